@@ -1,0 +1,106 @@
+// singcolor: the app. Parses the options, picks the backend (a window with
+// sound, or headless), builds the runtime with every module, loads the first
+// scene and runs the frame loop or an automation script.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/app_modules.h"
+#include "engine/automation/app_options.h"
+#include "engine/automation/script.h"
+#include "engine/engine_modules.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+
+namespace {
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "singcolor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/singcolor";
+    return std::filesystem::temp_directory_path() / "singcolor";
+}
+
+// Generated content first, then the authored resources. Both are found next
+// to the binary's build tree, or where the build put them.
+std::vector<std::filesystem::path> resourceRoots(const engine::AppOptions& o, const char* argv0) {
+    std::vector<std::filesystem::path> roots;
+    for (auto& d : o.resourceDirs) roots.emplace_back(d);
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0);
+    auto beside = exe.parent_path().parent_path() / "content";
+    if (std::filesystem::is_directory(beside)) roots.push_back(beside);
+    roots.emplace_back(SC_CONTENT_DIR);
+    roots.emplace_back(SC_RESOURCES_DIR);
+    return roots;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::AppOptions options;
+    std::string error;
+    if (!engine::AppOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "singcolor: %s\n%s", error.c_str(), engine::AppOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(engine::AppOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.logFile.empty() && !engine::log::openFile(options.logFile, error)) {
+        std::fprintf(stderr, "singcolor: %s\n", error.c_str());
+        return 2;
+    }
+
+    // A script is read and checked before anything starts.
+    engine::Script script;
+    if (!options.script.empty()) {
+        auto text = engine::files::readText(options.script);
+        if (!text) {
+            engine::log::error("cannot read script '{}'", options.script);
+            return 2;
+        }
+        if (!engine::Script::parse(*text, options.script, script, error)) {
+            engine::log::error("{}", error);
+            return 2;
+        }
+    }
+
+    platform::BackendOptions bo;
+    bo.width = options.width.value_or(options.headless ? 1080 : 540);
+    bo.height = options.height.value_or(options.headless ? 1920 : 960);
+    auto backend = platform::makeBackend(options.headless ? "headless" : "desktop", bo, error);
+    if (!backend) {
+        engine::log::error("cannot start: {}", error);
+        return 1;
+    }
+
+    engine::RuntimeOptions ro;
+    ro.resourceRoots = resourceRoots(options, argv[0]);
+    ro.dataDir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+    ro.fixedStep = options.fixedStep;
+    ro.now = options.now;
+    ro.seed = options.seed;
+    ro.platformName = options.platform;
+    engine::Runtime rt(std::move(backend), ro);
+    engine::installEngineModules(rt);
+    app::installAppModules(rt, options);
+
+    if (!rt.loadSceneNow(options.scene, error)) {
+        engine::log::error("{}", error);
+        return 1;
+    }
+
+    int code = 0;
+    if (!options.script.empty()) {
+        engine::ScriptRunner runner(rt, std::move(script), [&](bool on) { app::setNetworkOverride(rt, on); });
+        code = runner.run();
+    } else {
+        while (!rt.quitRequested()) rt.frame();
+    }
+    engine::log::closeFile();
+    return code;
+}

@@ -1,0 +1,38 @@
+# Helpers that keep every folder's build file to a line or two.
+
+set(SC_WARNINGS -Wall -Wextra)
+
+# sc_library(NAME DIR [LINKS ...]): a static library of every .cpp below DIR.
+function(sc_library name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    # A subsystem folder that has no code yet still gives a linkable library.
+    set(sources ${CMAKE_BINARY_DIR}/sc_empty_${name}.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(sc_${name} STATIC ${sources})
+  target_include_directories(sc_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(sc_${name} PRIVATE ${SC_WARNINGS})
+  target_link_libraries(sc_${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# sc_test(NAME DIR [LINKS ...]): one GoogleTest binary of every .cpp in DIR.
+function(sc_test name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${SC_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    SC_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+    SC_CONTENT_DIR="${SC_CONTENT_DIR}"
+    SC_RESOURCES_DIR="${SC_RESOURCES_DIR}"
+    SC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,103 @@
+#include "engine/automation/app_options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace engine {
+
+std::string AppOptions::usage() {
+    return "Usage: singcolor [options]\n"
+           "  --headless              run without a display (offscreen video, software renderer, no sound card)\n"
+           "  --size WxH              screen size in pixels (window default 540x960, headless default 1080x1920)\n"
+           "  --data-dir DIR          persistent data directory (stored settings, save file, screenshots)\n"
+           "  --fixed-step            every frame advances time by exactly 1 / target frame rate; nothing sleeps\n"
+           "  --now YYYY-MM-DDTHH:MM:SS  local date-time at start (then advancing with the app's clock)\n"
+           "  --network on|off        override network reachability\n"
+           "  --scene NAME            first scene (default YeniAcilisEkran)\n"
+           "  --log FILE              write every log line to FILE, prefixed I, W or E\n"
+           "  --script FILE           run the automation script, then quit\n"
+           "  --seed N                seed of the random numbers\n"
+           "  --platform NAME         platform the app is told it runs on (default Android)\n"
+           "  --resources DIR         an extra resource folder, searched first\n"
+           "  --help                  this list\n"
+           "Script lines: frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y |\n"
+           "  click NAME | back | pause | resume | network on|off | lowmemory | screenshot PATH |\n"
+           "  dump PATH | quit   (# starts a comment)\n";
+}
+
+bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+    auto value = [&](int& i, const char* name) -> const char* {
+        if (i + 1 >= argc) {
+            error = std::string(name) + " needs a value";
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* v = nullptr;
+        if (a == "--headless") out.headless = true;
+        else if (a == "--fixed-step") out.fixedStep = true;
+        else if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--size") {
+            if (!(v = value(i, "--size"))) return false;
+            int w = 0, h = 0;
+            char x = 0, tail = 0;
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0 ||
+                w > 16384 || h > 16384) {
+                error = "--size expects WxH, e.g. 1080x1920 (got '" + std::string(v) + "')";
+                return false;
+            }
+            out.width = w;
+            out.height = h;
+        } else if (a == "--data-dir") {
+            if (!(v = value(i, "--data-dir"))) return false;
+            out.dataDir = v;
+        } else if (a == "--now") {
+            if (!(v = value(i, "--now"))) return false;
+            out.now = DateTime::parse(v);
+            if (!out.now) {
+                error = "--now expects YYYY-MM-DDTHH:MM:SS (got '" + std::string(v) + "')";
+                return false;
+            }
+        } else if (a == "--network") {
+            if (!(v = value(i, "--network"))) return false;
+            if (std::strcmp(v, "on") == 0) out.network = true;
+            else if (std::strcmp(v, "off") == 0) out.network = false;
+            else {
+                error = "--network expects on or off (got '" + std::string(v) + "')";
+                return false;
+            }
+        } else if (a == "--scene") {
+            if (!(v = value(i, "--scene"))) return false;
+            out.scene = v;
+        } else if (a == "--log") {
+            if (!(v = value(i, "--log"))) return false;
+            out.logFile = v;
+        } else if (a == "--script") {
+            if (!(v = value(i, "--script"))) return false;
+            out.script = v;
+        } else if (a == "--seed") {
+            if (!(v = value(i, "--seed"))) return false;
+            std::uint64_t s = 0;
+            auto [p, ec] = std::from_chars(v, v + std::strlen(v), s);
+            if (ec != std::errc() || *p) {
+                error = "--seed expects a whole number (got '" + std::string(v) + "')";
+                return false;
+            }
+            out.seed = s;
+        } else if (a == "--platform") {
+            if (!(v = value(i, "--platform"))) return false;
+            out.platform = v;
+        } else if (a == "--resources") {
+            if (!(v = value(i, "--resources"))) return false;
+            out.resourceDirs.push_back(v);
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// AppOptions: the command line of the app binary. These names are relied on
+// by people and tests; --help lists them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> width, height;        // --size WxH
+    std::string dataDir;                     // --data-dir DIR
+    bool fixedStep = false;                  // --fixed-step
+    std::optional<DateTime> now;             // --now YYYY-MM-DDTHH:MM:SS
+    std::optional<bool> network;             // --network on|off
+    std::string scene = "YeniAcilisEkran";   // --scene NAME
+    std::string logFile;                     // --log FILE
+    std::string script;                      // --script FILE
+    std::optional<std::uint64_t> seed;       // --seed N
+    std::string platform = "Android";        // --platform NAME
+    std::vector<std::string> resourceDirs;   // --resources DIR (searched first)
+    bool help = false;
+
+    // Parses argv; false with a message naming the bad option.
+    static bool parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    static std::string usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// The automation dump: the state of the running app as JSON, written by the
+// script line "dump PATH".
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Runtime;
+
+// {"scene", "frame", "objects": [{"path", "active", "text"?}], "settings", and
+// every section a subsystem added with Runtime::addDumpSection}.
+nlohmann::json makeDump(Runtime& runtime);
+
+}  // namespace engine

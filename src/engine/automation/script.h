@@ -1,0 +1,56 @@
+// Automation scripts: one command per line, run between frames by the app
+// binary (--script FILE) so people and tests can drive it.
+//
+//   frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y |
+//   click NAME | back | pause | resume | network on|off | lowmemory |
+//   screenshot PATH | dump PATH | quit
+//
+// Blank lines and lines starting with '#' are skipped. A bad line stops the
+// run with exit code 2 and a message naming the file and line.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+struct ScriptLine {
+    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Click, Back, Pause, Resume, Network, LowMemory, Screenshot, Dump, Quit };
+    int number = 0;
+    std::string text;
+    Op op = Op::Frames;
+    int count = 0;          // frames N
+    double seconds = 0;     // seconds S
+    int pointer = 0;
+    float x = 0, y = 0;
+    bool on = false;        // network on|off
+    std::string argument;   // click NAME, screenshot/dump PATH
+};
+
+struct Script {
+    std::string source;
+    std::vector<ScriptLine> lines;
+    // false with "FILE:LINE: message" for the first bad line.
+    static bool parse(const std::string& text, const std::string& source, Script& out, std::string& error);
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(Runtime& runtime, Script script, std::function<void(bool)> setNetwork)
+        : rt_(runtime), script_(std::move(script)), setNetwork_(std::move(setNetwork)) {}
+    // Runs the whole script; the process exit code: 0, or 2 after a bad line.
+    int run();
+    const std::string& error() const { return error_; }
+
+private:
+    bool execute(const ScriptLine& line);
+    void frames(int n);
+    Runtime& rt_;
+    Script script_;
+    std::function<void(bool)> setNetwork_;
+    std::string error_;
+};
+
+}  // namespace engine

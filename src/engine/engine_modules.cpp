@@ -1,0 +1,14 @@
+#include "engine/engine_modules.h"
+
+#include "engine/runtime.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+void installEngineModules(Runtime& rt) {
+    auto& r = rt.registry();
+    r.add<CanvasGroup>("CanvasGroup");
+    // Each engine module adds its components and systems here, one line each.
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+// "2" < "10", then plain text order.
+bool naturalLess(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            std::size_t i2 = i, j2 = j;
+            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+            std::string na = a.substr(i, i2 - i), nb = b.substr(j, j2 - j);
+            na.erase(0, std::min(na.find_first_not_of('0'), na.size()));
+            nb.erase(0, std::min(nb.find_first_not_of('0'), nb.size()));
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = i2;
+            j = j2;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+bool safeRelative(const std::string& path) {
+    // Resource paths come from content; they must stay inside the roots.
+    std::filesystem::path p(path);
+    if (p.is_absolute()) return false;
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+Resources::~Resources() {
+    std::lock_guard lock(workersMutex_);
+    for (auto& w : workers_)
+        if (w.thread.joinable()) w.thread.join();
+}
+
+std::optional<std::filesystem::path> Resources::resolve(const std::string& path,
+                                                        const std::vector<std::string>& endings) const {
+    if (path.empty() || !safeRelative(path)) return std::nullopt;
+    for (auto& root : roots_)
+        for (auto& ending : endings) {
+            std::filesystem::path f = root / (path + ending);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(f, ec)) return f;
+        }
+    return std::nullopt;
+}
+
+std::vector<std::string> Resources::folderEntries(const std::string& path,
+                                                  const std::vector<std::string>& endings) const {
+    std::vector<std::string> names;
+    if (!safeRelative(path)) return names;
+    for (auto& root : roots_) {
+        std::error_code ec;
+        std::filesystem::path dir = root / path;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string file = entry.path().filename().string();
+            for (auto& ending : endings) {
+                if (ending.empty() || file.size() <= ending.size()) continue;
+                if (file.compare(file.size() - ending.size(), ending.size(), ending) == 0) {
+                    std::string stem = file.substr(0, file.size() - ending.size());
+                    if (std::find(names.begin(), names.end(), stem) == names.end()) names.push_back(stem);
+                    break;
+                }
+            }
+        }
+        break;  // the first root that has the folder wins, as for single files
+    }
+    std::sort(names.begin(), names.end(), naturalLess);
+    return names;
+}
+
+void Resources::update() {
+    std::vector<std::pair<std::string, std::shared_ptr<Asset>>> done;
+    {
+        std::lock_guard lock(doneMutex_);
+        done.swap(completed_);
+    }
+    for (auto& [key, asset] : done) cache_.emplace(key, asset);
+    joinFinishedWorkers();
+}
+
+void Resources::joinFinishedWorkers() {
+    std::lock_guard lock(workersMutex_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (*it->finished) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Resources::unload(const std::string& path) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        auto colon = it->first.find(':');
+        if (colon != std::string::npos && it->first.compare(colon + 1, std::string::npos, path) == 0)
+            it = cache_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Resources::unload(const std::shared_ptr<Asset>& asset) {
+    if (!asset) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second == asset) it = cache_.erase(it);
+        else ++it;
+    }
+}
+
+int Resources::unloadUnused() {
+    int n = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// Resources: content loaded by resource path without extension (see
+// docs/resources.md), shared while anyone holds it and cached by path.
+//
+//   auto tex = rt.resources().load<Texture>("1_Karakterler/7/2_1");
+//   auto poses = rt.resources().loadAll<Texture>("1_Karakterler/7/2");
+//   auto req = rt.resources().loadAsync<BytesAsset>("Levels/12_bytes");
+//   if (req->isDone()) use(req->asset());
+//
+// unload(path) forgets one cached asset (its memory goes once the last user
+// lets go, and the next load reads the file again); unloadUnused() forgets
+// every asset that nobody but the cache holds.
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+
+template <class T>
+class ResourceRequest {
+public:
+    bool isDone() const { return done_.load(); }
+    // The loaded asset (nullptr until done, or when the load failed).
+    std::shared_ptr<T> asset() const {
+        std::lock_guard lock(mutex_);
+        return asset_;
+    }
+    std::string error() const {
+        std::lock_guard lock(mutex_);
+        return error_;
+    }
+    void finish(std::shared_ptr<T> a, std::string err) {
+        {
+            std::lock_guard lock(mutex_);
+            asset_ = std::move(a);
+            error_ = std::move(err);
+        }
+        done_ = true;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<T> asset_;
+    std::string error_;
+    std::atomic<bool> done_{false};
+};
+
+class Resources {
+public:
+    explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+    ~Resources();
+
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+
+    // The file a resource path names, trying each ending in each root.
+    std::optional<std::filesystem::path> resolve(const std::string& path, const std::vector<std::string>& endings) const;
+
+    template <class T>
+    std::shared_ptr<T> load(const std::string& path) {
+        std::string key = keyOf<T>(path);
+        if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
+        std::string error;
+        auto asset = read<T>(path, error);
+        if (!asset) {
+            log::error("resource '{}' not loaded: {}", path, error);
+            return nullptr;
+        }
+        cache_[key] = asset;
+        return asset;
+    }
+
+    // Every asset of the type in the folder `path`, in natural name order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> loadAll(const std::string& path) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& name : folderEntries(path, T::extensions()))
+            if (auto a = load<T>(path + "/" + name)) out.push_back(a);
+        return out;
+    }
+
+    template <class T>
+    std::shared_ptr<ResourceRequest<T>> loadAsync(const std::string& path) {
+        auto request = std::make_shared<ResourceRequest<T>>();
+        std::string key = keyOf<T>(path);
+        if (auto it = cache_.find(key); it != cache_.end()) {
+            request->finish(std::static_pointer_cast<T>(it->second), "");
+            return request;
+        }
+        auto file = resolve(path, T::extensions());
+        joinFinishedWorkers();
+        std::lock_guard lock(workersMutex_);
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back({std::thread([this, request, path, file, key, finished] {
+                                std::string error;
+                                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+                                if (!file) error = "no file for this path";
+                                if (asset) {
+                                    std::lock_guard l(doneMutex_);
+                                    completed_.emplace_back(key, asset);
+                                }
+                                request->finish(asset, error);
+                                *finished = true;
+                            }),
+                            finished});
+        return request;
+    }
+
+    // Moves assets that finished loading in the background into the cache (main thread, once a frame).
+    void update();
+
+    void unload(const std::string& path);
+    void unload(const std::shared_ptr<Asset>& asset);
+    // Returns how many assets were forgotten.
+    int unloadUnused();
+    std::size_t cachedCount() const { return cache_.size(); }
+
+    // Names (without ending) of the files of a folder with the given endings, in natural order.
+    std::vector<std::string> folderEntries(const std::string& path, const std::vector<std::string>& endings) const;
+
+private:
+    template <class T>
+    static std::string keyOf(const std::string& path) {
+        return std::string(typeid(T).name()) + ":" + path;
+    }
+    template <class T>
+    static std::shared_ptr<T> decodeFile(const std::filesystem::path& file, const std::string& path, std::string& error) {
+        auto bytes = files::readBytes(file);
+        if (!bytes) {
+            error = "cannot read '" + file.string() + "'";
+            return nullptr;
+        }
+        auto asset = T::decode(std::move(*bytes), error);
+        if (asset) asset->setResourcePath(path);
+        else error = "'" + file.string() + "': " + error;
+        return asset;
+    }
+    template <class T>
+    std::shared_ptr<T> read(const std::string& path, std::string& error) {
+        auto file = resolve(path, T::extensions());
+        if (!file) {
+            error = "no file for this path";
+            return nullptr;
+        }
+        return decodeFile<T>(*file, path, error);
+    }
+    void joinFinishedWorkers();
+
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    std::vector<std::filesystem::path> roots_;
+    std::map<std::string, std::shared_ptr<Asset>> cache_;
+    std::mutex workersMutex_;
+    std::vector<Worker> workers_;
+    std::mutex doneMutex_;
+    std::vector<std::pair<std::string, std::shared_ptr<Asset>>> completed_;
+};
+
+}  // namespace engine

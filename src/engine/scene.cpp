@@ -1,0 +1,42 @@
+#include "engine/scene.h"
+
+#include "engine/lifecycle.h"
+
+namespace engine {
+namespace {
+
+Object* search(const Object& o, std::string_view name, bool includeInactive) {
+    for (auto& c : o.children()) {
+        if (!includeInactive && !c->activeSelf()) continue;
+        if (c->name() == name && !c->destroyRequested()) return c.get();
+        if (Object* f = search(*c, name, includeInactive)) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_shared<Object>(name_)) {
+    root_->setSceneRecursive(this);
+}
+
+Scene::~Scene() = default;
+
+void Scene::adopt(std::vector<std::shared_ptr<Object>> tops) {
+    for (auto& top : tops) {
+        top->detach();
+        top->parent_ = root_.get();
+        top->setSceneRecursive(this);
+        root_->children_.push_back(top);
+    }
+}
+
+Object& Scene::createObject(std::string name) { return root_->createChild(std::move(name)); }
+
+Object* Scene::findPath(std::string_view path) const { return root_->findPath(path); }
+
+Object* Scene::findAnywhere(std::string_view name, bool includeInactive) const {
+    return search(*root_, name, includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,447 @@
+#include "engine/scene_loader.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+#include "engine/component_registry.h"
+#include "engine/object_template.h"
+#include "engine/resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where references of one description are resolved from.
+struct RefScope {
+    Object* container;  // paths start among its children
+    Object* root;       // "." (a template's root), or nullptr in a scene
+};
+
+struct PendingRef {
+    std::function<void(Object*)> bindObject;                       // for object refs
+    std::function<bool(Object*, const std::string&)> bindComponent;  // for component refs
+    std::string path;
+    std::string componentType;
+    RefScope scope;
+    std::string where;
+};
+
+struct Context {
+    const ComponentRegistry& registry;
+    Resources& resources;
+    std::string source;
+    std::vector<PendingRef> refs;
+    int depth = 0;
+};
+
+Vec2 readVec2(const json& v, const std::string& what) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw LoadError(what + ": expected [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+Color readColor(const json& v, const std::string& what) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if (s.size() != 7 && s.size() != 9) throw LoadError(what + ": expected \"#rrggbb\" or \"#rrggbbaa\"");
+        if (s[0] != '#') throw LoadError(what + ": a colour text starts with '#'");
+        auto hex = [&](std::size_t i) {
+            std::size_t used = 0;
+            int value = 0;
+            try {
+                value = std::stoi(s.substr(i, 2), &used, 16);
+            } catch (...) {
+                used = 0;
+            }
+            if (used != 2) throw LoadError(what + ": bad hex digits in '" + s + "'");
+            return value / 255.f;
+        };
+        return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.f};
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        for (auto& x : v)
+            if (!x.is_number()) throw LoadError(what + ": colour components must be numbers");
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+    }
+    throw LoadError(what + ": expected a colour");
+}
+
+Object* resolvePath(const RefScope& scope, const std::string& path) {
+    if (path == ".") return scope.root;
+    if (path.rfind("./", 0) == 0 && scope.root) return scope.root->findPath(path.substr(2));
+    if (scope.root) return scope.root->findPath(path);
+    return scope.container->findPath(path);
+}
+
+// Reads a component's declared fields from its JSON entry.
+class JsonFieldReader : public FieldVisitor {
+public:
+    JsonFieldReader(const json& entry, Context& ctx, RefScope scope, std::string where)
+        : entry_(entry), ctx_(ctx), scope_(scope), where_(std::move(where)) {}
+
+    void field(const char* name, bool& v) override {
+        if (auto* j = take(name)) {
+            if (!j->is_boolean()) fail(name, "expected true or false");
+            v = j->get<bool>();
+        }
+    }
+    void field(const char* name, int& v) override {
+        if (auto* j = take(name)) {
+            if (!j->is_number_integer()) fail(name, "expected a whole number");
+            v = j->get<int>();
+        }
+    }
+    void field(const char* name, float& v) override {
+        if (auto* j = take(name)) {
+            if (!j->is_number()) fail(name, "expected a number");
+            v = j->get<float>();
+        }
+    }
+    void field(const char* name, std::string& v) override {
+        if (auto* j = take(name)) {
+            if (!j->is_string()) fail(name, "expected a text");
+            v = j->get<std::string>();
+        }
+    }
+    void field(const char* name, Vec2& v) override {
+        if (auto* j = take(name)) v = wrap(name, [&] { return readVec2(*j, ""); });
+    }
+    void field(const char* name, Color& v) override {
+        if (auto* j = take(name)) v = wrap(name, [&] { return readColor(*j, ""); });
+    }
+    void field(const char* name, std::vector<int>& v) override { list(name, v, &json::is_number_integer, "whole numbers"); }
+    void field(const char* name, std::vector<float>& v) override { list(name, v, &json::is_number, "numbers"); }
+    void field(const char* name, std::vector<std::string>& v) override { list(name, v, &json::is_string, "texts"); }
+
+    void field(const char* name, Ref<Object>& v) override {
+        if (auto* j = take(name)) {
+            if (j->is_null()) {
+                v.reset();
+                return;
+            }
+            objectRef(name, *j, [&v](Object* o) { v = o ? o->ref() : Ref<Object>(); });
+        }
+    }
+    void field(const char* name, std::vector<Ref<Object>>& v) override {
+        if (auto* j = take(name)) {
+            if (!j->is_array()) fail(name, "expected a list of references");
+            v.assign(j->size(), {});
+            for (std::size_t i = 0; i < j->size(); ++i)
+                objectRef(name, (*j)[i], [&v, i](Object* o) { v[i] = o ? o->ref() : Ref<Object>(); });
+        }
+    }
+    void field(const char* name, ComponentRefBase& v) override {
+        if (auto* j = take(name)) {
+            if (j->is_null()) return;
+            componentRef(name, *j, v);
+        }
+    }
+    void field(const char* name, TemplateRef& v) override {
+        if (auto* j = take(name)) {
+            if (j->is_null()) {
+                v.reset();
+                return;
+            }
+            if (j->is_object() && j->contains("template") && (*j)["template"].is_string()) {
+                std::string path = (*j)["template"].get<std::string>();
+                auto t = ctx_.resources.load<ObjectTemplate>(path);
+                if (!t) fail(name, "template '" + path + "' not found");
+                v = t;
+            } else if (j->is_object() && j->contains("inline") && (*j)["inline"].is_object()) {
+                auto t = std::make_shared<ObjectTemplate>();
+                t->description = (*j)["inline"];
+                t->source = ctx_.source;
+                v = t;
+            } else {
+                fail(name, "expected {\"template\": PATH} or {\"inline\": OBJECT}");
+            }
+        }
+    }
+
+    // Keys of the entry that no field took.
+    void checkAllUsed() const {
+        for (auto& [key, value] : entry_.items())
+            if (key != "type" && !used_.count(key)) throw LoadError(where_ + ": unknown field '" + key + "'");
+    }
+
+protected:
+    void listField(const char* name, const std::function<void(std::size_t)>& resize,
+                   const std::function<ComponentRefBase&(std::size_t)>& at, std::size_t) override {
+        if (auto* j = take(name)) {
+            if (!j->is_array()) fail(name, "expected a list of references");
+            resize(j->size());
+            for (std::size_t i = 0; i < j->size(); ++i)
+                if (!(*j)[i].is_null()) componentRef(name, (*j)[i], at(i));
+        }
+    }
+
+private:
+    const json* take(const char* name) {
+        auto it = entry_.find(name);
+        if (it == entry_.end()) return nullptr;
+        used_.insert(name);
+        return &*it;
+    }
+    [[noreturn]] void fail(const char* name, const std::string& message) const {
+        throw LoadError(where_ + ", field '" + name + "': " + message);
+    }
+    template <class F>
+    auto wrap(const char* name, F f) -> decltype(f()) {
+        try {
+            return f();
+        } catch (const LoadError& e) {
+            fail(name, std::string(e.what()).substr(2));
+        }
+    }
+    template <class T>
+    void list(const char* name, std::vector<T>& out, bool (json::*check)() const noexcept, const char* what) {
+        auto* j = take(name);
+        if (!j) return;
+        if (!j->is_array()) fail(name, std::string("expected a list of ") + what);
+        out.clear();
+        for (auto& x : *j) {
+            if (!(x.*check)()) fail(name, std::string("expected a list of ") + what);
+            out.push_back(x.get<T>());
+        }
+    }
+    std::string refPath(const char* name, const json& j) const {
+        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+            fail(name, "expected a reference {\"ref\": \"Path/To/Object\"}");
+        return j["ref"].get<std::string>();
+    }
+    void objectRef(const char* name, const json& j, std::function<void(Object*)> bind) {
+        PendingRef r;
+        r.path = refPath(name, j);
+        r.bindObject = std::move(bind);
+        r.scope = scope_;
+        r.where = where_ + ", field '" + name + "'";
+        ctx_.refs.push_back(std::move(r));
+    }
+    void componentRef(const char* name, const json& j, ComponentRefBase& target) {
+        PendingRef r;
+        r.path = refPath(name, j);
+        if (j.contains("component")) {
+            if (!j["component"].is_string()) fail(name, "\"component\" must be a type name");
+            r.componentType = j["component"].get<std::string>();
+        }
+        ComponentRefBase* t = &target;
+        r.bindComponent = [t](Object* o, const std::string& type) {
+            for (auto& c : o->components()) {
+                if (!type.empty() && c->typeName() != type) continue;
+                if (t->accepts(c.get())) {
+                    t->assign(c);
+                    return true;
+                }
+            }
+            return false;
+        };
+        r.scope = scope_;
+        r.where = where_ + ", field '" + name + "'";
+        ctx_.refs.push_back(std::move(r));
+    }
+
+    const json& entry_;
+    Context& ctx_;
+    RefScope scope_;
+    std::string where_;
+    std::set<std::string> used_;
+};
+
+void applyRect(RectTransform& rt, const json& j, const std::string& where) {
+    if (!j.is_object()) throw LoadError(where + ": \"rect\" must be an object");
+    for (auto& [key, v] : j.items()) {
+        std::string w = where + ", rect '" + key + "'";
+        if (key == "anchorMin") rt.anchorMin = readVec2(v, w);
+        else if (key == "anchorMax") rt.anchorMax = readVec2(v, w);
+        else if (key == "anchor") rt.anchorMin = rt.anchorMax = readVec2(v, w);
+        else if (key == "pivot") rt.pivot = readVec2(v, w);
+        else if (key == "anchoredPosition" || key == "position") rt.anchoredPosition = readVec2(v, w);
+        else if (key == "sizeDelta" || key == "size") rt.sizeDelta = readVec2(v, w);
+        else if (key == "scale") rt.localScale = readVec2(v, w);
+        else if (key == "rotation") {
+            if (!v.is_number()) throw LoadError(w + ": expected a number");
+            rt.rotation = v.get<float>();
+        } else if (key == "stretch") {
+            if (!v.is_boolean()) throw LoadError(w + ": expected true or false");
+            if (v.get<bool>()) rt.stretchToParent();
+        } else if (key == "offsetMin") rt.setOffsetMin(readVec2(v, w));
+        else if (key == "offsetMax") rt.setOffsetMax(readVec2(v, w));
+        else throw LoadError(w + ": unknown rect key");
+    }
+}
+
+std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, RefScope scope, const std::string& parentPath);
+
+// Merges an instance entry over the template it names.
+json expandTemplate(const json& desc, Context& ctx, const std::string& where, std::string& templateSource) {
+    std::string path = desc["template"].get<std::string>();
+    auto t = ctx.resources.load<ObjectTemplate>(path);
+    if (!t) throw LoadError(where + ": template '" + path + "' not found");
+    templateSource = path;
+    return t->description;
+}
+
+std::shared_ptr<Object> build(const json& descIn, Context& ctx, Object* parent, RefScope scope,
+                              const std::string& parentPath) {
+    if (!descIn.is_object()) throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") + "an object entry must be a JSON object");
+    if (++ctx.depth > 64) throw LoadError(ctx.source + ": templates nest more than 64 deep (a template that contains itself?)");
+    const json* desc = &descIn;
+    json expanded;
+    std::string where0 = ctx.source + ": object '" + parentPath + (parentPath.empty() ? "" : "/") +
+                         (descIn.contains("name") && descIn["name"].is_string() ? descIn["name"].get<std::string>() : "?") + "'";
+    bool isInstance = descIn.contains("template");
+    if (isInstance) {
+        if (!descIn["template"].is_string()) throw LoadError(where0 + ": \"template\" must be a resource path");
+        std::string tsrc;
+        expanded = expandTemplate(descIn, ctx, where0, tsrc);
+        if (!expanded.is_object()) throw LoadError(where0 + ": template '" + tsrc + "' is not an object entry");
+        // Build the template itself first, in its own reference scope.
+        std::string savedSource = ctx.source;
+        ctx.source = tsrc;
+        auto holder = std::make_shared<Object>("holder");
+        std::size_t firstRef = ctx.refs.size();
+        auto obj = build(expanded, ctx, holder.get(), RefScope{holder.get(), nullptr}, "");
+        ctx.source = savedSource;
+        // The template's own refs resolve from the instance root.
+        for (std::size_t i = firstRef; i < ctx.refs.size(); ++i)
+            if (!ctx.refs[i].scope.root) ctx.refs[i].scope = RefScope{obj.get(), obj.get()};
+        // Overrides of the instance entry.
+        if (descIn.contains("name")) {
+            if (!descIn["name"].is_string()) throw LoadError(where0 + ": \"name\" must be a text");
+            obj->setName(descIn["name"].get<std::string>());
+        }
+        std::string where = ctx.source + ": object '" + parentPath + (parentPath.empty() ? "" : "/") + obj->name() + "'";
+        if (descIn.contains("active")) {
+            if (!descIn["active"].is_boolean()) throw LoadError(where + ": \"active\" must be true or false");
+            obj->setActive(descIn["active"].get<bool>());
+        }
+        if (descIn.contains("rect")) applyRect(obj->rect(), descIn["rect"], where);
+        if (descIn.contains("set")) {
+            if (!descIn["set"].is_object()) throw LoadError(where + ": \"set\" must be an object");
+            for (auto& [type, fields] : descIn["set"].items()) {
+                Component* target = nullptr;
+                for (auto& c : obj->components())
+                    if (c->typeName() == type) target = c.get();
+                if (!target) throw LoadError(where + ": \"set\" names component '" + type + "' that the template lacks");
+                JsonFieldReader reader(fields, ctx, scope, where + ", component '" + type + "'");
+                target->visitFields(reader);
+                reader.checkAllUsed();
+            }
+        }
+        if (descIn.contains("children")) {
+            if (!descIn["children"].is_array()) throw LoadError(where + ": \"children\" must be a list");
+            for (auto& ch : descIn["children"]) build(ch, ctx, obj.get(), scope, parentPath.empty() ? obj->name() : parentPath + "/" + obj->name());
+        }
+        for (auto& [key, v] : descIn.items())
+            if (key != "template" && key != "name" && key != "active" && key != "rect" && key != "set" && key != "children")
+                throw LoadError(where + ": unknown key '" + key + "' in a template instance");
+        obj->setParent(*parent);
+        --ctx.depth;
+        return obj;
+    }
+
+    if (!desc->contains("name") || !(*desc)["name"].is_string()) throw LoadError(where0 + ": every object needs a \"name\" text");
+    auto obj = std::make_shared<Object>((*desc)["name"].get<std::string>());
+    std::string path = parentPath.empty() ? obj->name() : parentPath + "/" + obj->name();
+    std::string where = ctx.source + ": object '" + path + "'";
+    for (auto& [key, v] : desc->items()) {
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "active") {
+            if (!v.is_boolean()) throw LoadError(where + ": \"active\" must be true or false");
+            obj->setActive(v.get<bool>());
+        } else if (key == "rect") {
+            applyRect(obj->rect(), v, where);
+        } else {
+            throw LoadError(where + ": unknown key '" + key + "'");
+        }
+    }
+    if (desc->contains("components")) {
+        const json& list = (*desc)["components"];
+        if (!list.is_array()) throw LoadError(where + ": \"components\" must be a list");
+        for (auto& entry : list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+                throw LoadError(where + ": every component needs a \"type\" text");
+            std::string type = entry["type"].get<std::string>();
+            auto c = ctx.registry.create(type);
+            if (!c) throw LoadError(where + ": unknown component type '" + type + "'");
+            JsonFieldReader reader(entry, ctx, scope, where + ", component '" + type + "'");
+            c->visitFields(reader);
+            reader.checkAllUsed();
+            obj->attach(c);
+        }
+    }
+    obj->setParent(*parent);
+    if (desc->contains("children")) {
+        const json& list = (*desc)["children"];
+        if (!list.is_array()) throw LoadError(where + ": \"children\" must be a list");
+        for (auto& ch : list) build(ch, ctx, obj.get(), scope, path);
+    }
+    --ctx.depth;
+    return obj;
+}
+
+void bindRefs(Context& ctx) {
+    for (auto& r : ctx.refs) {
+        Object* o = resolvePath(r.scope, r.path);
+        if (!o) throw LoadError(r.where + ": no object at '" + r.path + "'");
+        if (r.bindObject) r.bindObject(o);
+        else if (!r.bindComponent(o, r.componentType))
+            throw LoadError(r.where + ": object '" + r.path + "' has no matching component" +
+                            (r.componentType.empty() ? "" : " '" + r.componentType + "'"));
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<ObjectTemplate> ObjectTemplate::decode(std::vector<std::uint8_t> bytes, std::string& error) {
+    auto t = std::make_shared<ObjectTemplate>();
+    try {
+        t->description = json::parse(bytes.begin(), bytes.end());
+    } catch (const std::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return nullptr;
+    }
+    return t;
+}
+
+std::shared_ptr<Object> SceneLoader::buildScene(const json& scene, const std::string& source, std::string& error) {
+    Context ctx{registry_, resources_, source, {}};
+    auto holder = std::make_shared<Object>("scene");
+    try {
+        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+            throw LoadError(source + ": a scene is an object with an \"objects\" list");
+        for (auto& [key, v] : scene.items())
+            if (key != "objects" && key != "name" && key != "comment")
+                throw LoadError(source + ": unknown scene key '" + key + "'");
+        for (auto& entry : scene["objects"]) build(entry, ctx, holder.get(), RefScope{holder.get(), nullptr}, "");
+        bindRefs(ctx);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return holder;
+}
+
+std::shared_ptr<Object> SceneLoader::buildObject(const json& description, const std::string& source,
+                                                 std::string& error) {
+    Context ctx{registry_, resources_, source, {}};
+    auto holder = std::make_shared<Object>("holder");
+    try {
+        auto obj = build(description, ctx, holder.get(), RefScope{holder.get(), nullptr}, "");
+        for (auto& r : ctx.refs)
+            if (!r.scope.root) r.scope = RefScope{obj.get(), obj.get()};
+        bindRefs(ctx);
+        return obj->detach();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// CanvasGroup: group opacity and input control for a subtree. Opacity
+// multiplies down the tree; a group that is not interactable makes its
+// controls non-interactable; one that blocks raycasts lets its graphics take
+// input (when false, pointer input passes through the whole subtree).
+#pragma once
+#include "engine/component.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    void visitFields(FieldVisitor& v) override {
+        v.field("alpha", alpha);
+        v.field("interactable", interactable);
+        v.field("blocksRaycasts", blocksRaycasts);
+        v.field("ignoreParentGroups", ignoreParentGroups);
+    }
+
+    // Effective values for an object, from its own and its ancestors' groups.
+    static float effectiveAlpha(const Object& o) {
+        float a = 1;
+        for (const Object* p = &o; p; p = p->parent())
+            if (auto* g = p->getComponent<CanvasGroup>()) {
+                a *= g->alpha;
+                if (g->ignoreParentGroups) break;
+            }
+        return a;
+    }
+    static bool effectiveInteractable(const Object& o) {
+        for (const Object* p = &o; p; p = p->parent())
+            if (auto* g = p->getComponent<CanvasGroup>()) {
+                if (!g->interactable) return false;
+                if (g->ignoreParentGroups) break;
+            }
+        return true;
+    }
+    static bool effectiveBlocksRaycasts(const Object& o) {
+        for (const Object* p = &o; p; p = p->parent())
+            if (auto* g = p->getComponent<CanvasGroup>()) {
+                if (!g->blocksRaycasts) return false;
+                if (g->ignoreParentGroups) break;
+            }
+        return true;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// SdlRenderDevice: RenderDevice on an SDL_Renderer (software when headless).
+#pragma once
+#include <SDL.h>
+
+#include <unordered_map>
+
+#include "platform/render_device.h"
+
+namespace platform {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+    TextureId createTexture(const Image& image) override;
+    void updateTexture(TextureId id, const Image& image) override;
+    void destroyTexture(TextureId id) override;
+    void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override;
+    void setClip(const std::optional<IntRect>& clip) override;
+    void drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+    bool readPixels(Image& out) override;
+    void endFrame() override;
+    std::uint64_t trianglesDrawn() const override { return triangles_; }
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId next_ = 1;
+    std::uint64_t triangles_ = 0;
+};
+
+}  // namespace platform
