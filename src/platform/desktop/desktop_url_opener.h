@@ -1,0 +1,49 @@
+// DesktopUrlOpener: opens links with the desktop's opener program
+// (xdg-open). Only http, https, market and mailto links are opened; a store
+// link "market://details?id=X" becomes the store's web page
+// "https://play.google.com/store/apps/details?id=X". The program is started
+// directly with the link as its single argument, never through a shell.
+// Without a display (or when spawning is off) links are only logged and
+// recorded.
+#pragma once
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log_sink.h"
+#include "platform/url_opener.h"
+
+namespace platform {
+
+struct DesktopUrlOpenerOptions {
+    bool spawn = false;                 // start the opener program (needs a display)
+    std::string program = "xdg-open";   // looked up on PATH
+    LogSink log;
+};
+
+class DesktopUrlOpener : public UrlOpener {
+public:
+    explicit DesktopUrlOpener(DesktopUrlOpenerOptions options);
+    ~DesktopUrlOpener() override;
+
+    // True when the link was accepted (and, if spawning, the program started).
+    bool open(std::string_view url) override;
+
+    // The links accepted so far, as the desktop opens them.
+    const std::vector<std::string>& opened() const { return opened_; }
+
+    // The link as the desktop opens it, or nothing when it is refused.
+    static std::optional<std::string> desktopUrl(std::string_view url);
+
+private:
+    bool spawn(const std::string& url);
+    void reapChildren();
+
+    DesktopUrlOpenerOptions options_;
+    std::vector<std::string> opened_;
+    std::vector<pid_t> children_;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Settings of the desktop's simulated ad network (--ads fill|nofill|slow).
+//
+//   auto fill = platform::parseAdFill(argValue);   // nothing for an unknown word
+//   options.ads.fill = fill.value_or(platform::AdFill::Fill);
+#pragma once
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/ad_types.h"
+
+namespace platform {
+
+enum class AdFill {
+    Fill,    // loads succeed after loadSeconds
+    NoFill,  // loads fail with "no fill" after loadSeconds
+    Slow,    // loads succeed after slowLoadSeconds
+};
+
+std::optional<AdFill> parseAdFill(std::string_view word);
+
+struct SimulatedAdOptions {
+    AdFill fill = AdFill::Fill;
+    double loadSeconds = 1.0;
+    double slowLoadSeconds = 8.0;
+    double showSeconds = 3.0;  // how long a full-screen ad stays on screen
+    float deviceScale = 1.0f;
+    Reward reward{"Reward", 1.0};
+    AdValue paidPerImpression{1000, "USD"};
+    // The engine's clock, in seconds, so fixed-step runs are repeatable.
+    // Empty: a steady clock.
+    std::function<double()> clock;
+};
+
+}  // namespace platform

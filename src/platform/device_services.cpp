@@ -1,0 +1,78 @@
+#include "platform/device_services.h"
+
+#include <array>
+
+#include "platform/desktop/curl_https_client.h"
+#include "platform/desktop/desktop_native_gallery.h"
+#include "platform/desktop/desktop_native_image_picker.h"
+#include "platform/desktop/desktop_native_permissions.h"
+#include "platform/desktop/desktop_native_share.h"
+#include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "platform/desktop/desktop_url_opener.h"
+#include "platform/desktop/simulated_ad_service.h"
+#include "platform/testing/test_services.h"
+
+namespace platform {
+
+void DeviceServices::update() {
+    if (ads) ads->update();
+    if (mainThread) mainThread->drain();
+}
+
+std::optional<bool> parseNetworkSwitch(std::string_view word) {
+    if (word == "on") return true;
+    if (word == "off") return false;
+    return std::nullopt;
+}
+
+namespace {
+
+DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStartPrograms) {
+    LogSink log = orStderr(options.log);
+    DeviceServices s;
+    s.mainThread = std::make_unique<MainThreadQueue>();
+    MainThreadQueue& queue = *s.mainThread;
+    s.reachability = std::make_unique<DesktopReachability>(options.network);
+    s.urlOpener = std::make_unique<DesktopUrlOpener>(DesktopUrlOpenerOptions{
+        .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log});
+    s.shareSheet = std::make_unique<DesktopShareSheet>(options.dataDir, log);
+    s.nativeShare = std::make_unique<DesktopNativeShare>(options.dataDir, log);
+    s.nativeGallery = std::make_unique<DesktopNativeGallery>(options.dataDir, log);
+    s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);
+    s.nativeImagePicker = std::make_unique<DesktopNativeImagePicker>(queue, options.imagePickPath, log);
+    s.https = std::make_unique<CurlHttpsClient>(queue, options.https);
+    s.ads = std::make_unique<SimulatedAdService>(queue, *s.reachability, options.ads, log);
+    return s;
+}
+
+struct Backend {
+    std::string_view name;
+    DeviceServices (*make)(const DesktopServiceOptions&);
+};
+
+constexpr std::array<Backend, 3> kBackends = {{
+    {"desktop", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, true); }},
+    {"headless", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, false); }},
+    {"test", [](const DesktopServiceOptions&) { return makeTestDeviceServices(); }},
+}};
+
+}  // namespace
+
+DeviceServices makeDesktopServices(const DesktopServiceOptions& options) { return makeDesktopSet(options, true); }
+
+std::optional<DeviceServices> makeDeviceServices(std::string_view backend, const DesktopServiceOptions& options) {
+    for (const auto& b : kBackends) {
+        if (b.name == backend) return b.make(options);
+    }
+    orStderr(options.log)(LogError, "Unknown device services backend: " + std::string(backend));
+    return std::nullopt;
+}
+
+std::vector<std::string_view> deviceServiceBackends() {
+    std::vector<std::string_view> names;
+    for (const auto& b : kBackends) names.push_back(b.name);
+    return names;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// TestReachability: answers what the test set (reachable until told
+// otherwise) and counts how often it was asked.
+#pragma once
+#include "platform/reachability.h"
+
+namespace platform {
+
+class TestReachability : public Reachability {
+public:
+    bool reachable() override {
+        ++reads_;
+        return reachable_;
+    }
+
+    void set(bool reachable) { reachable_ = reachable; }
+    int reads() const { return reads_; }
+
+private:
+    bool reachable_ = true;
+    int reads_ = 0;
+};
+
+}  // namespace platform

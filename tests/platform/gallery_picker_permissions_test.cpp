@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/desktop_native_gallery.h"
+#include "platform/desktop/desktop_native_image_picker.h"
+#include "platform/desktop/desktop_native_permissions.h"
+#include "temp_dir.h"
+
+namespace {
+
+using platform::DesktopNativeGallery;
+using platform_test::entries;
+using platform_test::readFile;
+using platform_test::TempDir;
+
+platform::LogSink quiet() {
+    return [](int, std::string_view) {};
+}
+
+TEST(DesktopNativeGallery, CopiesPicturesUnderTheirTitleKeepingEarlierOnes) {
+    TempDir dir;
+    platform_test::writeFile(dir / "share_image.png", "one");
+    DesktopNativeGallery gallery(dir.path(), quiet());
+    EXPECT_TRUE(gallery.saveImageToGallery((dir / "share_image.png").string(), "My Picture", "a cat"));
+    platform_test::writeFile(dir / "share_image.png", "two");
+    EXPECT_TRUE(gallery.saveImageToGallery((dir / "share_image.png").string(), "My Picture", ""));
+    EXPECT_TRUE(gallery.saveImageToGallery((dir / "share_image.png").string(), "", ""));
+
+    auto folder = dir / "Gallery";
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"My Picture-2.png", "My Picture.png", "share_image.png"}));
+    EXPECT_EQ(readFile(folder / "My Picture.png"), "one");
+    EXPECT_EQ(readFile(folder / "My Picture-2.png"), "two");
+    EXPECT_EQ(readFile(dir / "share_image.png"), "two") << "the original stays";
+}
+
+TEST(DesktopNativeGallery, TitlesNeverEscapeTheGalleryFolder) {
+    struct Case {
+        const char* title;
+        const char* stem;
+    };
+    const Case cases[] = {
+        {"Sunset", "Sunset"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"/abs/path", "_abs_path"},
+        {"..", "source"},
+        {".hidden", "hidden"},
+        {"a\\b:c*?", "a_b_c__"},
+        {"Boyama Çizim", "Boyama __izim"},
+        {"", "source"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesktopNativeGallery::fileStem(c.title, "/x/source.png"), c.stem) << c.title;
+    }
+    EXPECT_EQ(DesktopNativeGallery::fileStem("", "/x/..png"), "picture");
+
+    TempDir dir;
+    platform_test::writeFile(dir / "p.png", "x");
+    DesktopNativeGallery gallery(dir.path(), quiet());
+    ASSERT_TRUE(gallery.saveImageToGallery((dir / "p.png").string(), "../../escaped", ""));
+    EXPECT_EQ(entries(dir / "Gallery"), std::vector<std::string>{"_.._escaped.png"});
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Gallery", "p.png"}));
+}
+
+TEST(DesktopNativeGallery, MissingPictureIsNotSaved) {
+    TempDir dir;
+    DesktopNativeGallery gallery(dir.path(), quiet());
+    EXPECT_FALSE(gallery.saveImageToGallery((dir / "missing.png").string(), "t", ""));
+    EXPECT_TRUE(entries(dir / "Gallery").empty());
+}
+
+struct PickerCase {
+    const char* what;
+    bool pickFileExists;
+    bool configured;
+    bool withDestination;
+    bool picked;
+};
+
+TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrCancelled) {
+    const PickerCase cases[] = {
+        {"configured, copied to destination", true, true, true, true},
+        {"configured, no destination", true, true, false, true},
+        {"nothing configured", false, false, true, false},
+        {"configured file missing", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        auto source = dir / "chosen.png";
+        if (c.pickFileExists) platform_test::writeFile(source, "PIXELS");
+        platform::MainThreadQueue queue;
+        platform::DesktopNativeImagePicker picker(queue, c.configured ? source : std::filesystem::path(), quiet());
+        auto destination = dir / "images" / "picked.png";
+        std::optional<platform::ImagePickResult> result;
+        picker.showImagePicker(c.withDestination ? destination.string() : "", [&](platform::ImagePickResult r) { result = r; });
+        EXPECT_FALSE(result) << c.what << ": answered inside the call";
+        queue.drain();
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->picked, c.picked) << c.what;
+        if (!c.picked) continue;
+        auto expected = c.withDestination ? destination : source;
+        EXPECT_EQ(result->path, expected.string()) << c.what;
+        EXPECT_EQ(readFile(expected), "PIXELS") << c.what;
+    }
+}
+
+TEST(DesktopNativePermissions, EverythingIsGrantedAndRequestsAnswerThroughTheQueue) {
+    platform::MainThreadQueue queue;
+    platform::DesktopNativePermissions permissions(queue);
+    EXPECT_TRUE(permissions.hasPermission(platform::kWriteExternalStoragePermission));
+    EXPECT_TRUE(permissions.hasPermission(platform::kCameraPermission));
+    std::optional<bool> answer;
+    permissions.requestPermission(platform::kCameraPermission, [&](bool granted) { answer = granted; });
+    EXPECT_FALSE(answer);
+    queue.drain();
+    EXPECT_EQ(answer, true);
+}
+
+}  // namespace
