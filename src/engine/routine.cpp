@@ -30,12 +30,15 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-void Routine::await_suspend(Handle parent) {
+bool Routine::await_suspend(Handle parent) {
     RoutineScheduler* s = RoutineScheduler::current();
+    if (!s) return false;
     RoutineWait w;
     w.kind = RoutineWait::Kind::Child;
-    w.child = s ? s->startChild(parent, std::move(*this)) : 0;
-    if (s) s->beginWait(parent, std::move(w));
+    w.child = s->startChild(parent, std::move(*this));
+    if (!s->running(w.child)) return false;
+    s->beginWait(parent, std::move(w));
+    return true;
 }
 
 bool RoutineHandle::await_ready() const noexcept {

@@ -59,7 +59,8 @@ public:
 
     // `co_await child()` inside a routine: start child on the same host and wait for it.
     bool await_ready() const noexcept { return !h_; }
-    void await_suspend(Handle parent);
+    // Returns false (the parent goes on at once) when the child ended without waiting.
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:

@@ -29,7 +29,10 @@ void RoutineScheduler::step(Entry& e) {
     CurrentScope scope(this);
     e.handle.promise().wait = {};
     ++depth_;
+    Behaviour* savedHost = steppingHost_;
+    steppingHost_ = e.host;
     e.handle.resume();
+    steppingHost_ = savedHost;
     --depth_;
     if (e.handle.done()) e.done = true;
 }
@@ -48,13 +51,9 @@ RoutineHandle RoutineScheduler::start(Behaviour* host, Routine routine) {
     return RoutineHandle(id);
 }
 
-std::uint64_t RoutineScheduler::startChild(Routine::Handle parent, Routine child) {
-    Behaviour* host = nullptr;
-    std::uint64_t parentId = parent.promise().id;
-    for (auto* list : {&entries_, &pending_})
-        for (auto& e : *list)
-            if (e.id == parentId) host = e.host;
-    return start(host, std::move(child)).id();
+std::uint64_t RoutineScheduler::startChild(Routine::Handle, Routine child) {
+    // The parent is the routine being stepped right now: the child joins its host.
+    return start(steppingHost_, std::move(child)).id();
 }
 
 void RoutineScheduler::stop(RoutineHandle handle) {
@@ -107,9 +106,23 @@ void RoutineScheduler::resumePass(const std::function<bool(const Behaviour*)>& h
         Entry copy = entries_[i];
         step(copy);
         entries_[i].done = entries_[i].done || copy.done;
+        if (copy.done) resumeWaitersOf(copy.id, hostCanRun);
     }
     inPass_ = false;
     if (depth_ == 0) sweep();
+}
+
+void RoutineScheduler::resumeWaitersOf(std::uint64_t id, const std::function<bool(const Behaviour*)>& hostCanRun) {
+    // A parent waiting on a routine goes on in the same pass in which that routine ends.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        const RoutineWait& w = e.handle.promise().wait;
+        if (e.done || w.kind != RoutineWait::Kind::Child || w.child != id || !hostCanRun(e.host)) continue;
+        Entry copy = e;
+        step(copy);
+        entries_[i].done = entries_[i].done || copy.done;
+        if (copy.done) resumeWaitersOf(copy.id, hostCanRun);
+    }
 }
 
 void RoutineScheduler::resumeFrame(const std::function<bool(const Behaviour*)>& hostCanRun) {

@@ -48,12 +48,14 @@ private:
     void step(Entry& e);
     bool ready(const Entry& e, bool endOfFrame) const;
     void sweep();
+    void resumeWaitersOf(std::uint64_t id, const std::function<bool(const Behaviour*)>& hostCanRun);
     void resumePass(const std::function<bool(const Behaviour*)>& hostCanRun, bool endOfFrame);
 
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;   // started during a pass
     bool inPass_ = false;
-    int depth_ = 0;                // routines being resumed right now
+    int depth_ = 0;
+    Behaviour* steppingHost_ = nullptr;                // routines being resumed right now
     std::uint64_t nextId_ = 1;
 };
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the app and starts it: in a window with sound where a display exists;
+# elsewhere a headless tour through the screens, with screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  exec build/bin/singcolor "$@"
+fi
+
+echo "No display found: running the headless tour instead."
+out=build/tour
+rm -rf "$out"
+mkdir -p "$out"
+sed "s#@OUT@#$out#g" resources/tour/tour.txt > "$out/tour.txt"
+build/bin/singcolor --headless --fixed-step --data-dir "$out/data" --log "$out/log.txt" --script "$out/tour.txt" "$@"
+echo "Tour screenshots are in $(pwd)/$out:"
+ls -1 "$out"/*.png

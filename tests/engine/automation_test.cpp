@@ -1,0 +1,86 @@
+#include "engine/automation/app_options.h"
+#include "engine/automation/script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+
+TEST(AppOptionsTest, ParsesEveryOption) {
+    const char* argv[] = {"singcolor", "--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step",
+                          "--now", "2026-03-31T10:05:00", "--network", "off", "--scene", "MainMod", "--log", "l.txt",
+                          "--script", "s.txt", "--seed", "99", "--platform", "IPhonePlayer"};
+    engine::AppOptions o;
+    std::string error;
+    ASSERT_TRUE(engine::AppOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.width, 720);
+    EXPECT_EQ(*o.height, 1600);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_TRUE(o.fixedStep);
+    EXPECT_EQ(o.now->day, 31);
+    EXPECT_EQ(o.now->minute, 5);
+    EXPECT_EQ(o.network, false);
+    EXPECT_EQ(o.scene, "MainMod");
+    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(*o.seed, 99u);
+    EXPECT_EQ(o.platform, "IPhonePlayer");
+}
+
+TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--size", "1080"}, {"--size", "0x10"}, {"--now", "2026-02-30T10:00:00"}, {"--now", "yesterday"},
+        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}};
+    for (auto& c : cases) {
+        std::vector<const char*> argv = {"singcolor"};
+        argv.insert(argv.end(), c.begin(), c.end());
+        engine::AppOptions o;
+        std::string error;
+        EXPECT_FALSE(engine::AppOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << c[0];
+        EXPECT_NE(error.find(c[0]), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptTest, ParsesEveryCommand) {
+    engine::Script s;
+    std::string error;
+    ASSERT_TRUE(engine::Script::parse("# tour\nframes 3\nseconds 1.5\ntap 10 20\ndown 1 5 6\nmove 1 7 8\nup 1 9 10\n"
+                                      "click ResimButon12\nback\npause\nresume\nnetwork off\nlowmemory\n"
+                                      "screenshot out/a b.png\ndump d.json\nquit\n",
+                                      "t.txt", s, error))
+        << error;
+    ASSERT_EQ(s.lines.size(), 15u);
+    EXPECT_EQ(s.lines[0].count, 3);
+    EXPECT_EQ(s.lines[0].number, 2);
+    EXPECT_DOUBLE_EQ(s.lines[1].seconds, 1.5);
+    EXPECT_EQ(s.lines[2].x, 10);
+    EXPECT_EQ(s.lines[2].y, 20);
+    EXPECT_EQ(s.lines[3].pointer, 1);
+    EXPECT_EQ(s.lines[3].x, 5);
+    EXPECT_EQ(s.lines[3].y, 6);
+    EXPECT_EQ(s.lines[6].argument, "ResimButon12");
+    EXPECT_FALSE(s.lines[10].on);
+    EXPECT_EQ(s.lines[12].argument, "out/a b.png");
+}
+
+TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"frames 2\njump 3\n", "t.txt:2"}, {"frames\n", "t.txt:1"}, {"frames -1\n", "t.txt:1"},
+        {"tap 10\n", "t.txt:1"}, {"tap 1 2 3\n", "t.txt:1"}, {"network maybe\n", "t.txt:1"},
+        {"\n\ndump\n", "t.txt:3"}, {"seconds nan\n", "t.txt:1"}, {"down 99 1 1\n", "t.txt:1"}};
+    for (auto& [text, where] : cases) {
+        engine::Script s;
+        std::string error;
+        EXPECT_FALSE(engine::Script::parse(text, "t.txt", s, error)) << text;
+        EXPECT_EQ(error.rfind(where + ":", 0), 0u) << error;
+    }
+}
+
+TEST(DateTimeTest, RoundTripsAndRejectsImpossibleDates) {
+    auto t = engine::DateTime::parse("2024-02-29T23:59:59");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(engine::DateTime::fromSeconds(t->toSeconds() + 1).toString(), "2024-03-01T00:00:00");
+    EXPECT_FALSE(engine::DateTime::parse("2023-02-29T00:00:00"));
+    EXPECT_FALSE(engine::DateTime::parse("2026-13-01T00:00:00"));
+    EXPECT_FALSE(engine::DateTime::parse("2026-01-01T24:00:00"));
+}

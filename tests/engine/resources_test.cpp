@@ -1,0 +1,76 @@
+#include "engine/resources.h"
+
+#include "runtime_fixture.h"
+
+class ResourcesTest : public enginetest::RuntimeTest {};
+
+TEST_F(ResourcesTest, LoadsByPathWithoutEndingAndSharesTheCachedAsset) {
+    writeResource("Texts/hello.txt", "merhaba");
+    auto a = rt().resources().load<engine::TextAsset>("Texts/hello");
+    auto b = rt().resources().load<engine::TextAsset>("Texts/hello");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text, "merhaba");
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a->resourcePath(), "Texts/hello");
+}
+
+TEST_F(ResourcesTest, RawBytesAreFoundUnderTheBytesEnding) {
+    writeResource("Levels/3_bytes.bytes", "\x01\x02\x03");
+    auto bytes = rt().resources().load<engine::BytesAsset>("Levels/3_bytes");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(ResourcesTest, MissingOrEscapingPathsLoadNothing) {
+    writeResource("../outside.txt", "secret");
+    EXPECT_FALSE(rt().resources().load<engine::TextAsset>("Nope/none"));
+    EXPECT_FALSE(rt().resources().load<engine::TextAsset>("../outside"));
+    EXPECT_FALSE(rt().resources().load<engine::TextAsset>((dir_ / "outside").string()));
+}
+
+TEST_F(ResourcesTest, AllAtAPathComeInNaturalOrder) {
+    for (const char* n : {"10", "2", "1", "0"}) writeResource(std::string("Poses/") + n + ".txt", n);
+    writeResource("Poses/readme.md", "not a text asset ending");
+    std::vector<std::string> order;
+    for (auto& t : rt().resources().loadAll<engine::TextAsset>("Poses")) order.push_back(t->text);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "1", "2", "10"}));
+}
+
+TEST_F(ResourcesTest, UnloadForgetsOneAssetAndUnloadUnusedForgetsWhatNobodyHolds) {
+    writeResource("A.txt", "a");
+    writeResource("B.txt", "b");
+    auto a = rt().resources().load<engine::TextAsset>("A");
+    rt().resources().load<engine::TextAsset>("B");
+    EXPECT_EQ(rt().resources().unloadUnused(), 1) << "only B is held by nobody but the cache";
+    rt().resources().unload("A");
+    EXPECT_EQ(rt().resources().cachedCount(), 0u);
+    EXPECT_EQ(a->text, "a") << "a holder keeps a usable asset";
+    auto again = rt().resources().load<engine::TextAsset>("A");
+    EXPECT_NE(again.get(), a.get()) << "the next load reads the file afresh";
+}
+
+TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
+    writeResource("Big.bytes", std::string(1 << 20, 'x'));
+    auto request = rt().resources().loadAsync<engine::BytesAsset>("Big");
+    for (int i = 0; i < 2000 && !request->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(request->isDone());
+    ASSERT_TRUE(request->asset());
+    EXPECT_EQ(request->asset()->bytes.size(), 1u << 20);
+    frames(1);
+    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Big").get(), request->asset().get());
+    auto missing = rt().resources().loadAsync<engine::BytesAsset>("Absent");
+    for (int i = 0; i < 2000 && !missing->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->asset());
+    EXPECT_FALSE(missing->error().empty());
+}
+
+TEST_F(ResourcesTest, LowMemoryNotifiesListenersUntilRemoved) {
+    int calls = 0;
+    int id = rt().onLowMemory([&] { ++calls; });
+    rt().injectEvent({platform::WindowEvent::Type::LowMemory});
+    frames(1);
+    rt().removeListener(id);
+    rt().notifyLowMemory();
+    EXPECT_EQ(calls, 1);
+}
