@@ -1,17 +1,30 @@
 #include "app/app_modules.h"
 
+#include "engine/log.h"
 #include "engine/runtime.h"
+#include "platform/device_services.h"
 
 namespace app {
 
 void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
-    (void)rt;
-    if (options.network) setNetworkOverride(rt, *options.network);
+    platform::DesktopServiceOptions so;
+    so.dataDir = rt.dataDir();
+    so.network = options.network;
+    so.hasDisplay = !options.headless && platform::displayAvailable();
+    so.ads.clock = [&rt] { return rt.time().unscaledTime; };
+    so.log = [](int level, std::string_view message) {
+        engine::log::write(level == 0 ? engine::log::Level::Info
+                           : level == 1 ? engine::log::Level::Warning
+                                        : engine::log::Level::Error,
+                           message);
+    };
+    if (auto services = platform::makeDeviceServices(options.headless ? "headless" : "desktop", so))
+        rt.setServices(std::move(*services));
 }
 
 void setNetworkOverride(engine::Runtime& rt, bool reachable) {
-    (void)rt;
-    (void)reachable;
+    rt.services().reachability->setOverride(reachable);
+    engine::log::info("network override: {}", reachable ? "on" : "off");
 }
 
 }  // namespace app

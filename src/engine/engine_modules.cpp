@@ -1,5 +1,6 @@
 #include "engine/engine_modules.h"
 
+#include "engine/demo/lifecycle_probe.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas_group.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void installEngineModules(Runtime& rt) {
     auto& r = rt.registry();
     r.add<CanvasGroup>("CanvasGroup");
+    r.add<LifecycleProbe>("LifecycleProbe");
     // Each engine module adds its components and systems here, one line each.
 }
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
+#include "platform/testing/test_services.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ Runtime* Runtime::currentOrNull() { return gCurrent; }
 
 Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions options)
     : backend_(std::move(backend)),
+      services_(std::make_unique<platform::DeviceServices>(platform::makeTestDeviceServices())),
       options_(std::move(options)),
       random_(options_.seed ? *options_.seed : clockSeed()),
       resources_(std::make_unique<Resources>(options_.resourceRoots)),
@@ -63,6 +65,7 @@ Runtime::~Runtime() {
     persistent_.reset();
     systems_.clear();
     resources_.reset();
+    services_.reset();
     gCurrent = nullptr;
 }
 
@@ -74,6 +77,10 @@ Rect Runtime::safeArea() const {
     if (safeArea_) return *safeArea_;
     Vec2 s = screenSize();
     return {0, 0, s.x, s.y};
+}
+
+void Runtime::setServices(platform::DeviceServices services) {
+    services_ = std::make_unique<platform::DeviceServices>(std::move(services));
 }
 
 void Runtime::setSleepTimeout(int value) {
@@ -265,6 +272,7 @@ void Runtime::frame() {
     backend_->audio->advance(dt);
 
     handleEvents();
+    services_->update();
     resources_->update();
 
     auto list = behaviours();

@@ -27,6 +27,7 @@
 #include "engine/scene.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
+#include "platform/device_services.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -52,6 +53,11 @@ public:
 
     // Services.
     platform::Backend& backend() { return *backend_; }
+    // What the device offers besides window, input and sound (URL opener,
+    // reachability, share sheet, native classes, HTTPS, ads). The test set
+    // until the app installs the desktop one.
+    platform::DeviceServices& services() { return *services_; }
+    void setServices(platform::DeviceServices services);
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     DateTime localNow() const { return clock_.now(time_.unscaledTime); }
@@ -159,6 +165,7 @@ private:
     void pace();
 
     std::unique_ptr<platform::Backend> backend_;
+    std::unique_ptr<platform::DeviceServices> services_;
     RuntimeOptions options_;
     Time time_;
     LocalClock clock_;

@@ -5,6 +5,7 @@
 //
 // Cheap enough to call every few frames; it never blocks.
 #pragma once
+#include <optional>
 
 namespace platform {
 
@@ -12,6 +13,9 @@ class Reachability {
 public:
     virtual ~Reachability() = default;
     virtual bool reachable() = 0;
+    // Forces the answer (--network on|off, the script line "network on|off");
+    // nothing gives the device's own answer again.
+    virtual void setOverride(std::optional<bool> value) = 0;
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@ public:
     explicit DesktopReachability(std::optional<bool> override = std::nullopt) : override_(override) {}
 
     bool reachable() override;
-    void setOverride(std::optional<bool> value) { override_ = value; }
+    void setOverride(std::optional<bool> value) override { override_ = value; }
     std::optional<bool> overrideValue() const { return override_; }
 
     // The rule applied to a getifaddrs() list.

@@ -9,14 +9,16 @@ class TestReachability : public Reachability {
 public:
     bool reachable() override {
         ++reads_;
-        return reachable_;
+        return override_.value_or(reachable_);
     }
+    void setOverride(std::optional<bool> value) override { override_ = value; }
 
     void set(bool reachable) { reachable_ = reachable; }
     int reads() const { return reads_; }
 
 private:
     bool reachable_ = true;
+    std::optional<bool> override_;
     int reads_ = 0;
 };
 
