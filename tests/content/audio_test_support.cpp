@@ -1,0 +1,160 @@
+#include "content/audio_test_support.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace audio_test {
+
+std::string soundPath(const std::string& resource) { return std::string(SC_CONTENT_DIR) + "/0_Sounds/" + resource + ".wav"; }
+std::string clipPath(int clip) { return soundPath("KarakterSesleri/" + std::to_string(clip)); }
+std::string musicPath(const std::string& name) { return soundPath("Music/" + name); }
+
+std::optional<Sound> loadWav(const std::string& path, std::string& error) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    error = path + ": " + SDL_GetError();
+    return std::nullopt;
+  }
+  std::optional<Sound> sound;
+  if (spec.format != AUDIO_S16LSB || spec.channels < 1) {
+    error = path + ": not 16-bit PCM";
+  } else {
+    sound.emplace();
+    sound->sampleRate = spec.freq;
+    size_t channels = spec.channels;
+    size_t frames = length / (2 * channels);
+    sound->channels.assign(channels, std::vector<float>(frames));
+    const auto* samples = reinterpret_cast<const Sint16*>(buffer);
+    for (size_t f = 0; f < frames; ++f)
+      for (size_t c = 0; c < channels; ++c) sound->channels[c][f] = samples[f * channels + c] / 32768.0f;
+  }
+  SDL_FreeWAV(buffer);
+  return sound;
+}
+
+double peak(const std::vector<float>& x, size_t from, size_t to) {
+  double p = 0;
+  for (size_t i = from; i < std::min(to, x.size()); ++i) p = std::max(p, static_cast<double>(std::abs(x[i])));
+  return p;
+}
+
+double rms(const std::vector<float>& x, size_t from, size_t to) {
+  to = std::min(to, x.size());
+  if (to <= from) return 0;
+  double sum = 0;
+  for (size_t i = from; i < to; ++i) sum += static_cast<double>(x[i]) * x[i];
+  return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+double mean(const std::vector<float>& x) {
+  double sum = 0;
+  for (float v : x) sum += v;
+  return x.empty() ? 0 : sum / static_cast<double>(x.size());
+}
+
+std::vector<float> mixMono(const std::vector<const Sound*>& sounds, double gain) {
+  size_t n = 0;
+  for (const auto* s : sounds) n = std::max(n, s->frames());
+  std::vector<float> out(n, 0.0f);
+  for (const auto* s : sounds)
+    for (size_t i = 0; i < s->frames(); ++i) out[i] += static_cast<float>(gain * s->channels[0][i]);
+  return out;
+}
+
+std::vector<double> onsetStrength(const std::vector<float>& x, size_t hop) {
+  // Energy of the signal's slope (a high-pass: hits show up by their clicks and noise,
+  // and low tones cannot ripple) over a window ending at each frame; its rise from frame
+  // to frame peaks just after a hit starts.
+  const size_t window = 512;
+  std::vector<double> slope(x.size(), 0.0);
+  for (size_t i = 1; i < x.size(); ++i) slope[i] = static_cast<double>(x[i]) - x[i - 1];
+  std::vector<double> energy(x.size() / hop);
+  for (size_t f = 0; f < energy.size(); ++f) {
+    double sum = 0;  // over a full window even at the start, where the part before 0 is silent
+    for (size_t i = f * hop >= window ? f * hop - window : 0; i < f * hop; ++i) sum += slope[i] * slope[i];
+    energy[f] = std::sqrt(sum / window);
+  }
+  std::vector<double> onset(energy.size(), 0.0);
+  for (size_t f = 1; f < energy.size(); ++f) onset[f] = std::max(0.0, energy[f] - energy[f - 1]);
+  return onset;
+}
+
+namespace {
+
+void fft(std::vector<std::complex<double>>& a) {
+  const size_t n = a.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    std::complex<double> w = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> wk = 1.0;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        auto u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double shareInCMajor(const std::vector<float>& x) {
+  const size_t size = 8192;
+  const bool inScale[12] = {true, false, true, false, true, true, false, true, false, true, false, true};
+  double inside = 0, total = 0;
+  for (size_t start = 0; start + size <= x.size(); start += size / 2) {
+    std::vector<std::complex<double>> frame(size);
+    for (size_t i = 0; i < size; ++i) frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
+    fft(frame);
+    for (size_t bin = 1; bin < size / 2; ++bin) {
+      double hz = static_cast<double>(bin) * kSampleRate / size;
+      if (hz < 100 || hz > 1500) continue;
+      double e = std::norm(frame[bin]);
+      int pc = static_cast<int>(std::lround(69 + 12 * std::log2(hz / 440.0))) % 12;
+      total += e;
+      if (inScale[pc]) inside += e;
+    }
+  }
+  return total > 0 ? inside / total : 0;
+}
+
+namespace {
+
+std::vector<int> expand(const nlohmann::json& v) {
+  if (v.is_number_integer()) return {v.get<int>()};
+  if (v.is_array()) return v.get<std::vector<int>>();
+  std::vector<int> out;
+  for (int n = v.at("run").at(0).get<int>(); n <= v.at("run").at(1).get<int>(); ++n) out.push_back(n);
+  return out;
+}
+
+}  // namespace
+
+TableNumbers readTableNumbers() {
+  std::ifstream in(SC_RESOURCES_DIR "/Data/KarakterBilgileri.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto root = nlohmann::json::parse(text.str());
+  TableNumbers t;
+  for (const auto& c : root.at("characters")) {
+    t.soundStarts.push_back(expand(c.at("SesBaslangicNumaralari")));
+    t.music.push_back(expand(c.at("MusicNumaralari")));
+  }
+  return t;
+}
+
+}  // namespace audio_test

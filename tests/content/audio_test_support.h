@@ -1,0 +1,53 @@
+// Helpers for the audio content tests: loading generated WAV files through SDL (the same
+// decoder the app uses), the shared grid, simple measurements, and the character
+// table's clip and track numbers read straight from the JSON file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace audio_test {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBeatSamples = 22050;  // 120 BPM
+constexpr int kLoopBeats = 8;        // two bars of 4/4
+constexpr int kLoopSamples = kLoopBeats * kBeatSamples;
+
+std::string soundPath(const std::string& resource);  // "KarakterSesleri/7" -> content path
+std::string clipPath(int clip);
+std::string musicPath(const std::string& name);
+
+struct Sound {
+  int sampleRate = 0;
+  std::vector<std::vector<float>> channels;  // -1..1
+  size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }
+};
+
+// Loads a 16-bit PCM WAV; nullopt (with `error`) if it is missing or of another format.
+std::optional<Sound> loadWav(const std::string& path, std::string& error);
+
+double peak(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX);
+double rms(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX);
+double mean(const std::vector<float>& x);
+
+// Sum of the first channel of each sound, each scaled by `gain`.
+std::vector<float> mixMono(const std::vector<const Sound*>& sounds, double gain);
+
+// Rise of energy from one frame of `hop` samples to the next (half-wave rectified):
+// large where a sound starts. Frame f covers the samples just before f * hop.
+std::vector<double> onsetStrength(const std::vector<float>& x, size_t hop);
+
+// Share of the spectral energy between 100 Hz and 1.5 kHz whose nearest equal-tempered
+// pitch class is in C major.
+double shareInCMajor(const std::vector<float>& x);
+
+struct TableNumbers {
+  std::vector<std::vector<int>> soundStarts;  // per character
+  std::vector<std::vector<int>> music;        // per character
+};
+
+// Reads the shipped table with its three list forms (number, array, {"run":[a,b]}).
+TableNumbers readTableNumbers();
+
+}  // namespace audio_test

@@ -1,0 +1,25 @@
+// Which audio files the content needs, worked out from the character table: every clip
+// of every sound set (start .. start + 3), the fallback sets 1-4, 5-8 and 9-12, every
+// music track a character lists plus tracks 1-32, and the test track "Music1".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "soundtest/character_table_reader.h"
+
+namespace gen_audio {
+
+struct AudioJob {
+  enum class Kind { Clip, Music } kind;
+  int number;         // clip number, or track number (0 = "Music1")
+  std::string path;   // relative to the content folder, with extension
+};
+
+constexpr int kFallbackClips = 12;
+constexpr int kStandardTracks = 32;
+
+// Music first (the longest jobs), then clips in ascending order.
+std::vector<AudioJob> planAudio(const std::vector<soundtest::CharacterEntry>& table);
+
+}  // namespace gen_audio
