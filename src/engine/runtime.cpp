@@ -341,6 +341,20 @@ bool Runtime::encodePng(const platform::Image& image, std::vector<std::uint8_t>&
     return backend_->images->encodePng(image, out, error);
 }
 
+std::shared_ptr<Texture> Runtime::loadImageFile(const std::filesystem::path& file, std::string& error) {
+    auto bytes = files::readBytes(file);
+    if (!bytes) {
+        error = "cannot read '" + file.string() + "'";
+        return nullptr;
+    }
+    platform::Image image;
+    if (!backend_->images->decode(*bytes, image, error)) {
+        error = "'" + file.string() + "': " + error;
+        return nullptr;
+    }
+    return std::make_shared<Texture>(std::move(image));
+}
+
 int Runtime::onLowMemory(std::function<void()> f) {
     int id = nextListener_++;
     lowMemoryListeners_[id] = std::move(f);

@@ -139,6 +139,8 @@ public:
     // Screen capture: the next rendered frame is written as PNG (atomically).
     void captureScreenshot(const std::filesystem::path& file, std::function<void(bool ok, const std::string& error)> done = {});
     bool encodePng(const platform::Image& image, std::vector<std::uint8_t>& out, std::string& error);
+    // A picture file from the device (not a packaged resource); nullptr with an error.
+    std::shared_ptr<Texture> loadImageFile(const std::filesystem::path& file, std::string& error);
 
     // Listeners of application events; the returned id removes them.
     int onLowMemory(std::function<void()> f);

@@ -74,3 +74,22 @@ TEST_F(ResourcesTest, LowMemoryNotifiesListenersUntilRemoved) {
     rt().notifyLowMemory();
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(ResourcesTest, PicturesEncodeToPngAndLoadBackFromADeviceFile) {
+    platform::Image image;
+    image.width = 3;
+    image.height = 2;
+    image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 40, 0, 0, 0, 0, 255, 255, 255, 128};
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(rt().encodePng(image, png, error)) << error;
+    ASSERT_TRUE(engine::files::writeBytesAtomic(dir_ / "pic.png", png, error)) << error;
+    auto texture = rt().loadImageFile(dir_ / "pic.png", error);
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->image().rgba, image.rgba);
+    EXPECT_FALSE(rt().loadImageFile(dir_ / "none.png", error));
+    EXPECT_NE(error.find("none.png"), std::string::npos);
+    engine::files::writeBytesAtomic(dir_ / "junk.png", std::vector<std::uint8_t>{1, 2, 3}, error);
+    EXPECT_FALSE(rt().loadImageFile(dir_ / "junk.png", error));
+}
