@@ -50,7 +50,8 @@ void renderBassNote(const BassParams& p, double hz, double fromHz, double held, 
     switch (p.sound) {
       case BassSound::Sub: {
         double x = phase.step(f);
-        v = std::tanh(1.8 * (sine(x) + 0.15 * sine(2 * x))) * 0.8;
+        // Upper harmonics let the note be heard on small speakers that cannot play the root.
+        v = std::tanh(1.8 * (sine(x) + 0.3 * sine(2 * x) + 0.12 * sine(3 * x))) * 0.8;
         break;
       }
       case BassSound::Round: {

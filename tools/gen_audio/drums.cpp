@@ -151,8 +151,8 @@ void renderDrum(Drum drum, const DrumKit& kit, double velocity, long at, std::ve
     case Drum::Kick: kick(kit, velocity, at, out, rng); break;
     case Drum::Snare: snare(kit, velocity, at, out, rng); break;
     case Drum::Clap: clap(velocity, at, out, rng); break;
-    case Drum::ClosedHat: hat(kit, kit.hatDecay, velocity * 0.5, at, out, rng); break;
-    case Drum::OpenHat: hat(kit, kit.hatDecay * 5, velocity * 0.4, at, out, rng); break;
+    case Drum::ClosedHat: hat(kit, kit.hatDecay, velocity * 0.35, at, out, rng); break;
+    case Drum::OpenHat: hat(kit, kit.hatDecay * 4, velocity * 0.28, at, out, rng); break;
     case Drum::Shaker: shaker(velocity * 0.45, at, out, rng); break;
     case Drum::Rim: tonal(kit.woodHz * 1.4, 0.012, velocity * 0.6, at, out, 2.3); break;
     case Drum::Woodblock: tonal(kit.woodHz, 0.03, velocity * 0.7, at, out, 2.7); break;

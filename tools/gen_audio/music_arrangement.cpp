@@ -53,15 +53,16 @@ StereoTrack renderMusicTrack(int track) {
   const bool choir = rng.chance(0.35);
   SetStyle voices = lead;
   voices.voiceMode = VoiceMode::Pad;
-  voices.singer.articulation = 0.97;
+  voices.singer.articulation = 0.97;  // held chords glide into each other
 
   const size_t length = static_cast<size_t>(kMusicLoops) * kLoopSamples + kTail;
-  Stem drums{std::vector<float>(length), 0.11, 0.0, 0.0};
-  Stem bass{std::vector<float>(length), 0.10, 0.0, 0.0};
-  Stem comp{std::vector<float>(length), 0.055, -0.35, 0.45};
-  Stem melody{std::vector<float>(length), 0.065, 0.25, 0.35};
-  Stem sparkle{std::vector<float>(length), 0.035, -0.55, 0.5};
-  Stem choirStem{std::vector<float>(length), 0.04, 0.1, 0.6};
+  // Levels: the tune and the chords carry the track; drums and bass support them.
+  Stem drums{std::vector<float>(length), 0.085, 0.0, 0.0};
+  Stem bass{std::vector<float>(length), 0.08, 0.0, 0.0};
+  Stem comp{std::vector<float>(length), 0.06, -0.35, 0.45};
+  Stem melody{std::vector<float>(length), 0.08, 0.25, 0.35};
+  Stem sparkle{std::vector<float>(length), 0.04, -0.55, 0.5};
+  Stem choirStem{std::vector<float>(length), 0.05, 0.1, 0.6};
 
   // The lead plays one phrase in loops 2 and 4 and an answer in loop 3.
   const uint64_t phraseSeed = static_cast<uint64_t>(track) * 31 + 5;

@@ -136,6 +136,7 @@ SingerParams makeSinger(Rng& rng, int low, VoiceMode mode) {
   switch (mode) {
     case VoiceMode::Scat: s.articulation = rng.uniform(0.6, 0.75); break;
     case VoiceMode::Backing: s.articulation = rng.uniform(0.75, 0.9); break;
+    case VoiceMode::Pad: s.articulation = 0.97; break;  // chords glide into each other
     default: s.articulation = rng.uniform(0.88, 0.96); break;
   }
   return s;
@@ -156,7 +157,7 @@ SetStyle styleForSet(int set) {
   st.bassLine = rng.pick(c.lines);
   st.bass = {rng.pick(c.basses), rng.uniform(0.2, 0.8), 0.0};
   if (st.bass.sound == BassSound::Sub || st.bass.sound == BassSound::Tuba) st.bass.glide = rng.uniform(0.0, 0.03);
-  st.bassLow = rng.chance(0.5) ? 36 : 40;  // lowest root C2 or E2
+  st.bassLow = rng.chance(0.5) ? 40 : 43;  // lowest root E2 or G2: audible on phone speakers
 
   st.voiceMode = rng.pick(c.voiceModes);
   static const std::vector<int> registers = {55, 57, 60, 62, 64, 65, 67, 69};

@@ -72,13 +72,16 @@ void renderSinging(const SingerParams& singer, const std::vector<SungNote>& line
   double previousEnd = -1.0;  // seconds
   for (const auto& sung : line) {
     const Note& note = sung.note;
-    const double start = note.start * 60.0 / kBeatsPerMinute;
-    const double held = note.length * singer.articulation * 60.0 / kBeatsPerMinute;
-    const bool legato = previousEnd >= 0 && start - previousEnd < kLegatoGap;
     const ConsonantShape& cons = consonantShape(sung.syllable.consonant);
     const bool stop = cons.burstHz > 0;
+    const double written = note.length * singer.articulation * 60.0 / kBeatsPerMinute;
     // Short notes get quicker consonants so the vowel still sounds.
-    const double quick = std::clamp(held / 0.3, 0.5, 1.0);
+    const double quick = std::clamp(written / 0.3, 0.5, 1.0);
+    // Singers put the consonant just before the beat, so the vowel lands on it.
+    const double nominal = note.start * 60.0 / kBeatsPerMinute;
+    const double start = std::max(0.0, nominal - cons.hold * quick);
+    const double held = written + (nominal - start);
+    const bool legato = previousEnd >= 0 && start - previousEnd < kLegatoGap;
     const double preRamp = 0.012;
     const double hold = cons.hold * quick + (legato ? preRamp : 0.0);
     const double transition = cons.transition * quick;
