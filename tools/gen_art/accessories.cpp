@@ -183,10 +183,13 @@ void halo(cairo_t* cr) {
 }
 
 void headphones(cairo_t* cr, const CharacterLook& look, const BodyGeometry& g) {
-  const double rx = g.side_half_w + 4, top = g.head_y - 6, cy = g.eye_y;
+  const double rx = g.side_half_w + 4, cy = g.eye_y;
+  // Control points chosen so the band's highest point clears the head by 22.
+  const double peak = g.head_y - 22;
+  const double ctrl = cy - (cy - peak) / 0.75;
   auto band = [=](cairo_t* c) {
     cairo_move_to(c, -rx, cy);
-    cairo_curve_to(c, -rx, top - 30, rx, top - 30, rx, cy);
+    cairo_curve_to(c, -rx, ctrl, rx, ctrl, rx, cy);
   };
   ink_stroke(cr, band, 28);
   ink_stroke(cr, band, 12, look.wear2);

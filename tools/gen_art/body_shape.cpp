@@ -241,8 +241,8 @@ BodyGeometry body_geometry(const CharacterLook& look) {
       g.arm_x = b.w() * 0.44;
       g.arm_len = 46;
       g.head_w = b.w() * 0.62;
-      g.neck_y = b.y0 + b.h() * 0.64;
-      g.belly = {-b.w() * 0.28, b.y0 + b.h() * 0.58, b.w() * 0.28, b.y1 - b.h() * 0.12};
+      g.neck_y = b.y0 + b.h() * 0.72;
+      g.belly = {-b.w() * 0.28, b.y0 + b.h() * 0.62, b.w() * 0.28, b.y1 - b.h() * 0.12};
       break;
     case BodyShape::Bunny:
       g.head_w = b.w() * 0.36;

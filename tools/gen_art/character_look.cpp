@@ -86,15 +86,16 @@ CharacterLook look_for(int number) {
   constexpr std::array<Extra, 7> extras = {Extra::None, Extra::Glasses, Extra::None, Extra::Scarf,
                                            Extra::Bowtie, Extra::None, Extra::Glasses};
   look.extra = extras[h(8) % extras.size()];
-  // Bodies whose face sits low have no neck for a scarf.
+  if (look.eyes == EyeStyle::Screen || look.eyes == EyeStyle::Cyclops) {
+    if (look.extra == Extra::Glasses) look.extra = Extra::Bowtie;
+  }
+  // Bodies whose face sits low have no neck for a scarf or bow tie; robots
+  // wear their chest panel there.
   const bool low_face = look.shape == BodyShape::Cloud || look.shape == BodyShape::Frog ||
                         look.shape == BodyShape::Drop || look.shape == BodyShape::Blob ||
                         look.shape == BodyShape::Robot;
   if (low_face && (look.extra == Extra::Scarf || look.extra == Extra::Bowtie)) {
-    look.extra = look.shape == BodyShape::Robot ? Extra::Bowtie : Extra::None;
-  }
-  if (look.eyes == EyeStyle::Screen || look.eyes == EyeStyle::Cyclops) {
-    if (look.extra == Extra::Glasses) look.extra = Extra::Bowtie;
+    look.extra = Extra::None;
   }
   look.width_scale = 0.92 + (h(9) % 1000) / 1000.0 * 0.18;
   look.height_scale = 0.92 + (h(10) % 1000) / 1000.0 * 0.16;

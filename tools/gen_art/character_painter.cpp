@@ -102,7 +102,7 @@ void body_pattern(cairo_t* cr, const CharacterLook& look, const BodyGeometry& g)
       break;
     }
     case Pattern::Spots: {
-      const Rgb spot = with_alpha(darken(look.body, 0.12), 0.75);
+      const Rgb spot = with_alpha(lighten(look.body, 0.4), 0.85);
       for (int k = 0; k < 5; ++k) {
         const auto h = mix_hash(static_cast<unsigned long long>(look.number), 100 + k);
         // Spots stay near the edges so they never sit on the face.

@@ -22,7 +22,8 @@ struct EyeSpot {
 };
 
 std::vector<EyeSpot> eye_spots(const CharacterLook& look, const BodyGeometry& g) {
-  if (look.eyes == EyeStyle::Cyclops) return {{0, g.eye_y, g.eye_r * 1.55}};
+  // The single big eye sits higher so an open singing mouth clears it.
+  if (look.eyes == EyeStyle::Cyclops) return {{0, g.eye_y - g.eye_r * 0.45, g.eye_r * 1.4}};
   return {{-g.eye_dx, g.eye_y, g.eye_r}, {g.eye_dx, g.eye_y, g.eye_r}};
 }
 
@@ -150,7 +151,7 @@ void draw_eyes(cairo_t* cr, const CharacterLook& look, const BodyGeometry& g, co
 }
 
 void cheeks(cairo_t* cr, const CharacterLook& look, const BodyGeometry& g) {
-  const double cy = g.eye_y + g.eye_r * 1.35;
+  const double cy = g.eye_y + g.eye_r * (look.eyes == EyeStyle::Cyclops ? 0.9 : 1.35);
   const double dx = look.eyes == EyeStyle::Cyclops ? g.eye_r * 2.1 : g.eye_dx + g.eye_r * 0.8;
   for (double s : {-1.0, 1.0}) {
     if (look.cheeks) {
