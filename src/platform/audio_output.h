@@ -30,6 +30,8 @@ public:
     virtual void advance(double seconds) = 0;
     // The whole output, e.g. while the app is paused.
     virtual void pauseAll(bool paused) = 0;
+    // What plays the sound, for the log (device, driver and format).
+    virtual std::string description() const { return "audio output"; }
 };
 
 }  // namespace platform

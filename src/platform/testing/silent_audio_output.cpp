@@ -1,8 +1,12 @@
 #include "platform/testing/silent_audio_output.h"
 
+#include "platform/voice_clock.h"
+
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform {
 
@@ -23,6 +27,13 @@ ClipId SilentAudioOutput::loadClip(const std::vector<std::uint8_t>& fileBytes, s
     return id;
 }
 
+void SilentAudioOutput::releaseClip(ClipId clip) {
+    // Voices of a released clip end with it, as they do on a real mixer.
+    for (auto it = voices_.begin(); it != voices_.end();)
+        it = it->second.clip == clip ? voices_.erase(it) : std::next(it);
+    clips_.erase(clip);
+}
+
 double SilentAudioOutput::clipLength(ClipId clip) const {
     auto it = clips_.find(clip);
     return it == clips_.end() ? 0.0 : it->second;
@@ -32,7 +43,9 @@ VoiceId SilentAudioOutput::play(ClipId clip, float volume, bool loop, double sta
     if (!clips_.count(clip)) return 0;
     ++playCount;
     VoiceId id = next_++;
-    voices_[id] = {clip, startAt, volume, loop};
+    double length = clips_[clip];
+    if (loop && length > 0) startAt = std::fmod(std::max(0.0, startAt), length);
+    voices_[id] = {clip, std::max(0.0, startAt), volume, loop};
     return id;
 }
 
@@ -61,16 +74,10 @@ void SilentAudioOutput::advance(double seconds) {
     if (allPaused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        double length = clipLength(v.clip);
-        if (!v.paused) v.position += seconds;
-        if (v.position >= length) {
-            if (v.loop && length > 0) v.position = std::fmod(v.position, length);
-            else {
-                it = voices_.erase(it);
-                continue;
-            }
-        }
-        ++it;
+        if (!v.paused && stepVoice(v.position, clipLength(v.clip), v.loop, seconds) == VoiceStep::Ended)
+            it = voices_.erase(it);
+        else
+            ++it;
     }
 }
 

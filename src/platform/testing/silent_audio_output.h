@@ -11,7 +11,7 @@ namespace platform {
 class SilentAudioOutput : public AudioOutput {
 public:
     ClipId loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) override;
-    void releaseClip(ClipId clip) override { clips_.erase(clip); }
+    void releaseClip(ClipId clip) override;
     double clipLength(ClipId clip) const override;
     VoiceId play(ClipId clip, float volume, bool loop, double startAt) override;
     void stop(VoiceId voice) override { voices_.erase(voice); }
@@ -23,12 +23,8 @@ public:
     double position(VoiceId voice) const override;
     void advance(double seconds) override;
     void pauseAll(bool paused) override { allPaused_ = paused; }
+    std::string description() const override { return "silent output (keeps time, plays nothing)"; }
 
-    // For tests: how many voices are sounding, and how often play() was called.
-    std::size_t activeVoices() const { return voices_.size(); }
-    int playCount = 0;
-
-private:
     struct Voice {
         ClipId clip;
         double position;
@@ -36,6 +32,17 @@ private:
         bool loop;
         bool paused = false;
     };
+    // For tests: how many voices are sounding, how often play() was called,
+    // and what each voice was told (a voice is gone once it is over).
+    std::size_t activeVoices() const { return voices_.size(); }
+    const Voice* voice(VoiceId id) const {
+        auto it = voices_.find(id);
+        return it == voices_.end() ? nullptr : &it->second;
+    }
+    const std::map<VoiceId, Voice>& voices() const { return voices_; }
+    int playCount = 0;
+
+private:
     std::map<ClipId, double> clips_;  // length in seconds
     std::map<VoiceId, Voice> voices_;
     int next_ = 1;
