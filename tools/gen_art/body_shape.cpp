@@ -300,10 +300,11 @@ void ear_triangle(cairo_t* cr, double bx, double by, double tipx, double tipy, d
   cairo_close_path(cr);
 }
 
+// A fat cone that curves outwards; dir is -1 for the left horn, 1 for the right.
 void horn(cairo_t* cr, double bx, double by, double dir) {
-  cairo_move_to(cr, bx - dir * 30, by + 10);
-  cairo_curve_to(cr, bx - dir * 30, by - 50, bx + dir * 20, by - 96, bx + dir * 58, by - 104);
-  cairo_curve_to(cr, bx + dir * 30, by - 80, bx + dir * 26, by - 40, bx + dir * 34, by + 10);
+  cairo_move_to(cr, bx - dir * 24, by + 10);
+  cairo_curve_to(cr, bx - dir * 22, by - 40, bx + dir * 4, by - 76, bx + dir * 44, by - 88);
+  cairo_curve_to(cr, bx + dir * 30, by - 62, bx + dir * 28, by - 30, bx + dir * 28, by + 10);
   cairo_close_path(cr);
 }
 
@@ -353,8 +354,17 @@ void draw_shape_back(cairo_t* cr, const CharacterLook& look, const BodyGeometry&
     case BodyShape::Monster: {
       const Rgb horn_colour = hex(0xfff1d6);
       for (double s : {-1.0, 1.0}) {
-        const double bx = s * b.w() * 0.24, by = b.y0 + 50;
-        cartoon_fill(cr, [=](cairo_t* c) { horn(c, bx, by, s); }, horn_colour, part);
+        const double bx = s * b.w() * 0.24, by = b.y0 + 46;
+        cartoon_fill_decorated(cr, [=](cairo_t* c) { horn(c, bx, by, s); }, horn_colour, part, [&] {
+          // Ridges across the horn.
+          for (int k = 0; k < 2; ++k) {
+            const double y = by - 22 - k * 22;
+            ink_stroke(cr, [=](cairo_t* c) {
+              cairo_move_to(c, bx - s * 30, y + 6);
+              cairo_curve_to(c, bx, y - 4, bx + s * 14, y - 6, bx + s * 40, y - 12);
+            }, 5, with_alpha(kInk, 0.35));
+          }
+        });
       }
       break;
     }
