@@ -4,12 +4,32 @@
 #include "engine/demo/lifecycle_probe.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/event_trigger.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/horizontal_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_system.h"
+#include "engine/ui/layout/vertical_layout_group.h"
+#include "engine/ui/scroll/scroll_rect.h"
 
 namespace engine {
 
 void installEngineModules(Runtime& rt) {
     auto& r = rt.registry();
     r.add<CanvasGroup>("CanvasGroup");
+    r.add<EventTrigger>("EventTrigger");
+    r.add<Button>("Button");
+    r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    r.add<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.add<GridLayoutGroup>("GridLayoutGroup");
+    r.add<ContentSizeFitter>("ContentSizeFitter");
+    r.add<LayoutElement>("LayoutElement");
+    r.add<ScrollRect>("ScrollRect");
+    rt.addSystem(std::make_unique<EventSystem>());
+    rt.addSystem(std::make_unique<LayoutSystem>());
     r.add<LifecycleProbe>("LifecycleProbe");
     installAudioModule(rt);
     // Each engine module adds its components and systems here, one line each.

@@ -1,0 +1,49 @@
+// EventTrigger: binds an object's pointer events to callbacks added from code.
+//
+//   auto* trigger = object.addComponent<engine::EventTrigger>();
+//   auto id = trigger->add(engine::PointerEventType::PointerDown, [](engine::PointerEventData& e) { ... });
+//   trigger->remove(id);
+//
+// It takes only the events it has listeners for, so a trigger listening to
+// presses inside a scroll view leaves the drags to the scroll view.
+#pragma once
+#include <map>
+
+#include "engine/behaviour.h"
+#include "engine/ui/events/pointer_handlers.h"
+#include "platform/listener_list.h"
+
+namespace engine {
+
+class EventTrigger : public Behaviour,
+                     public SelectiveEventHandler,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public InitializePotentialDragHandler,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler {
+public:
+    using Listener = std::function<void(PointerEventData&)>;
+
+    // Adds a listener for one event type; the id removes it.
+    platform::ListenerId add(PointerEventType type, Listener listener);
+    bool remove(platform::ListenerId id);
+    std::size_t listenerCount(PointerEventType type) const;
+
+    bool handlesEvent(PointerEventType type) const override { return listenerCount(type) > 0; }
+    void onPointerDown(PointerEventData& e) override { fire(PointerEventType::PointerDown, e); }
+    void onPointerUp(PointerEventData& e) override { fire(PointerEventType::PointerUp, e); }
+    void onPointerClick(PointerEventData& e) override { fire(PointerEventType::PointerClick, e); }
+    void onInitializePotentialDrag(PointerEventData& e) override { fire(PointerEventType::InitializePotentialDrag, e); }
+    void onBeginDrag(PointerEventData& e) override { fire(PointerEventType::BeginDrag, e); }
+    void onDrag(PointerEventData& e) override { fire(PointerEventType::Drag, e); }
+    void onEndDrag(PointerEventData& e) override { fire(PointerEventType::EndDrag, e); }
+
+private:
+    void fire(PointerEventType type, PointerEventData& e);
+    std::map<PointerEventType, platform::ListenerList<PointerEventData&>> entries_;
+};
+
+}  // namespace engine
