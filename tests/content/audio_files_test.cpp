@@ -91,4 +91,18 @@ TEST(AudioFiles, EveryFileIsCleanAndSoundsInEveryBeat) {
   }
 }
 
+TEST(AudioFiles, EveryPitchedClipIsInTheSharedKey) {
+  // Clips 1, 5, 9, ... are beats; all others are bass, melody or voice.
+  for (const auto& name : allSoundFiles()) {
+    if (name.rfind("KarakterSesleri/", 0) != 0) continue;
+    int clip = std::stoi(name.substr(16));
+    if ((clip - 1) % 4 == 0) continue;
+    std::string error;
+    auto sound = loadWav(soundPath(name), error);
+    ASSERT_TRUE(sound) << error;
+    // Slides and scoops into notes pass briefly between scale notes; the rest is in key.
+    EXPECT_GT(shareInCMajor(sound->channels[0]), 0.8) << name;
+  }
+}
+
 }  // namespace

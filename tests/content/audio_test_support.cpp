@@ -113,21 +113,47 @@ void fft(std::vector<std::complex<double>>& a) {
 }  // namespace
 
 double shareInCMajor(const std::vector<float>& x) {
-  const size_t size = 8192;
+  // Each frame's main pitch is the candidate note (C2..C7) whose first five harmonics
+  // carry the most energy; so a rich low voice counts by its sung note, not by
+  // overtones such as the major third two octaves up.
+  const size_t size = 16384;
   const bool inScale[12] = {true, false, true, false, true, true, false, true, false, true, false, true};
-  double inside = 0, total = 0;
+  std::vector<double> magnitude(size / 2);
+  std::vector<std::pair<double, int>> frames;  // energy, pitch class
+  double loudest = 0;
   for (size_t start = 0; start + size <= x.size(); start += size / 2) {
     std::vector<std::complex<double>> frame(size);
     for (size_t i = 0; i < size; ++i) frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
     fft(frame);
-    for (size_t bin = 1; bin < size / 2; ++bin) {
-      double hz = static_cast<double>(bin) * kSampleRate / size;
-      if (hz < 100 || hz > 1500) continue;
-      double e = std::norm(frame[bin]);
-      int pc = static_cast<int>(std::lround(69 + 12 * std::log2(hz / 440.0))) % 12;
-      total += e;
-      if (inScale[pc]) inside += e;
+    double energy = 0;
+    for (size_t b = 0; b < size / 2; ++b) {
+      magnitude[b] = std::abs(frame[b]);
+      energy += magnitude[b] * magnitude[b];
     }
+    auto at = [&](double hz) {
+      size_t b = static_cast<size_t>(std::lround(hz * size / kSampleRate));
+      if (b + 1 >= magnitude.size()) return 0.0;
+      return std::max({magnitude[b - 1], magnitude[b], magnitude[b + 1]});
+    };
+    int best = 0;
+    double bestSalience = -1;
+    for (int midi = 36; midi <= 96; ++midi) {
+      double f = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+      double salience = 0;
+      for (int h = 1; h <= 5; ++h) salience += at(f * h) / h;
+      if (salience > bestSalience) {
+        bestSalience = salience;
+        best = midi;
+      }
+    }
+    frames.push_back({energy, best % 12});
+    loudest = std::max(loudest, energy);
+  }
+  double inside = 0, total = 0;
+  for (auto [energy, pc] : frames) {
+    if (energy < 0.01 * loudest) continue;  // near-silent frames say nothing
+    total += energy;
+    if (inScale[pc]) inside += energy;
   }
   return total > 0 ? inside / total : 0;
 }

@@ -38,8 +38,7 @@ std::vector<float> mixMono(const std::vector<const Sound*>& sounds, double gain)
 // large where a sound starts. Frame f covers the samples just before f * hop.
 std::vector<double> onsetStrength(const std::vector<float>& x, size_t hop);
 
-// Share of the spectral energy between 100 Hz and 1.5 kHz whose nearest equal-tempered
-// pitch class is in C major.
+// Share of the sound (by frame energy) whose main pitch is a note of C major.
 double shareInCMajor(const std::vector<float>& x);
 
 struct TableNumbers {

@@ -71,6 +71,8 @@ int nextPitch(Rng& rng, const MelodyShape& shape, int previous, double start) {
     // Prefer the tones nearest the previous note; sometimes leap to another one.
     std::sort(tones.begin(), tones.end(), [&](int a, int b) { return std::abs(a - previous) < std::abs(b - previous); });
     size_t choice = rng.chance(0.7) ? 0 : std::min<size_t>(tones.size() - 1, static_cast<size_t>(rng.range(1, 2)));
+    // A leap wider than a fifth is hard to sing; take the nearest tone instead.
+    if (std::abs(tones[choice] - previous) > 7) choice = 0;
     return tones[choice];
   }
   auto scale = notesBetween(shape.low, shape.high, &inPentatonic);
