@@ -227,7 +227,8 @@ BodyGeometry body_geometry(const CharacterLook& look) {
       g.eye_y = b.y0 + b.h() * 0.36;
       g.eye_dx = b.w() * 0.19;
       g.mouth_y = b.y0 + b.h() * 0.5;
-      g.arm_x = b.w() * 0.4;
+      g.arm_x = b.w() * 0.44;
+      g.arm_len = 70;
       g.arm_y = b.y0 + b.h() * 0.58;
       g.head_w = b.w() * 0.45;
       g.neck_y = b.y0 + b.h() * 0.64;

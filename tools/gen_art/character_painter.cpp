@@ -55,8 +55,10 @@ void arm(cairo_t* cr, const CharacterLook& look, const BodyGeometry& g, double s
   const double x0 = side * g.arm_x, y0 = g.arm_y;
   const double dx = side * std::sin(a), dy = std::cos(a);
   const double len = g.arm_len + 0.5 * g.box.w() * 0.12;
-  // The arm starts inside the body so the body hides its root.
-  const double sx = x0 - dx * 30, sy = y0 - dy * 30;
+  // The arm starts inside the body so the body hides its root; wings start
+  // nearer the edge so more of them shows.
+  const double inset = g.wings ? 10 : 30;
+  const double sx = x0 - dx * inset, sy = y0 - dy * inset;
   const double ex = x0 + dx * len, ey = y0 + dy * len;
   const Rgb colour = darken(look.body, 0.05);
   if (g.wings) {
