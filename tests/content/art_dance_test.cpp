@@ -75,6 +75,13 @@ TEST(ArtDances, EveryDanceIsAWellFormedLoopInStepWithTheMusic) {
         EXPECT_LE(t, length + 1e-9);
         previous = t;
       }
+      if (property == "active") {
+        // Pose changes land on the music's grid of half beats (0.25 s).
+        for (const auto& k : keys) {
+          const double halves = k[0].get<double>() / 0.25;
+          EXPECT_NEAR(halves, std::round(halves), 1e-6) << "pose change off the beat at " << k[0];
+        }
+      }
       if (!kStepped.count(property)) {
         // The loop wraps without a jump.
         EXPECT_NEAR(keys.front()[1].get<double>(), keys.back()[1].get<double>(), 1e-6);
