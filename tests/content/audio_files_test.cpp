@@ -80,7 +80,9 @@ TEST(AudioFiles, EveryFileIsCleanAndSoundsInEveryBeat) {
       EXPECT_LT(peak(ch), 0.9 * fullScale) << name << " is too close to clipping";
       EXPECT_GT(rms(ch), 0.03) << name << " is too quiet";
       EXPECT_LT(std::abs(mean(ch)), 1e-3) << name << " has a DC offset";
-      // The loop starts and ends at silence, so restarting it cannot click.
+      // A press is heard at once: the loop has sound in its first tenth of a second...
+      EXPECT_GT(rms(ch, 0, kSampleRate / 10), 0.004) << name << " starts late";
+      // ...yet starts and ends at silence, so restarting it cannot click.
       EXPECT_LT(std::abs(ch.front()), 0.002f) << name;
       EXPECT_LT(std::abs(ch.back()), 0.002f) << name;
       for (size_t beat = 0; beat < ch.size() / kBeatSamples; ++beat) {

@@ -50,7 +50,7 @@ struct GenreChoices {
   std::vector<Tone> tones;
   std::vector<MelodyMode> melodyModes;
   std::vector<VoiceMode> voiceModes;
-  std::vector<std::vector<double>> chordRhythms;
+  std::vector<std::vector<double>> chordRhythms;  // each starts at 0: a press sounds at once
 };
 
 const GenreChoices& choicesFor(Genre g) {
@@ -67,7 +67,7 @@ const GenreChoices& choicesFor(Genre g) {
                                   {Tone::Organ, Tone::ChipLead, Tone::ElectricPiano, Tone::Pad},
                                   {MelodyMode::Arpeggio, MelodyMode::Chords, MelodyMode::Lead},
                                   {VoiceMode::Lead, VoiceMode::Backing, VoiceMode::Pad},
-                                  {{0.5, 1.5}, {0, 0.5, 1.5}}};
+                                  {{0, 0.5, 1.5}, {0, 1, 1.5}}};
   static const GenreChoices hiphop{{Groove::HipHop},
                                    {BassLine::Held, BassLine::Syncopated},
                                    {BassSound::Sub, BassSound::Rubber},
@@ -81,7 +81,7 @@ const GenreChoices& choicesFor(Genre g) {
                                   {Tone::Flute, Tone::MusicBox, Tone::Organ, Tone::Marimba},
                                   {MelodyMode::Lead, MelodyMode::Chords},
                                   {VoiceMode::Lead, VoiceMode::Lead, VoiceMode::Scat},
-                                  {{0.5, 1.5}}};
+                                  {{0, 0.5, 1.5}}};
   static const GenreChoices dembow{{Groove::Dembow},
                                    {BassLine::Syncopated, BassLine::Roots},
                                    {BassSound::Sub, BassSound::Rubber, BassSound::Plucked},
@@ -109,7 +109,7 @@ const GenreChoices& choicesFor(Genre g) {
                                  {Tone::ElectricPiano, Tone::Organ, Tone::Pluck},
                                  {MelodyMode::Chords, MelodyMode::Lead},
                                  {VoiceMode::Backing, VoiceMode::Scat, VoiceMode::Lead},
-                                 {{0, 0.75, 1.25}, {0.5, 1, 1.5}}};
+                                 {{0, 0.75, 1.25}, {0, 0.5, 1, 1.5}}};
   switch (g) {
     case Genre::Pop: return pop;
     case Genre::Disco: return disco;
