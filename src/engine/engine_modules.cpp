@@ -4,6 +4,17 @@
 #include "engine/demo/lifecycle_probe.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mesh_graphic.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/polygon_mesh.h"
+#include "engine/ui/procedural_texture.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
@@ -20,6 +31,17 @@ namespace engine {
 void installEngineModules(Runtime& rt) {
     auto& r = rt.registry();
     r.add<CanvasGroup>("CanvasGroup");
+    r.add<Canvas>("Canvas");
+    r.add<Image>("Image");
+    r.add<RawImage>("RawImage");
+    r.add<MeshGraphic>("MeshGraphic");
+    r.add<PolygonMesh>("PolygonMesh");
+    r.add<Text>("Text");
+    r.add<Outline>("Outline");
+    r.add<RectMask>("RectMask");
+    r.add<ProceduralTexture>("ProceduralTexture");
+    rt.addSystem(std::make_unique<FontLibrary>(rt.backend().fonts.get(), rt.resources()));
+    rt.addSystem(std::make_unique<CanvasSystem>());
     r.add<EventTrigger>("EventTrigger");
     r.add<Button>("Button");
     r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -59,16 +60,35 @@ public:
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(s);
         if (!rgba) return true;
-        // The rendered glyph surface spans the font's full line height; its
-        // top is the ascent line and x 0 is the pen position.
-        out.width = rgba->w;
-        out.height = rgba->h;
-        out.bearingX = 0;
-        out.bearingY = TTF_FontAscent(font);
-        out.alpha.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) out.alpha[static_cast<std::size_t>(y) * rgba->w + x] = row[x * 4 + 3];
+        // SDL_ttf renders one glyph on a surface as tall as the line. The pen
+        // sits at x 0 and the baseline at the ascent row, except that the
+        // surface is widened on the left for a glyph reaching left of the pen
+        // and heightened at the top for one rising above the ascent.
+        const int ascent = TTF_FontAscent(font);
+        const int penX = std::max(0, -minx);
+        const int baselineRow = ascent + std::max(0, maxy - ascent);
+        auto alphaAt = [&](int x, int y) {
+            return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+        };
+        // Keep only the inked box, so the bitmap is tight and its bearings exact.
+        int x0 = rgba->w, x1 = -1, y0 = rgba->h, y1 = -1;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                if (alphaAt(x, y)) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= x0 && y1 >= y0) {
+            out.width = x1 - x0 + 1;
+            out.height = y1 - y0 + 1;
+            out.bearingX = x0 - penX;
+            out.bearingY = baselineRow - y0;
+            out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
+            for (int y = 0; y < out.height; ++y)
+                for (int x = 0; x < out.width; ++x)
+                    out.alpha[static_cast<std::size_t>(y) * out.width + x] = alphaAt(x0 + x, y0 + y);
         }
         SDL_FreeSurface(rgba);
         return true;

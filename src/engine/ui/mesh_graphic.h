@@ -1,0 +1,63 @@
+// MeshGraphic: a graphic whose triangles come from code. A behaviour fills
+// mesh() (positions in local canvas units, 8-bit colours, UVs) and calls
+// markDirty(); or a subclass generates it in populateMesh(), which runs
+// before the next draw after every markDirty(). Vertex colours are tinted by
+// the graphic's colour; UVs beyond 0..1 repeat the texture.
+//
+// The screen-space copy of the mesh is rebuilt only when the mesh was marked
+// dirty or the transform, opacity, tint or texture changed; otherwise the
+// cached vertices go to the device as they are.
+//
+//   auto* g = obj.addComponent<MeshGraphic>();
+//   g->mesh().addQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color32{255, 0, 0, 255});
+//   g->markDirty();
+#pragma once
+#include <vector>
+
+#include "engine/ui/textured_graphic.h"
+#include "engine/ui/ui_vertex.h"
+#include "platform/render_device.h"
+
+namespace engine {
+
+class MeshGraphic : public TexturedGraphic {
+public:
+    UiMesh& mesh() { return mesh_; }
+    const UiMesh& mesh() const { return mesh_; }
+    void markDirty() override { dirty_ = true; }
+    void draw(UiDrawContext& context) override;
+
+    // How often the screen-space vertices were rebuilt (tests, benchmarks).
+    int screenRebuilds() const { return screenRebuilds_; }
+
+protected:
+    // Generates the mesh before a draw that follows markDirty(). The default
+    // keeps whatever code put into mesh().
+    virtual void populateMesh(UiMesh& mesh) { (void)mesh; }
+
+private:
+    struct CacheKey {
+        int version = -1;
+        Mat2D matrix;
+        float alpha = -1;
+        Color tint;
+        const Texture* texture = nullptr;
+        bool operator==(const CacheKey&) const;
+    };
+    bool prepare(Texture* texture);
+    void rebuildScreen(const CacheKey& key);
+
+    UiMesh mesh_;
+    UiMesh wrapped_;
+    bool useWrapped_ = false;
+    bool valid_ = false;
+    bool dirty_ = true;
+    int version_ = 0;
+    int preparedVersion_ = -1;
+    const Texture* preparedTexture_ = nullptr;
+    CacheKey cached_;
+    std::vector<platform::Vertex> screen_;
+    int screenRebuilds_ = 0;
+};
+
+}  // namespace engine

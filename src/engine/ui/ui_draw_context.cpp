@@ -1,0 +1,120 @@
+#include "engine/ui/ui_draw_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/object.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/ui_draw_batch.h"
+
+namespace engine {
+namespace {
+
+// Past this size ready-made geometry is drawn straight from its own buffer.
+constexpr int kDirectDrawVertices = 4096;
+
+platform::TextureId gpuOf(Texture* texture) { return texture ? texture->gpu() : 0; }
+
+std::uint8_t scaleAlpha(std::uint8_t a, float f) {
+    return f >= 1.f ? a : static_cast<std::uint8_t>(std::lround(a * std::max(0.f, f)));
+}
+
+}  // namespace
+
+void UiDrawContext::begin(Object& object, const Mat2D& localToScreen, const Rect& localRect, float alpha,
+                          float canvasScale) {
+    object_ = &object;
+    matrix_ = localToScreen;
+    rect_ = localRect;
+    alpha_ = alpha;
+    canvasScale_ = canvasScale;
+    outlines_.clear();
+    for (auto& c : object.components())
+        if (auto* o = dynamic_cast<const Outline*>(c.get()); o && o->enabled) outlines_.push_back(o);
+}
+
+void UiDrawContext::snapToPixels() {
+    const float s = canvasScale_;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.f, std::fabs(b)); };
+    if (!same(matrix_.a, s) || !same(matrix_.d, -s) || !same(matrix_.b, 0) || !same(matrix_.c, 0)) return;
+    matrix_.tx = std::round(matrix_.tx);
+    matrix_.ty = std::round(matrix_.ty);
+}
+
+platform::Vertex UiDrawContext::toDevice(const UiVertex& v, const Mat2D& m, float alpha) {
+    Vec2 p = m.apply(v.position);
+    return {p.x, p.y, v.color.r, v.color.g, v.color.b, scaleAlpha(v.color.a, alpha), v.uv.x, 1.f - v.uv.y};
+}
+
+void UiDrawContext::addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
+    if (vertexCount <= 0 || alpha_ <= 0) return;
+    if (outlines_.empty()) {
+        // Straight into the batch, no intermediate copy.
+        int base = 0;
+        platform::Vertex* out = batch_.appendVertices(gpuOf(texture), vertexCount, base);
+        for (int i = 0; i < vertexCount; ++i) out[i] = toDevice(vertices[i], matrix_, alpha_);
+        if (indices) batch_.appendIndices(indices, indexCount, base);
+        else batch_.appendSequential(vertexCount - vertexCount % 3, base);
+        return;
+    }
+    scratch_.resize(static_cast<std::size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) scratch_[static_cast<std::size_t>(i)] = toDevice(vertices[i], matrix_, alpha_);
+    emit(gpuOf(texture), scratch_.data(), vertexCount, indices, indices ? indexCount : vertexCount - vertexCount % 3);
+}
+
+void UiDrawContext::addQuad(Texture* texture, const Rect& local, const Rect& uv, Color32 color) {
+    UiMesh quad;
+    quad.addQuad(local, uv, color);
+    addMesh(texture, quad);
+}
+
+void UiDrawContext::addScreenTriangles(Texture* texture, const platform::Vertex* vertices, int vertexCount,
+                                       const int* indices, int indexCount) {
+    if (vertexCount <= 0 || alpha_ <= 0) return;
+    if (outlines_.empty() && vertexCount >= kDirectDrawVertices) {
+        batch_.drawDirect(gpuOf(texture), vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    emit(gpuOf(texture), vertices, vertexCount, indices, indices ? indexCount : vertexCount - vertexCount % 3);
+}
+
+void UiDrawContext::emit(platform::TextureId texture, const platform::Vertex* screen, int vertexCount,
+                         const int* indices, int indexCount) {
+    auto appendIndices = [&](int base) {
+        if (indices) batch_.appendIndices(indices, indexCount, base);
+        else batch_.appendSequential(indexCount, base);
+    };
+    // The outline copies go first so the graphic covers them.
+    for (const Outline* o : outlines_) {
+        const Vec2 d = o->effectDistance;
+        const Vec2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+        const Color32 c = Color32::from(o->effectColor);
+        for (Vec2 offset : offsets) {
+            Vec2 shift = matrix_.applyVector(offset);
+            int base = 0;
+            platform::Vertex* out = batch_.appendVertices(texture, vertexCount, base);
+            for (int i = 0; i < vertexCount; ++i) {
+                platform::Vertex v = screen[i];
+                v.x += shift.x;
+                v.y += shift.y;
+                // Screen vertices already carry the group opacity in their alpha.
+                float a = c.a * (o->useGraphicAlpha ? v.a / 255.f : alpha_);
+                v.r = c.r;
+                v.g = c.g;
+                v.b = c.b;
+                v.a = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.f, 255.f)));
+                out[i] = v;
+            }
+            appendIndices(base);
+        }
+    }
+    int base = 0;
+    platform::Vertex* out = batch_.appendVertices(texture, vertexCount, base);
+    std::copy(screen, screen + vertexCount, out);
+    appendIndices(base);
+}
+
+}  // namespace engine
+
