@@ -9,6 +9,17 @@ void ComponentRegistry::addFactory(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 
+void ComponentRegistry::addMethod(const std::string& type, const std::string& method, Method call) {
+    methods_[type][method] = std::move(call);
+}
+
+const ComponentRegistry::Method* ComponentRegistry::findMethod(const std::string& type, const std::string& method) const {
+    auto t = methods_.find(type);
+    if (t == methods_.end()) return nullptr;
+    auto m = t->second.find(method);
+    return m == t->second.end() ? nullptr : &m->second;
+}
+
 std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) const {
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;

@@ -4,6 +4,9 @@
 //
 //   void registerCoreComponents(engine::ComponentRegistry& r) {
 //       r.add<EkranBoyutuDuzenle>("EkranBoyutuDuzenle");
+//       r.add<SettingsManager>("SettingsManager")
+//           .method("PanelAc", &SettingsManager::PanelAc)      // bindable from scenes
+//           .method("PanelKapat", &SettingsManager::PanelKapat);
 //   }
 #pragma once
 #include <functional>
@@ -19,12 +22,32 @@ namespace engine {
 class ComponentRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Component>()>;
+    using Method = std::function<void(Component&)>;
+
+    // Registers the operations of one type that scenes may bind to.
+    template <class T>
+    class Methods {
+    public:
+        Methods(ComponentRegistry& r, std::string type) : registry_(r), type_(std::move(type)) {}
+        Methods& method(const std::string& name, void (T::*op)()) {
+            registry_.addMethod(type_, name, [op](Component& c) { (static_cast<T&>(c).*op)(); });
+            return *this;
+        }
+    private:
+        ComponentRegistry& registry_;
+        std::string type_;
+    };
 
     template <class T>
-    void add(const std::string& name) {
+    Methods<T> add(const std::string& name) {
         addFactory(name, [] { return std::make_shared<T>(); });
+        return Methods<T>(*this, name);
     }
     void addFactory(const std::string& name, Factory factory);
+    void addMethod(const std::string& type, const std::string& method, Method call);
+    // The operation, or nullptr when the type offers none by that name.
+    const Method* findMethod(const std::string& type, const std::string& method) const;
+    bool hasMethod(const std::string& type, const std::string& method) const { return findMethod(type, method); }
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     // A new component of that type with its type name set; nullptr if unknown.
     std::shared_ptr<Component> create(const std::string& name) const;
@@ -32,6 +55,7 @@ public:
 
 private:
     std::map<std::string, Factory> factories_;
+    std::map<std::string, std::map<std::string, Method>> methods_;
 };
 
 }  // namespace engine

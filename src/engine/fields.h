@@ -14,6 +14,7 @@
 
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "engine/method_binding.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ public:
     virtual void field(const char* name, std::vector<Ref<Object>>& v) = 0;
     virtual void field(const char* name, ComponentRefBase& v) = 0;
     virtual void field(const char* name, TemplateRef& v) = 0;
+    // Operations to call (a button's click, a trigger's press); see method_binding.h.
+    virtual void field(const char*, MethodBindings&) {}
 
     // Lists of component references: the visitor grows the list, then binds each.
     template <class T>

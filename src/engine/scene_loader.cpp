@@ -164,6 +164,41 @@ public:
         }
     }
 
+    void field(const char* name, MethodBindings& v) override {
+        auto* j = take(name);
+        if (!j) return;
+        if (!j->is_array()) fail(name, "expected a list of calls [{\"ref\": PATH, \"method\": NAME}]");
+        v.assign(j->size(), {});
+        for (std::size_t i = 0; i < j->size(); ++i) {
+            const json& call = (*j)[i];
+            std::string path = refPath(name, call);
+            if (!call.contains("method") || !call["method"].is_string()) fail(name, "every call needs a \"method\" text");
+            std::string method = call["method"].get<std::string>();
+            std::string type;
+            if (call.contains("component")) {
+                if (!call["component"].is_string()) fail(name, "\"component\" must be a type name");
+                type = call["component"].get<std::string>();
+            }
+            PendingRef r;
+            r.path = path;
+            r.componentType = type;
+            const ComponentRegistry& registry = ctx_.registry;
+            r.bindComponent = [&v, i, method, &registry](Object* o, const std::string& wanted) {
+                for (auto& c : o->components()) {
+                    if (!wanted.empty() && c->typeName() != wanted) continue;
+                    if (!registry.hasMethod(c->typeName(), method)) continue;
+                    v[i].target = Ref<Component>(c);
+                    v[i].method = method;
+                    return true;
+                }
+                return false;
+            };
+            r.scope = scope_;
+            r.where = where_ + ", field '" + name + "' (call '" + method + "')";
+            ctx_.refs.push_back(std::move(r));
+        }
+    }
+
     // Keys of the entry that no field took.
     void checkAllUsed() const {
         for (auto& [key, value] : entry_.items())
@@ -393,7 +428,8 @@ void bindRefs(Context& ctx) {
         if (r.bindObject) r.bindObject(o);
         else if (!r.bindComponent(o, r.componentType))
             throw LoadError(r.where + ": object '" + r.path + "' has no matching component" +
-                            (r.componentType.empty() ? "" : " '" + r.componentType + "'"));
+                            (r.componentType.empty() ? "" : " '" + r.componentType + "'") +
+                            " (or it offers no such operation)");
     }
 }
 

@@ -158,3 +158,34 @@ TEST_F(SceneLoaderTest, MissingSceneNamesTheFileItLookedFor) {
     EXPECT_FALSE(rt().loadSceneNow("Nowhere", error));
     EXPECT_NE(error.find("scenes/Nowhere.json"), std::string::npos) << error;
 }
+
+namespace {
+struct Counter : engine::Behaviour {
+    int hits = 0;
+    engine::MethodBindings onHit;
+    void visitFields(engine::FieldVisitor& v) override { v.field("onHit", onHit); }
+    void Hit() { ++hits; }
+    void Reset() { hits = 0; }
+};
+}  // namespace
+
+TEST_F(SceneLoaderTest, MethodBindingsCallRegisteredOperationsOfTheNamedComponent) {
+    rt().registry().add<Counter>("Counter").method("Hit", &Counter::Hit).method("Reset", &Counter::Reset);
+    writeResource("scenes/Calls.json", R"({"objects": [
+      {"name": "Target", "components": [{"type": "Counter"}]},
+      {"name": "Source", "components": [{"type": "Counter", "onHit": [
+          {"ref": "Target", "component": "Counter", "method": "Hit"},
+          {"ref": "Target", "method": "Hit"}]}]}]})");
+    std::string error;
+    ASSERT_TRUE(rt().loadSceneNow("Calls", error)) << error;
+    auto* source = rt().find("Source")->getComponent<Counter>();
+    auto* target = rt().find("Target")->getComponent<Counter>();
+    engine::invokeAll(source->onHit);
+    EXPECT_EQ(target->hits, 2);
+    EXPECT_EQ(source->hits, 0);
+
+    std::string bad = loadError(R"({"objects": [{"name": "T", "components": [{"type": "Counter", "onHit": [
+        {"ref": "T", "method": "Explode"}]}]}]})");
+    EXPECT_NE(bad.find("call 'Explode'"), std::string::npos) << bad;
+    EXPECT_NE(bad.find("no such operation"), std::string::npos) << bad;
+}

@@ -1,0 +1,28 @@
+#include "engine/method_binding.h"
+
+#include "engine/component.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+bool MethodBinding::invoke() const {
+    auto c = target.lock();
+    if (!c || !c->objectPtr()) return false;
+    auto* rt = Runtime::currentOrNull();
+    const ComponentRegistry::Method* m = rt ? rt->registry().findMethod(c->typeName(), method) : nullptr;
+    if (!m) {
+        log::error("bound call: '{}' has no operation '{}'", c->typeName(), method);
+        return false;
+    }
+    (*m)(*c);
+    return true;
+}
+
+void invokeAll(const MethodBindings& bindings) {
+    // A call may change the list's owner (a scene load, a destroy): work on a copy.
+    MethodBindings copy = bindings;
+    for (auto& b : copy) b.invoke();
+}
+
+}  // namespace engine
