@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/audio_test_support.h"
 
@@ -146,7 +147,7 @@ TEST_F(TwoCharacters, PitchedLayersAreInOneKey) {
 
   // The measure itself tells a tone outside the key apart: F sharp.
   std::vector<float> outside(kLoopSamples);
-  for (size_t i = 0; i < outside.size(); ++i) outside[i] = 0.3f * std::sin(2 * M_PI * 369.99 * i / kSampleRate);
+  for (size_t i = 0; i < outside.size(); ++i) outside[i] = 0.3f * std::sin(2 * std::numbers::pi * 369.99 * i / kSampleRate);
   EXPECT_LT(shareInCMajor(outside), 0.2);
 }
 

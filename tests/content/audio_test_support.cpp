@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <complex>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -98,7 +99,7 @@ void fft(std::vector<std::complex<double>>& a) {
     if (i < j) std::swap(a[i], a[j]);
   }
   for (size_t len = 2; len <= n; len <<= 1) {
-    std::complex<double> w = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+    std::complex<double> w = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(len));
     for (size_t i = 0; i < n; i += len) {
       std::complex<double> wk = 1.0;
       for (size_t k = 0; k < len / 2; ++k, wk *= w) {
@@ -123,7 +124,7 @@ double shareInCMajor(const std::vector<float>& x) {
   double loudest = 0;
   for (size_t start = 0; start + size <= x.size(); start += size / 2) {
     std::vector<std::complex<double>> frame(size);
-    for (size_t i = 0; i < size; ++i) frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
+    for (size_t i = 0; i < size; ++i) frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (size - 1)));
     fft(frame);
     double energy = 0;
     for (size_t b = 0; b < size / 2; ++b) {
