@@ -16,6 +16,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/layout/content_size_fitter.h"
@@ -44,6 +45,7 @@ void installEngineModules(Runtime& rt) {
     rt.addSystem(std::make_unique<CanvasSystem>());
     r.add<EventTrigger>("EventTrigger");
     r.add<Button>("Button");
+    r.add<Slider>("Slider");
     r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     r.add<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.add<GridLayoutGroup>("GridLayoutGroup");

@@ -93,15 +93,8 @@ void progress_fill(cairo_t* cr, double w, double h) {
             hex(0xffffff, 0.45), 0);
 }
 
-void popup_frame(cairo_t* cr, double w, double h) {
-  panel(cr, 0, 0, w, h, 70, hex(0x8f6bff), hex(0xfff4e0));
-  // Confetti dots along the inner border.
-  const Rgb dots[] = {hex(0xff7eb6), hex(0x4fc3f7), hex(0xffd93d), hex(0x4cd38a)};
-  for (int i = 0; i < 14; ++i) {
-    const double x = w * 0.12 + i * (w * 0.76 / 13);
-    flat_fill(cr, [=](cairo_t* c) { ellipse_path(c, x, h - 58, 9, 9); }, with_alpha(dots[i % 4], 0.8), 0);
-  }
-}
+// Plain enough to 9-slice: only the border and a soft inner fill.
+void popup_frame(cairo_t* cr, double w, double h) { panel(cr, 0, 0, w, h, 70, hex(0x8f6bff), hex(0xfff4e0)); }
 
 void ribbon(cairo_t* cr, double w, double h) {
   const Rgb red = hex(0xff5a7a);
