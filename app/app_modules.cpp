@@ -1,5 +1,6 @@
 #include "app/app_modules.h"
 
+#include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/device_services.h"
@@ -7,6 +8,7 @@
 namespace app {
 
 void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
+    core::registerCoreComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;

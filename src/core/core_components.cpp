@@ -1,0 +1,31 @@
+#include "core/core_components.h"
+
+#include "core/bottom_bars_screen_fit.h"
+#include "core/ekran_boyutu_duzenle.h"
+#include "core/game_info_dump.h"
+#include "core/game_mod_maganer.h"
+#include "core/intro_progress_bar.h"
+#include "core/main_mod_manager.h"
+#include "core/progress_bar.h"
+#include "core/start_up_islemler.h"
+#include "core/yeni_acilis_ekran_gecis_buton.h"
+#include "engine/runtime.h"
+
+namespace core {
+
+void registerCoreComponents(engine::Runtime& rt) {
+    auto& r = rt.registry();
+    r.add<StartUpIslemler>("StartUpIslemler");
+    r.add<MainModManager>("MainModManager");
+    r.add<GameModMaganer>("GameModMaganer");
+    r.add<IntroProgressBar>("IntroProgressBar");
+    r.add<ProgressBar>("ProgressBar");
+    r.add<YeniAcilisEkranGecisButon>("YeniAcilisEkranGecisButon")
+        .method("ButonIslem", &YeniAcilisEkranGecisButon::ButonIslem);
+    r.add<EkranBoyutuDuzenle>("EkranBoyutuDuzenle");
+    r.add<EkranBoyut_Boyama>("EkranBoyut_Boyama");
+    r.add<EkranBoyutuDuzenle_DigerUygulamalar>("EkranBoyutuDuzenle_DigerUygulamalar");
+    rt.addDumpSection("gameInfo", describeGameInfo);
+}
+
+}  // namespace core

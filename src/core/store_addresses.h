@@ -1,0 +1,24 @@
+// Store addresses of the maker's apps, a setting of the build kept in the
+// resource "Data/StoreAddresses": a JSON array of three texts, element 0 the
+// maker's developer page (a full https address), elements 1 and 2 the store
+// queries ("id=" + package id) of this app and of one other app.
+//
+//   std::string error;
+//   auto a = core::parseStoreAddresses(text, error);
+//   if (a) openUrl("market://details?" + (*a)[1]);
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+using StoreAddresses = std::array<std::string, 3>;
+
+inline constexpr const char* kStoreAddressesResource = "Data/StoreAddresses";
+
+// nullopt with `error` set when the text is not such an array. Never throws.
+std::optional<StoreAddresses> parseStoreAddresses(std::string_view json, std::string& error);
+
+}  // namespace core
