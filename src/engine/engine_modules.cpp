@@ -1,5 +1,6 @@
 #include "engine/engine_modules.h"
 
+#include "engine/animation/animation_module.h"
 #include "engine/audio/audio_module.h"
 #include "engine/demo/lifecycle_probe.h"
 #include "engine/runtime.h"
@@ -56,6 +57,7 @@ void installEngineModules(Runtime& rt) {
     rt.addSystem(std::make_unique<LayoutSystem>());
     r.add<LifecycleProbe>("LifecycleProbe");
     installAudioModule(rt);
+    installAnimationModule(rt);
     // Each engine module adds its components and systems here, one line each.
 }
 

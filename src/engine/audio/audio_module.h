@@ -1,4 +1,5 @@
-// The audio module: the AudioSource component, registered for scene files.
+// The audio module: the AudioSource component (and PlayOnClick, which plays
+// one from a button), registered for scene files; logs what plays the sound.
 #pragma once
 
 namespace engine {
