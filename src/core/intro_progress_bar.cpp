@@ -2,7 +2,6 @@
 
 #include "ads/reklam_manager.h"
 #include "core/game_info.h"
-#include "core/particle_control.h"
 #include "core/progress_fill.h"
 #include "engine/log.h"
 
@@ -27,11 +26,11 @@ void IntroProgressBar::update() {
     engine::Slider* bar = slider.get();
     if (!bar) return;
     if (barReached(*bar, targetProgress)) {
-        stopParticles(particleSys);
+        stopParticles(particleSys.get());
         EnableGameVariables();
         return;
     }
-    advanceBar(*bar, FillSpeed, particleSys);
+    advanceBar(*bar, FillSpeed, particleSys.get());
 
     if (!GameInfo::uygulamaIlkAcilis()) {  // the intro already ran in this process
         FillSpeed *= kSpeedUp;

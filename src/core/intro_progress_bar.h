@@ -10,6 +10,7 @@
 // FillSpeed (0.2), particleSys, controlValue1 (true), counter (0).
 #pragma once
 #include "engine/behaviour.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/fields.h"
 #include "engine/ui/controls/slider.h"
 
@@ -22,7 +23,7 @@ public:
     engine::Ref<engine::Object> introPanel;
     float targetProgress = 1;
     float FillSpeed = 0.2f;
-    engine::Ref<engine::Object> particleSys;
+    engine::ComponentRef<engine::ParticleEffect> particleSys;
     bool controlValue1 = true;  // still waiting for the first app-open ad
     int counter = 0;            // frames since the ad was shown
 

@@ -1,7 +1,6 @@
 #include "core/progress_bar.h"
 
 #include "core/game_info.h"
-#include "core/particle_control.h"
 #include "core/progress_fill.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -13,7 +12,8 @@ void ProgressBar::visitFields(engine::FieldVisitor& v) { v.field("FillSpeed", Fi
 void ProgressBar::awake() {
     if (auto* own = object().getComponent<engine::Slider>()) slider = own->ref<engine::Slider>();
     else engine::log::error("ProgressBar on '{}' has no Slider on its object", object().path());
-    if (engine::Object* p = engine::Runtime::current().find(kParticlesObject)) particleSys = p->ref();
+    if (engine::Object* p = engine::Runtime::current().find(kParticlesObject))
+        if (auto* effect = p->getComponent<engine::ParticleEffect>()) particleSys = effect->ref<engine::ParticleEffect>();
 }
 
 void ProgressBar::start() {
@@ -33,12 +33,12 @@ void ProgressBar::update() {
     }
     engine::Slider* bar = slider.get();
     if (!bar) return;
-    if (!barReached(*bar, targetProgress)) advanceBar(*bar, FillSpeed, particleSys);
+    if (!barReached(*bar, targetProgress)) advanceBar(*bar, FillSpeed, particleSys.get());
     else leave();
 }
 
 void ProgressBar::leave() {
-    stopParticles(particleSys);
+    stopParticles(particleSys.get());
     engine::Runtime::current().loadScene(kNextScene);
 }
 

@@ -9,6 +9,7 @@
 // particles those of the object "Progress Bar Particles".
 #pragma once
 #include "engine/behaviour.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/fields.h"
 #include "engine/ui/controls/slider.h"
 
@@ -19,7 +20,7 @@ public:
     engine::Ref<engine::Slider> slider;
     float targetProgress = 0;
     float FillSpeed = 0.5f;
-    engine::Ref<engine::Object> particleSys;
+    engine::Ref<engine::ParticleEffect> particleSys;
 
     static constexpr const char* kNextScene = "PlayMod";
     static constexpr const char* kParticlesObject = "Progress Bar Particles";

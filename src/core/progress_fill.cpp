@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/particle_control.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/runtime.h"
 #include "engine/ui/controls/slider.h"
 
@@ -12,9 +12,13 @@ bool barReached(const engine::Slider& bar, float target) {
     return bar.value() >= std::min(target, std::max(bar.minValue, bar.maxValue));
 }
 
-void advanceBar(engine::Slider& bar, float speed, const engine::Ref<engine::Object>& particles) {
+void advanceBar(engine::Slider& bar, float speed, engine::ParticleEffect* particles) {
     bar.setValue(bar.value() + speed * engine::Runtime::current().time().deltaTime);
-    if (!particlesPlaying(particles)) playParticles(particles);
+    if (particles && !particles->isPlaying()) particles->play();
+}
+
+void stopParticles(engine::ParticleEffect* particles) {
+    if (particles) particles->stop();
 }
 
 }  // namespace core

@@ -1,9 +1,8 @@
 // The step both progress bars (launch intro, loading screen) take each frame.
 #pragma once
-#include "engine/handle.h"
 
 namespace engine {
-class Object;
+class ParticleEffect;
 class Slider;
 }  // namespace engine
 
@@ -13,8 +12,11 @@ namespace core {
 // reached at the maximum, so a bar set up that way still finishes.
 bool barReached(const engine::Slider& bar, float target);
 
-// Raises the bar by speed x the frame time and starts the particles if they
-// are not playing.
-void advanceBar(engine::Slider& bar, float speed, const engine::Ref<engine::Object>& particles);
+// Raises the bar by speed x the frame time and starts the particles (when
+// there are any) if they are not playing.
+void advanceBar(engine::Slider& bar, float speed, engine::ParticleEffect* particles);
+
+// Stops the particles, when there are any.
+void stopParticles(engine::ParticleEffect* particles);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 // The launch overlay: how long it waits for an app-open ad on the first
 // launch, how fast it closes on later visits, and what it sets.
 #include "core/core_fixture.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/object.h"
 #include "engine/ui/controls/slider.h"
 
@@ -13,12 +14,12 @@ constexpr const char* kIntroScene = R"({"objects": [
   {"name": "StartUp", "components": [{"type": "StartUpIslemler"}]},
   {"name": "ForAppOpenAd", "active": false},
   {"name": "IntroPanel"},
-  {"name": "Particles"},
+  {"name": "Particles", "components": [{"type": "ParticleEffect", "playOnAwake": false}]},
   {"name": "IntroBar",
    "components": [{"type": "Slider", "fillRect": {"ref": "IntroBar/Fill"}},
                   {"type": "IntroProgressBar", "slider": {"ref": "IntroBar", "component": "Slider"},
                    "forAppOpenAd": {"ref": "ForAppOpenAd"}, "introPanel": {"ref": "IntroPanel"},
-                   "particleSys": {"ref": "Particles"}}],
+                   "particleSys": {"ref": "Particles", "component": "ParticleEffect"}}],
    "children": [{"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1]}}]}
 ]})";
 
@@ -51,6 +52,8 @@ TEST_F(Intro, FirstLaunchWithoutAnAdClosesWhenTheBarIsFullAfterFiveSeconds) {
     auto* bar = rt().find("IntroBar")->getComponent<engine::Slider>();
     EXPECT_GT(bar->value(), 0);
     EXPECT_FLOAT_EQ(fill->rect().anchorMax.x, bar->value()) << "the fill follows the bar";
+    auto* particles = rt().find("Particles")->getComponent<engine::ParticleEffect>();
+    EXPECT_TRUE(particles->isPlaying()) << "the particles play while the bar moves";
     int n = 1 + framesUntilClosed(200);
     // 0.2 per second at 20 frames a second: full after 100 frames, closed on the next.
     EXPECT_GE(n, 100);
@@ -60,6 +63,7 @@ TEST_F(Intro, FirstLaunchWithoutAnAdClosesWhenTheBarIsFullAfterFiveSeconds) {
     EXPECT_FALSE(GameInfo::ilkAcilisReklamiGosterildi());
     EXPECT_EQ(ads.appOpenShows, 0);
     EXPECT_FALSE(rt().findIncludingInactive("ForAppOpenAd")->activeSelf());
+    EXPECT_FALSE(particles->isPlaying()) << "and stop when it is full";
 }
 
 TEST_F(Intro, AnAdThatBecomesAvailableIsShownOnceAndTheOverlayThenCloses) {

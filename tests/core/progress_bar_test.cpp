@@ -1,6 +1,8 @@
 // The loading screen: its interstitial rule, its 1.5 seconds, and its
 // one-frame exit once an interstitial has been shown in the process.
 #include "core/core_fixture.h"
+#include "engine/animation/particle_effect.h"
+#include "engine/object.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         writeScene("LoadingScene", R"({"objects": [
-          {"name": "Progress Bar Particles"},
+          {"name": "Progress Bar Particles", "components": [{"type": "ParticleEffect", "playOnAwake": false}]},
           {"name": "Bar", "components": [{"type": "Slider"}, {"type": "ProgressBar"}]}]})");
         writeScene("PlayMod", R"({"objects": [{"name": "Play"}]})");
         start();
@@ -31,7 +33,10 @@ protected:
 TEST_F(Loading, FillsForOneAndAHalfSecondsThenLoadsThePlayScreen) {
     auto& ads = fakeAds();
     loadScene("LoadingScene");
-    int n = framesUntilPlayMod(100);
+    frames(1);
+    auto* particles = rt().find("Progress Bar Particles")->getComponent<engine::ParticleEffect>();
+    EXPECT_TRUE(particles->isPlaying()) << "the particles play while the bar moves";
+    int n = 1 + framesUntilPlayMod(100);
     // 0.75 of the bar at 0.5 per second, 20 frames a second: 30 frames of filling.
     EXPECT_GE(n, 30);
     EXPECT_LE(n, 32);
