@@ -9,6 +9,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "audio_wav.h"
@@ -198,4 +200,15 @@ TEST_F(SdlAudioOutputTest, MixesTheClipFromItsStartOffset) {
         out->stop(v);
     }
     Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST_F(SdlAudioOutputTest, DecodesOggVorbis) {
+    if (!Mix_HasChunkDecoder("OGG")) GTEST_SKIP() << "this SDL_mixer has no OGG decoder";
+    std::ifstream in(std::string(SC_RESOURCES_DIR) + "/Sounds/Chime.ogg", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    platform::ClipId clip = out->loadClip(bytes, error);
+    ASSERT_NE(clip, 0) << error;
+    EXPECT_NEAR(out->clipLength(clip), 0.5, 1.0 / 44100);
 }

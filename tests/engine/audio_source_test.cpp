@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "audio_wav.h"
@@ -239,4 +241,16 @@ TEST_F(AudioSourceTest, MissingClipIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(silent->activeVoices(), 0u);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Sounds/none"), std::string::npos);
+}
+
+TEST_F(AudioSourceTest, OggClipIsTimedByItsLengthToo) {
+    std::ifstream in(std::string(SC_RESOURCES_DIR) + "/Sounds/Chime.ogg", std::ios::binary);
+    writeResource("Sounds/chime.ogg", std::string((std::istreambuf_iterator<char>(in)), {}));
+    auto* s = source("A", "Sounds/chime");
+    EXPECT_NEAR(s->clipLength(), 0.5, 1e-6);
+    s->play();
+    frames(4);
+    EXPECT_TRUE(s->isPlaying());
+    frames(1);
+    EXPECT_FALSE(s->isPlaying());
 }

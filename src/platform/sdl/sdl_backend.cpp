@@ -63,10 +63,11 @@ std::unique_ptr<Backend> makeSdlBackend(bool headless, const BackendOptions& opt
     b->render = std::make_unique<SdlRenderDevice>(r);
     b->images = makeSdlImageCodec();
     b->fonts = makeSdlFontRasterizer();
-    b->audio = makeSdlAudioOutput(error);
+    std::string audioError;
+    b->audio = makeSdlAudioOutput(audioError);
     if (!b->audio) {
         // No usable sound device: the app still runs, silently but in time.
-        b->audio = std::make_unique<SilentAudioOutput>();
+        b->audio = std::make_unique<SilentAudioOutput>(audioError);
     }
     return b;
 }

@@ -10,18 +10,46 @@
 
 namespace platform {
 
+namespace {
+
+std::uint64_t little(const std::uint8_t* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// Seconds of an Ogg Vorbis file: the last page's granule position (samples
+// per channel) over the rate of the identification header. No decoding.
+bool oggVorbisSeconds(const std::vector<std::uint8_t>& b, double& seconds) {
+    static const std::uint8_t kCapture[] = {'O', 'g', 'g', 'S'};
+    static const std::uint8_t kVorbis[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (b.size() < 64 || !std::equal(kCapture, kCapture + 4, b.begin())) return false;
+    auto id = std::search(b.begin(), b.end(), kVorbis, kVorbis + 7);
+    if (id == b.end() || b.end() - id < 16) return false;
+    auto rate = little(&*id + 12, 4);
+    auto last = std::find_end(b.begin(), b.end(), kCapture, kCapture + 4);
+    if (rate == 0 || b.end() - last < 14) return false;
+    seconds = static_cast<double>(little(&*last + 6, 8)) / static_cast<double>(rate);
+    return true;
+}
+
+}  // namespace
+
 ClipId SilentAudioOutput::loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        error = std::string("cannot read audio clip: ") + SDL_GetError();
-        return 0;
+    double seconds = 0;
+    if (!oggVorbisSeconds(fileBytes, seconds)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+            error = std::string("cannot read audio clip: ") + SDL_GetError();
+            return 0;
+        }
+        int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        seconds = frameBytes > 0 && spec.freq > 0 ? double(length) / frameBytes / spec.freq : 0.0;
+        SDL_FreeWAV(buffer);
     }
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    double seconds = frameBytes > 0 && spec.freq > 0 ? double(length) / frameBytes / spec.freq : 0.0;
-    SDL_FreeWAV(buffer);
     ClipId id = next_++;
     clips_[id] = seconds;
     return id;

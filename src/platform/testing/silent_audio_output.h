@@ -1,6 +1,6 @@
 // SilentAudioOutput: an AudioOutput that plays nothing but keeps every
 // voice's position on the engine clock, so tests can ask what is playing.
-// WAV clips only (their length is read from the file).
+// WAV and Ogg Vorbis clips (their length is read from the file, nothing is decoded).
 #pragma once
 #include <map>
 
@@ -10,6 +10,10 @@ namespace platform {
 
 class SilentAudioOutput : public AudioOutput {
 public:
+    SilentAudioOutput() = default;
+    // Standing in for a sound device that did not open, for that reason.
+    explicit SilentAudioOutput(std::string reason) : reason_(std::move(reason)) {}
+
     ClipId loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) override;
     void releaseClip(ClipId clip) override;
     double clipLength(ClipId clip) const override;
@@ -23,7 +27,9 @@ public:
     double position(VoiceId voice) const override;
     void advance(double seconds) override;
     void pauseAll(bool paused) override { allPaused_ = paused; }
-    std::string description() const override { return "silent output (keeps time, plays nothing)"; }
+    std::string description() const override {
+        return "silent output (keeps time, plays nothing)" + (reason_.empty() ? "" : ": " + reason_);
+    }
 
     struct Voice {
         ClipId clip;
@@ -47,6 +53,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     int next_ = 1;
     bool allPaused_ = false;
+    std::string reason_;
 };
 
 }  // namespace platform
