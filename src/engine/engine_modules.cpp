@@ -17,6 +17,9 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/gallery_demo_click_counter.h"
+#include "engine/ui/controls/gallery_demo_nested_scroll.h"
+#include "engine/ui/controls/gallery_demo_show_on_click.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
@@ -53,6 +56,9 @@ void installEngineModules(Runtime& rt) {
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<LayoutElement>("LayoutElement");
     r.add<ScrollRect>("ScrollRect");
+    r.add<GalleryClickCounter>("GalleryClickCounter");
+    r.add<GalleryShowOnClick>("GalleryShowOnClick");
+    r.add<GalleryNestedScroll>("GalleryNestedScroll");
     rt.addSystem(std::make_unique<EventSystem>());
     rt.addSystem(std::make_unique<LayoutSystem>());
     r.add<LifecycleProbe>("LifecycleProbe");

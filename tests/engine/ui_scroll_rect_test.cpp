@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/ui/events/event_dispatch.h"
+#include "engine/ui/controls/gallery_demo_nested_scroll.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll/scroll_rect.h"
 #include "ui_events_fixture.h"
@@ -187,31 +187,6 @@ TEST_F(ScrollTest, OnlyTheFirstPointerDrags) {
     up(0, 112);
 }
 
-// A vertical list inside a horizontal pager that hands mostly-horizontal
-// drags to the views around it, as a nested scroll view does.
-class HandingOnScroll : public ScrollRect {
-public:
-    bool toParents = false;
-    void onInitializePotentialDrag(engine::PointerEventData& e) override {
-        engine::passEventToAncestors<engine::InitializePotentialDragHandler>(object(), e);
-        ScrollRect::onInitializePotentialDrag(e);
-    }
-    void onBeginDrag(engine::PointerEventData& e) override {
-        toParents = std::abs(e.delta.x) > std::abs(e.delta.y);
-        if (toParents) engine::passEventToAncestors<engine::BeginDragHandler>(object(), e);
-        else ScrollRect::onBeginDrag(e);
-    }
-    void onDrag(engine::PointerEventData& e) override {
-        if (toParents) engine::passEventToAncestors<engine::DragHandler>(object(), e);
-        else ScrollRect::onDrag(e);
-    }
-    void onEndDrag(engine::PointerEventData& e) override {
-        if (toParents) engine::passEventToAncestors<engine::EndDragHandler>(object(), e);
-        else ScrollRect::onEndDrag(e);
-        toParents = false;
-    }
-};
-
 TEST_F(ScrollTest, ASubclassCanHandTheDragToTheViewAround) {
     auto* pager = makeList(*canvas, "Pager", 600);
     pager->horizontal = true;
@@ -228,7 +203,8 @@ TEST_F(ScrollTest, ASubclassCanHandTheDragToTheViewAround) {
     innerContent.rect().pivot = {0.5f, 1};
     innerContent.rect().sizeDelta = {0, 3000};
     innerContent.addComponent<uitest::Box>();
-    auto* list = inner.addComponent<HandingOnScroll>();
+    // A subclass that hands mostly-sideways drags to the views around it.
+    auto* list = inner.addComponent<engine::GalleryNestedScroll>();
     list->content = innerContent.ref();
     list->horizontal = false;
     list->inertia = false;
@@ -246,6 +222,13 @@ TEST_F(ScrollTest, ASubclassCanHandTheDragToTheViewAround) {
     move(10, 215);
     up(10, 215);
     EXPECT_NEAR(innerContent.rect().anchoredPosition.y, 200, 1e-3);
+    EXPECT_NEAR(pos(pager).x, -100, 1e-3);
+    // Exactly diagonal: it stays with the list.
+    down(0, 0);
+    move(12, 12);
+    move(112, 112);
+    up(112, 112);
+    EXPECT_NEAR(innerContent.rect().anchoredPosition.y, 300, 1e-3);
     EXPECT_NEAR(pos(pager).x, -100, 1e-3);
 }
 
