@@ -37,6 +37,7 @@ void Button::visitFields(FieldVisitor& v) {
     v.field("disabledColor", disabledColor);
     v.field("colorMultiplier", colorMultiplier);
     v.field("fadeDuration", fadeDuration);
+    v.field("onClick", onClickCalls);
 }
 
 void Button::describe(nlohmann::json& out) const {
@@ -113,6 +114,7 @@ void Button::onPointerUp(PointerEventData& e) { pressingPointers_.erase(e.pointe
 void Button::onPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     onClick.notify();
+    invokeAll(onClickCalls);
 }
 
 }  // namespace engine

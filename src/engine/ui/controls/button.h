@@ -9,7 +9,7 @@
 //
 // Scene fields: interactable, transition ("ColorTint" or "None"),
 // targetGraphic, normalColor, pressedColor, disabledColor,
-// colorMultiplier, fadeDuration (seconds of unscaled time).
+// colorMultiplier, fadeDuration (seconds of unscaled time), onClick (calls).
 #pragma once
 #include <set>
 
@@ -36,6 +36,8 @@ public:
     float fadeDuration = 0.1f;
 
     platform::ListenerList<> onClick;
+    // Calls wired in the scene ("onClick": [{"ref", "component", "method"}]), after the listeners.
+    MethodBindings onClickCalls;
 
     void visitFields(FieldVisitor& v) override;
     void describe(nlohmann::json& out) const override;

@@ -17,9 +17,24 @@ std::size_t EventTrigger::listenerCount(PointerEventType type) const {
     return it == entries_.end() ? 0 : it->second.size();
 }
 
+void EventTrigger::visitFields(FieldVisitor& v) {
+    v.field("onPointerDown", calls_[PointerEventType::PointerDown]);
+    v.field("onPointerUp", calls_[PointerEventType::PointerUp]);
+    v.field("onPointerClick", calls_[PointerEventType::PointerClick]);
+    v.field("onBeginDrag", calls_[PointerEventType::BeginDrag]);
+    v.field("onDrag", calls_[PointerEventType::Drag]);
+    v.field("onEndDrag", calls_[PointerEventType::EndDrag]);
+}
+
+bool EventTrigger::handlesEvent(PointerEventType type) const {
+    auto c = calls_.find(type);
+    return listenerCount(type) > 0 || (c != calls_.end() && !c->second.empty());
+}
+
 void EventTrigger::fire(PointerEventType type, PointerEventData& e) {
     auto it = entries_.find(type);
     if (it != entries_.end()) it->second.notify(e);
+    if (auto c = calls_.find(type); c != calls_.end()) invokeAll(c->second);
 }
 
 }  // namespace engine

@@ -32,7 +32,11 @@ public:
     bool remove(platform::ListenerId id);
     std::size_t listenerCount(PointerEventType type) const;
 
-    bool handlesEvent(PointerEventType type) const override { return listenerCount(type) > 0; }
+    // Calls wired in the scene, one list per event: "onPointerDown", "onPointerUp",
+    // "onPointerClick", "onBeginDrag", "onDrag", "onEndDrag" (after the listeners).
+    void visitFields(FieldVisitor& v) override;
+
+    bool handlesEvent(PointerEventType type) const override;
     void onPointerDown(PointerEventData& e) override { fire(PointerEventType::PointerDown, e); }
     void onPointerUp(PointerEventData& e) override { fire(PointerEventType::PointerUp, e); }
     void onPointerClick(PointerEventData& e) override { fire(PointerEventType::PointerClick, e); }
@@ -44,6 +48,7 @@ public:
 private:
     void fire(PointerEventType type, PointerEventData& e);
     std::map<PointerEventType, platform::ListenerList<PointerEventData&>> entries_;
+    std::map<PointerEventType, MethodBindings> calls_;
 };
 
 }  // namespace engine
