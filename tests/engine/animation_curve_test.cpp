@@ -93,3 +93,20 @@ TEST(AnimationCurveTest, SmoothTangentSetsOnlyTheNamedKey) {
     c.smoothTangent(2);  // the last key is flat
     EXPECT_EQ(c.keys()[2].inTangent, 0);
 }
+
+TEST(AnimationCurveTest, KeyListGivesFourNumbersPerKey) {
+    AnimationCurve c;
+    std::string error;
+    ASSERT_TRUE(AnimationCurve::fromKeyList({0, 0, 0, 2, 1, 1, 0, 0}, c, error)) << error;
+    EXPECT_NEAR(c.evaluate(0.5f), 0.75f, 1e-6f);  // the "hermite unit segment" above
+
+    struct Bad {
+        std::vector<float> numbers;
+        const char* error;
+    };
+    for (const Bad& b : {Bad{{}, "got 0 numbers"}, Bad{{0, 1, 0}, "got 3 numbers"},
+                         Bad{{0, 1, 0, 0, 0, 2, 0, 0}, "key 2 is not later"}}) {
+        EXPECT_FALSE(AnimationCurve::fromKeyList(b.numbers, c, error));
+        EXPECT_NE(error.find(b.error), std::string::npos) << error;
+    }
+}

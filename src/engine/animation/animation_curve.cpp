@@ -15,6 +15,25 @@ AnimationCurve AnimationCurve::smooth(const std::vector<std::pair<float, float>>
     return c;
 }
 
+bool AnimationCurve::fromKeyList(const std::vector<float>& numbers, AnimationCurve& out, std::string& error) {
+    if (numbers.empty() || numbers.size() % 4 != 0) {
+        error = "a curve is a list of keys, four numbers each (time, value, inTangent, outTangent); got " +
+                std::to_string(numbers.size()) + " numbers";
+        return false;
+    }
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < numbers.size(); i += 4) {
+        Keyframe k{numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]};
+        if (!keys.empty() && !(k.time > keys.back().time)) {
+            error = "key " + std::to_string(i / 4 + 1) + " is not later than the key before it";
+            return false;
+        }
+        keys.push_back(k);
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
+
 AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.f;
     return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});

@@ -13,6 +13,7 @@
 // is infinite.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     AnimationCurve(std::vector<Keyframe> keys, WrapMode wrap = WrapMode::Clamp);
     // Keys given as (time, value) pairs get smooth tangents (smoothTangents()).
     static AnimationCurve smooth(const std::vector<std::pair<float, float>>& points, WrapMode wrap = WrapMode::Clamp);
+
+    // Keys from a flat list of numbers, four per key: time, value, inTangent,
+    // outTangent (how a scene gives a behaviour its easing curve, as a list of
+    // floats). false with the reason when the list does not make a curve.
+    static bool fromKeyList(const std::vector<float>& numbers, AnimationCurve& out, std::string& error);
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve linear(float t0, float v0, float t1, float v1);
