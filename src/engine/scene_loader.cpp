@@ -359,11 +359,19 @@ std::shared_ptr<Object> build(const json& descIn, Context& ctx, Object* parent, 
         if (descIn.contains("rect")) applyRect(obj->rect(), descIn["rect"], where);
         if (descIn.contains("set")) {
             if (!descIn["set"].is_object()) throw LoadError(where + ": \"set\" must be an object");
-            for (auto& [type, fields] : descIn["set"].items()) {
+            for (auto& [key, fields] : descIn["set"].items()) {
+                // "Type" is a component of the instance's root; "Child/Path/Type" one below it.
+                std::string type = key;
+                Object* owner = obj.get();
+                if (auto slash = key.rfind('/'); slash != std::string::npos) {
+                    type = key.substr(slash + 1);
+                    owner = obj->findPath(key.substr(0, slash));
+                    if (!owner) throw LoadError(where + ": \"set\" names '" + key.substr(0, slash) + "', which the template lacks");
+                }
                 Component* target = nullptr;
-                for (auto& c : obj->components())
+                for (auto& c : owner->components())
                     if (c->typeName() == type) target = c.get();
-                if (!target) throw LoadError(where + ": \"set\" names component '" + type + "' that the template lacks");
+                if (!target) throw LoadError(where + ": \"set\" names component '" + key + "' that the template lacks");
                 JsonFieldReader reader(fields, ctx, scope, where + ", component '" + type + "'");
                 target->visitFields(reader);
                 reader.checkAllUsed();

@@ -9,7 +9,8 @@
 //               "stretch": true },
 //     "components": [ { "type": "Image", "color": "#ff8800", "texture": "UI/Logo" } ],
 //     "children": [ OBJECT, ... ] }
-// or an instance of a template, with overrides:
+// or an instance of a template, with overrides ("set" keys name a component
+// type of the instance root, or "Child/Path/Type" one below it):
 //   { "template": "Templates/Button", "name": "Play", "rect": {...},
 //     "set": { "Button": { "interactable": false } }, "children": [ ... ] }
 //

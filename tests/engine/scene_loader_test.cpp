@@ -104,12 +104,12 @@ TEST_F(SceneLoaderTest, GivesBehavioursEveryKindOfValueAndBindsReferencesBeforeA
 TEST_F(SceneLoaderTest, TemplateInstancesTakeOverridesAndResolveTheirOwnReferencesFromTheirRoot) {
     writeResource("Templates/Button.json", R"({"name": "Button", "components": [
         {"type": "Configured", "count": 1, "target": {"ref": "Label"}}],
-      "children": [{"name": "Label"}]})");
+      "children": [{"name": "Label", "components": [{"type": "Recorder", "label": "label"}]}]})");
     writeResource("scenes/Buttons.json", R"({"objects": [
       {"name": "List", "children": [
         {"template": "Templates/Button", "name": "B1", "set": {"Configured": {"count": 7}}},
         {"template": "Templates/Button", "name": "B2", "rect": {"anchoredPosition": [0, -100]},
-         "set": {"Configured": {"target": {"ref": "List/B1"}}}}
+         "set": {"Configured": {"target": {"ref": "List/B1"}}, "Label/Recorder": {"label": "b2-label"}}}
       ]}]})");
     std::string error;
     ASSERT_TRUE(rt().loadSceneNow("Buttons", error)) << error;
@@ -120,6 +120,9 @@ TEST_F(SceneLoaderTest, TemplateInstancesTakeOverridesAndResolveTheirOwnReferenc
     EXPECT_EQ(b2->count, 1);
     EXPECT_EQ(b2->target.get(), rt().find("List/B1")) << "an override resolves in the scene";
     EXPECT_EQ(rt().find("List/B2")->rect().anchoredPosition, (engine::Vec2{0, -100}));
+    EXPECT_EQ(rt().find("List/B2/Label")->getComponent<enginetest::Recorder>()->label, "b2-label")
+        << "\"set\" reaches a component below the instance root by path";
+    EXPECT_EQ(rt().find("List/B1/Label")->getComponent<enginetest::Recorder>()->label, "label");
 }
 
 TEST_F(SceneLoaderTest, BadSceneDataGivesAnErrorNamingFileObjectAndField) {
