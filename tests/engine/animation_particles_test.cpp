@@ -154,3 +154,15 @@ TEST_F(ParticleEffectTest, DrawsOneQuadPerParticleBlendingColourAndSizeOverItsLi
     }
     EXPECT_NEAR(maxX - minX, 20, 1e-3) << "halfway between 10 and 30";
 }
+
+TEST_F(ParticleEffectTest, ScenesCanPlayAndStopIt) {
+    auto* e = effect();
+    e->burst = 2;
+    for (const char* name : {"Play", "Stop"}) ASSERT_TRUE(rt().registry().findMethod("ParticleEffect", name)) << name;
+    (*rt().registry().findMethod("ParticleEffect", "Play"))(*e);
+    EXPECT_TRUE(e->isPlaying());
+    EXPECT_EQ(e->particleCount(), 2u);
+    (*rt().registry().findMethod("ParticleEffect", "Stop"))(*e);
+    EXPECT_FALSE(e->isPlaying());
+    EXPECT_EQ(e->particleCount(), 2u) << "particles in flight finish their lives";
+}

@@ -254,3 +254,20 @@ TEST_F(AudioSourceTest, OggClipIsTimedByItsLengthToo) {
     frames(1);
     EXPECT_FALSE(s->isPlaying());
 }
+
+TEST_F(AudioSourceTest, ScenesCanCallItsOperations) {
+    auto* s = source("A", "Sounds/second");
+    auto call = [&](const char* name) {
+        const auto* op = rt().registry().findMethod("AudioSource", name);
+        ASSERT_TRUE(op) << name;
+        (*op)(*s);
+    };
+    call("Play");
+    EXPECT_TRUE(s->isPlaying());
+    call("Pause");
+    EXPECT_TRUE(s->isPaused());
+    call("UnPause");
+    EXPECT_TRUE(s->isPlaying());
+    call("Stop");
+    EXPECT_FALSE(s->isPlaying());
+}

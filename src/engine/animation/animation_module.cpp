@@ -11,7 +11,8 @@ namespace engine {
 
 void installAnimationModule(Runtime& rt) {
     rt.registry().add<Animator>("Animator");
-    rt.registry().add<ParticleEffect>("ParticleEffect");
+    rt.registry().add<ParticleEffect>("ParticleEffect").method("Play", &ParticleEffect::play);
+    rt.registry().addMethod("ParticleEffect", "Stop", [](Component& c) { static_cast<ParticleEffect&>(c).stop(); });
     if (!rt.system<AnimationSystem>()) rt.addSystem(std::make_unique<AnimationSystem>());
 }
 

@@ -1,15 +1,19 @@
 #include "engine/audio/audio_module.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/play_on_click.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace engine {
 
 void installAudioModule(Runtime& rt) {
-    rt.registry().add<AudioSource>("AudioSource");
-    rt.registry().add<PlayOnClick>("PlayOnClick");
+    // Scenes wire buttons to these ("onClick": [{"ref": "...", "component": "AudioSource", "method": "Play"}]).
+    rt.registry()
+        .add<AudioSource>("AudioSource")
+        .method("Play", &AudioSource::play)
+        .method("Stop", &AudioSource::stop)
+        .method("Pause", &AudioSource::pause)
+        .method("UnPause", &AudioSource::unPause);
     log::info("audio: {}", rt.backend().audio->description());
 }
 

@@ -1,5 +1,5 @@
-// The audio module: the AudioSource component (and PlayOnClick, which plays
-// one from a button), registered for scene files; logs what plays the sound.
+// The audio module: the AudioSource component and its operations, registered
+// for scene files; logs what plays the sound.
 #pragma once
 
 namespace engine {
