@@ -4,6 +4,7 @@
 #include "core/ekran_boyutu_duzenle.h"
 #include "core/game_info_dump.h"
 #include "core/game_mod_maganer.h"
+#include "core/geri_buton_manager.h"
 #include "core/intro_progress_bar.h"
 #include "core/main_mod_manager.h"
 #include "core/progress_bar.h"
@@ -25,6 +26,10 @@ void registerCoreComponents(engine::Runtime& rt) {
     r.add<EkranBoyutuDuzenle>("EkranBoyutuDuzenle");
     r.add<EkranBoyut_Boyama>("EkranBoyut_Boyama");
     r.add<EkranBoyutuDuzenle_DigerUygulamalar>("EkranBoyutuDuzenle_DigerUygulamalar");
+    r.add<GeriButonManager>("GeriButonManager")
+        .method("GeriButonClick", &GeriButonManager::GeriButonClick)
+        .method("OncekiEkranaGit", &GeriButonManager::OncekiEkranaGit);
+    r.add<BackToNewMain>("BackToNewMain");
     rt.addDumpSection("gameInfo", describeGameInfo);
 }
 

@@ -1,0 +1,37 @@
+// GeriButonManager: the device back key (Escape) and the optional on-screen
+// back button of the sound-test screens. On a top screen (simdikiEkran 1) the
+// key closes the open popup or asks whether to leave the app; on any other
+// screen it closes the no-internet popup or goes back to the character list.
+// Popups are reached through the manager objects they are found by, by name,
+// and a missing one is skipped.
+#pragma once
+#include "engine/behaviour.h"
+
+namespace core {
+
+class GeriButonManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::Object> geriButon;
+    engine::Ref<engine::Object> mainScreenObject;
+    int simdikiEkran = 1;
+
+    void visitFields(engine::FieldVisitor& v) override {
+        v.field("geriButon", geriButon);
+        v.field("mainScreenObject", mainScreenObject);
+        v.field("simdikiEkran", simdikiEkran);
+    }
+
+    void start() override;
+    void update() override;
+
+    void OncekiEkranaGit();
+    void GeriButonClick() { OncekiEkranaGit(); }
+};
+
+// BackToNewMain: the back key of the character list goes home.
+class BackToNewMain : public engine::Behaviour {
+public:
+    void update() override;
+};
+
+}  // namespace core

@@ -1,0 +1,111 @@
+#include "core/geri_buton_manager.h"
+#include "core/panel.h"
+#include "core_fixture.h"
+
+namespace {
+
+// A popup manager that records how it was asked to open or close.
+struct RecordingPanel : engine::Behaviour, core::Panel {
+    std::vector<std::string> calls;
+    void PanelAc() override { calls.push_back("open"); }
+    void PanelKapat() override { calls.push_back("close"); }
+};
+
+}  // namespace
+
+class BackKeyTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        start();
+        rt().registry().add<RecordingPanel>("RecordingPanel");
+        writeScene("MainMod", R"({"objects": []})");
+        writeScene("YeniAcilisEkran", R"({"objects": []})");
+    }
+    void screen(int simdikiEkran, bool withMainScreenObject = true) {
+        writeScene("Screen", std::string(R"({"objects": [
+          {"name": "Main"},
+          {"name": "Back", "components": [{"type": "GeriButonManager", "simdikiEkran": )") +
+                                 std::to_string(simdikiEkran) +
+                                 (withMainScreenObject ? R"(, "mainScreenObject": {"ref": "Main"})" : "") + R"(}]},
+          {"name": "OyundanCikisManager", "components": [{"type": "RecordingPanel"}]},
+          {"name": "InternetManager", "components": [{"type": "RecordingPanel"}]},
+          {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}]},
+          {"name": "PuanlaManager", "components": [{"type": "RecordingPanel"}]}]})");
+        loadScene("Screen");
+        frames(1);
+    }
+    void back() {
+        rt().injectEvent({platform::WindowEvent::Type::BackKeyDown});
+        frames(1);
+        rt().injectEvent({platform::WindowEvent::Type::BackKeyUp});
+        frames(1);
+    }
+    std::vector<std::string> callsOf(const std::string& name) {
+        return rt().find(name)->getComponent<RecordingPanel>()->calls;
+    }
+    using Calls = std::vector<std::string>;
+};
+
+TEST_F(BackKeyTest, PlayScreenClosesTheNoInternetPopupFirstThenGoesBackToTheList) {
+    screen(2);
+    core::GameInfo::InternetYokPopUpAcik() = true;
+    back();
+    EXPECT_EQ(callsOf("InternetManager"), Calls{"close"});
+    EXPECT_EQ(sceneName(), "Screen");
+    core::GameInfo::InternetYokPopUpAcik() = false;
+    back();
+    EXPECT_EQ(sceneName(), "MainMod");
+}
+
+TEST_F(BackKeyTest, TopScreenClosesTheOpenPopupOrAsksToLeave) {
+    struct Case {
+        bool* flag;
+        const char* manager;
+        Calls expected;
+    };
+    screen(1);
+    const Case cases[] = {
+        {&core::GameInfo::OyunaGecPopUpAcik(), "OyunaGecManager", {"close"}},
+        {&core::GameInfo::PuanlaPopUpAcik(), "PuanlaManager", {"close"}},
+        {&core::GameInfo::OyundanCikisPopUpAcikInternetli(), "OyundanCikisManager", {"close"}},
+        {&core::GameInfo::OyundanCikisPopUpAcikInternetsiz(), "OyundanCikisManager", {"close", "close"}},
+        {nullptr, "OyundanCikisManager", {"close", "close", "open"}},
+    };
+    for (auto& c : cases) {
+        if (c.flag) *c.flag = true;
+        back();
+        if (c.flag) *c.flag = false;
+        EXPECT_EQ(callsOf(c.manager), c.expected) << c.manager;
+    }
+    EXPECT_EQ(sceneName(), "Screen");
+}
+
+TEST_F(BackKeyTest, WithoutMainScreenObjectTheKeyIsIgnoredButTheOnScreenButtonWorks) {
+    screen(2, false);
+    back();
+    EXPECT_EQ(sceneName(), "Screen");
+    rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick();
+    frames(1);
+    EXPECT_EQ(sceneName(), "MainMod");
+}
+
+TEST_F(BackKeyTest, OnlyAndroidDevicesHandleTheKey) {
+    screen(2);
+    core::GameInfo::CihazTipi() = "ios";
+    back();
+    EXPECT_EQ(sceneName(), "Screen");
+    EXPECT_FALSE(rt().find("Back")->getComponent<core::GeriButonManager>()->enabled());
+}
+
+TEST_F(BackKeyTest, ListBackKeyGoesHomeOnAndroidOnly) {
+    writeScene("List", R"({"objects": [{"name": "B", "components": [{"type": "BackToNewMain"}]}]})");
+    loadScene("List");
+    back();
+    EXPECT_EQ(sceneName(), "YeniAcilisEkran");
+    start(coretest::kDefaultNow, 1080, 1920, "IPhonePlayer");
+    writeScene("List", R"({"objects": [{"name": "B", "components": [{"type": "BackToNewMain"}]}]})");
+    loadScene("List");
+    back();
+    EXPECT_EQ(sceneName(), "List");
+}
