@@ -39,6 +39,22 @@ TEST_F(RoutingTest, EventDataCarriesPositionsAndObjects) {
     up(10, 60);
 }
 
+TEST_F(RoutingTest, BeginDragSeesTheMovementSinceThePress) {
+    // Small steps: the drag begins on the third, whose own step says little about the direction.
+    auto& target = box(*canvas, "Target", 0, 0, 400, 400);
+    auto* trigger = target.addComponent<engine::EventTrigger>();
+    std::vector<std::pair<std::string, engine::Vec2>> seen;
+    trigger->add(PointerEventType::BeginDrag, [&](engine::PointerEventData& e) { seen.emplace_back("begin", e.delta); });
+    trigger->add(PointerEventType::Drag, [&](engine::PointerEventData& e) { seen.emplace_back("drag", e.delta); });
+    down(0, 0);
+    move(6, 0);
+    move(9, 1);
+    move(11, 3);
+    up(11, 3);
+    using Seen = std::vector<std::pair<std::string, engine::Vec2>>;
+    EXPECT_EQ(seen, (Seen{{"begin", {11, -3}}, {"drag", {2, -2}}}));  // screen y runs down
+}
+
 TEST_F(RoutingTest, ClickNeedsReleaseOverThePressedObject) {
     auto& a = box(*canvas, "A", -200, 0, 200, 200);
     box(*canvas, "B", 200, 0, 200, 200);

@@ -174,6 +174,19 @@ TEST_F(ScrollTest, ValueChangedReportsNormalizedPositionWhenTheContentMoves) {
     EXPECT_NEAR(pos(s).y, 1050, 1e-3);
 }
 
+TEST_F(ScrollTest, WheelStepsMoveByTheSensitivity) {
+    auto* s = makeList(*canvas, "List", 2000);
+    s->scrollSensitivity = 10;
+    s->content->rect().anchoredPosition = {0, 500};
+    s->scroll({0, 3});  // away from the user: towards the top
+    EXPECT_NEAR(pos(s).y, 470, 1e-3);
+    s->scroll({-4, 0});  // a sideways wheel on a vertical list scrolls it too
+    EXPECT_NEAR(pos(s).y, 510, 1e-3);
+    s->movementType = ScrollRect::MovementType::Clamped;
+    s->scroll({0, 100});
+    EXPECT_NEAR(pos(s).y, 0, 1e-3);  // held at the top
+}
+
 TEST_F(ScrollTest, OnlyTheFirstPointerDrags) {
     auto* s = makeList(*canvas, "List", 4000);
     s->inertia = false;

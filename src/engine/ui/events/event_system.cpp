@@ -75,7 +75,12 @@ void EventSystem::move(PointerEventData& e, Vec2 p) {
     if (!e.dragging && e.pointerDrag && (p - e.pressPosition).length() > settings.dragThreshold) {
         e.dragging = true;
         e.eligibleForClick = false;
+        // Begin drag sees the whole movement that started the drag, so its
+        // direction is known even when it arrived in small steps.
+        Vec2 step = e.delta;
+        e.delta = p - e.pressPosition;
         sendEvent<BeginDragHandler>(e.pointerDrag.get(), e);
+        e.delta = step;
         // The press turned into a drag: whatever took the press lets go of it.
         if (Object* pressed = e.pointerPress.get(); pressed && pressed != e.pointerDrag.get()) {
             sendEvent<PointerUpHandler>(pressed, e);

@@ -9,9 +9,10 @@
 //            the tree becomes the drag object and hears
 //            initialize-potential-drag.
 //   move     once the pointer is more than settings.dragThreshold pixels from
-//            where it went down, the drag object hears begin drag (the pressed
-//            object, if another, hears pointer up and loses its click), then
-//            drag on every further move.
+//            where it went down, the drag object hears begin drag (its delta
+//            is the whole movement since the press; the pressed object, if
+//            another, hears pointer up and loses its click), then drag on
+//            this and every further move.
 //   release  pointer up to the pressed object; click to it if no drag began
 //            and the release is over the same click handler; end drag to the
 //            drag object if a drag began.

@@ -15,6 +15,7 @@ struct PointerEventData {
     Vec2 position;       // screen pixels, y down
     Vec2 pressPosition;  // where the pointer went down
     Vec2 delta;          // movement since the previous event of this pointer
+                         // (for begin drag: since the press)
 
     Ref<Object> pointerCurrentRaycast;  // what the pointer is over (press and release)
     Ref<Object> pointerPressRaycast;    // what it was over when it went down

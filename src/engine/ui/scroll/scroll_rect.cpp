@@ -194,7 +194,8 @@ void ScrollRect::scroll(Vec2 wheel) {
         if (std::abs(wheel.y) > std::abs(wheel.x)) wheel.x = wheel.y;
         wheel.y = 0;
     }
-    Vec2 position = content->rect().anchoredPosition + wheel * scrollSensitivity;
+    // Showing what lies above (or to the right) moves the content the other way.
+    Vec2 position = content->rect().anchoredPosition - wheel * scrollSensitivity;
     if (movementType == MovementType::Clamped) position += calculateOffset(position - content->rect().anchoredPosition);
     setContentAnchoredPosition(position);
     updateBounds();

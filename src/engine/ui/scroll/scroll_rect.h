@@ -65,7 +65,9 @@ public:
     Object* viewRect() const;
     // Moves the content (only along the axes that scroll).
     void setContentAnchoredPosition(Vec2 position);
-    // Scroll-wheel movement (wheel units, y up); for wheel input sources.
+    // Scroll-wheel movement, in wheel steps as the platform reports them
+    // (y > 0: away from the user, which shows what lies above; x > 0: right),
+    // times scrollSensitivity canvas units per step.
     void scroll(Vec2 wheelDelta);
     void stopMovement() { velocity = {0, 0}; }
 
