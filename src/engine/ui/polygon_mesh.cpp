@@ -12,7 +12,7 @@ Color hue(float h) {
     h = h - std::floor(h);
     auto ch = [&](float offset) {
         float k = std::fmod(offset + h * 6.f, 6.f);
-        return std::clamp(std::min(k, 4.f - k), 0.f, 1.f);
+        return 1.f - std::clamp(std::min(k, 4.f - k), 0.f, 1.f);
     };
     return {ch(5), ch(3), ch(1), 1};
 }
