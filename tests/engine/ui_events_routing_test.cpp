@@ -172,6 +172,15 @@ TEST_F(RoutingTest, EventTriggerCallsItsListenersAndTakesOnlyTheirEvents) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(RoutingTest, APressWithoutItsReleaseIsCancelledByTheNextPress) {
+    auto& target = box(*canvas, "Target", 0, 0, 400, 400);
+    probe(target, uitest::kPressEvents);
+    down(0, 0);
+    down(10, 0);  // the release of the first press was lost
+    up(10, 0);
+    EXPECT_EQ(log, (Strings{"Target.down", "Target.up", "Target.down", "Target.up", "Target.click"}));
+}
+
 TEST_F(RoutingTest, DestroyingThePressedObjectMidPressIsSafe) {
     auto& target = box(*canvas, "Target", 0, 0, 400, 400);
     probe(target);

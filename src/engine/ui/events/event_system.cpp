@@ -49,8 +49,12 @@ void EventSystem::process(Runtime& rt, const PointerChange& c) {
 }
 
 void EventSystem::press(Runtime& rt, int id, Vec2 p) {
-    // A second press of a pointer that never reported its release ends the first.
-    if (auto it = pointers_.find(id); it != pointers_.end()) release(rt, id, it->second.position);
+    // A second press of a pointer that never reported its release cancels
+    // the first: its handlers hear the release, but it is no click.
+    if (auto it = pointers_.find(id); it != pointers_.end()) {
+        it->second.eligibleForClick = false;
+        release(rt, id, it->second.position);
+    }
 
     PointerEventData& e = pointers_[id];
     e = PointerEventData{};
