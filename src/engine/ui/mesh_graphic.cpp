@@ -1,5 +1,8 @@
 #include "engine/ui/mesh_graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/ui_draw_context.h"
@@ -49,12 +52,19 @@ bool MeshGraphic::prepare(Texture* texture) {
 void MeshGraphic::rebuildScreen(const CacheKey& key) {
     const UiMesh& src = useWrapped_ ? wrapped_ : mesh_;
     screen_.resize(src.vertices.size());
-    const bool tinted = !(key.tint == Color::white());
+    // Tint and opacity as 0..256 factors, so the loop stays in integers.
+    auto factor = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
+    const unsigned fr = factor(key.tint.r), fg = factor(key.tint.g), fb = factor(key.tint.b);
+    const unsigned fa = factor(key.tint.a * key.alpha);
+    auto scaled = [](std::uint8_t c, unsigned f) { return static_cast<std::uint8_t>((c * f + 128) >> 8); };
     const Mat2D& m = key.matrix;
-    for (std::size_t i = 0; i < src.vertices.size(); ++i) {
-        UiVertex v = src.vertices[i];
-        if (tinted) v.color = Color32::multiply(v.color, key.tint);
-        screen_[i] = UiDrawContext::toDevice(v, m, key.alpha);
+    const UiVertex* in = src.vertices.data();
+    platform::Vertex* out = screen_.data();
+    for (std::size_t i = 0, n = src.vertices.size(); i < n; ++i) {
+        const UiVertex& v = in[i];
+        out[i] = {m.a * v.position.x + m.c * v.position.y + m.tx, m.b * v.position.x + m.d * v.position.y + m.ty,
+                  scaled(v.color.r, fr), scaled(v.color.g, fg), scaled(v.color.b, fb), scaled(v.color.a, fa),
+                  v.uv.x, 1.f - v.uv.y};
     }
     cached_ = key;
     ++screenRebuilds_;
