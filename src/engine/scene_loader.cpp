@@ -290,7 +290,13 @@ private:
 
 void applyRect(RectTransform& rt, const json& j, const std::string& where) {
     if (!j.is_object()) throw LoadError(where + ": \"rect\" must be an object");
+    // "stretch" resets anchors, size and position, so it goes first whatever the key order.
+    if (j.contains("stretch")) {
+        if (!j["stretch"].is_boolean()) throw LoadError(where + ", rect 'stretch': expected true or false");
+        if (j["stretch"].get<bool>()) rt.stretchToParent();
+    }
     for (auto& [key, v] : j.items()) {
+        if (key == "stretch") continue;
         std::string w = where + ", rect '" + key + "'";
         if (key == "anchorMin") rt.anchorMin = readVec2(v, w);
         else if (key == "anchorMax") rt.anchorMax = readVec2(v, w);
@@ -302,9 +308,6 @@ void applyRect(RectTransform& rt, const json& j, const std::string& where) {
         else if (key == "rotation") {
             if (!v.is_number()) throw LoadError(w + ": expected a number");
             rt.rotation = v.get<float>();
-        } else if (key == "stretch") {
-            if (!v.is_boolean()) throw LoadError(w + ": expected true or false");
-            if (v.get<bool>()) rt.stretchToParent();
         } else if (key == "offsetMin") rt.setOffsetMin(readVec2(v, w));
         else if (key == "offsetMax") rt.setOffsetMax(readVec2(v, w));
         else throw LoadError(w + ": unknown rect key");

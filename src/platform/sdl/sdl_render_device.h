@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render_device.h"
 
@@ -28,6 +29,7 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId next_ = 1;
     std::uint64_t triangles_ = 0;
+    std::vector<Vertex> split_;  // big textured triangles, split
 };
 
 }  // namespace platform
