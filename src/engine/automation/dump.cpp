@@ -8,7 +8,8 @@ namespace {
 void addObjects(const Object& o, nlohmann::json& out) {
     for (auto& c : o.children()) {
         if (c->destroyRequested()) continue;
-        nlohmann::json entry = {{"path", c->path()}, {"active", c->activeInHierarchy()}};
+        const Vec2 at = c->rect().anchoredPosition;
+        nlohmann::json entry = {{"path", c->path()}, {"active", c->activeInHierarchy()}, {"position", {at.x, at.y}}};
         for (auto& comp : c->components()) comp->describe(entry);
         out.push_back(std::move(entry));
         addObjects(*c, out);

@@ -7,7 +7,7 @@ namespace engine {
 
 class Runtime;
 
-// {"scene", "frame", "objects": [{"path", "active", "text"?}], "settings", and
+// {"scene", "frame", "objects": [{"path", "active", "position" (anchored), "text"?, ...}], "settings", and
 // every section a subsystem added with Runtime::addDumpSection}.
 nlohmann::json makeDump(Runtime& runtime);
 
