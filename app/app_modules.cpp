@@ -4,11 +4,15 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/device_services.h"
+#include "popups/popup_components.h"
+#include "soundtest/soundtest_components.h"
 
 namespace app {
 
 void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
+    soundtest::registerSoundtestComponents(rt);
+    popups::registerPopupComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;

@@ -7,7 +7,9 @@
 #include "core/geri_buton_manager.h"
 #include "core/intro_progress_bar.h"
 #include "core/main_mod_manager.h"
+#include "core/nested_scroll_view.h"
 #include "core/progress_bar.h"
+#include "core/snap_scrolling.h"
 #include "core/start_up_islemler.h"
 #include "core/yeni_acilis_ekran_gecis_buton.h"
 #include "engine/runtime.h"
@@ -26,6 +28,11 @@ void registerCoreComponents(engine::Runtime& rt) {
     r.add<EkranBoyutuDuzenle>("EkranBoyutuDuzenle");
     r.add<EkranBoyut_Boyama>("EkranBoyut_Boyama");
     r.add<EkranBoyutuDuzenle_DigerUygulamalar>("EkranBoyutuDuzenle_DigerUygulamalar");
+    r.add<NestedScrollView>("NestedScrollView");
+    r.add<SnapScrolling>("SnapScrolling")
+        .method("UpdateScroll", &SnapScrolling::UpdateScroll)
+        .method("ScrollingStarted", &SnapScrolling::ScrollingStarted)
+        .method("ScrollingEnded", &SnapScrolling::ScrollingEnded);
     r.add<GeriButonManager>("GeriButonManager")
         .method("GeriButonClick", &GeriButonManager::GeriButonClick)
         .method("OncekiEkranaGit", &GeriButonManager::OncekiEkranaGit);

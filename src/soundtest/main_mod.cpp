@@ -1,0 +1,31 @@
+#include "soundtest/main_mod.h"
+
+#include "core/game_info.h"
+#include "core/start_up_rule.h"
+#include "soundtest/visibility.h"
+
+namespace soundtest {
+
+using core::GameInfo;
+
+void MainMod::visitFields(engine::FieldVisitor& v) {
+    v.field("musicOnToggle", musicOnToggle);
+    v.field("musicOfToggle", musicOfToggle);
+    v.field("longSoundOnToggle", longSoundOnToggle);
+    v.field("longSoundOfToggle", longSoundOfToggle);
+    v.field("puanlaManager", puanlaManager);
+}
+
+void MainMod::start() {
+    UygulamaIlkAcilisIslemleri();
+    showOneOf(musicOnToggle, musicOfToggle, GameInfo::CihazdanMusicOpenCloseBilgisiAl() == 1);
+    showOneOf(longSoundOnToggle, longSoundOfToggle, GameInfo::CihazdanLongSoundBilgisiAl() != 1);
+    PuanlamaPopUpIslemleri();
+    GameInfo::BannerTextGizle();
+}
+
+void MainMod::UygulamaIlkAcilisIslemleri() { core::modeStartUpWork(); }
+
+void MainMod::PuanlamaPopUpIslemleri() {}
+
+}  // namespace soundtest

@@ -1,0 +1,30 @@
+// MainMod: the character list screen's behaviour. When it starts, in this
+// order: the mode screens' start-up work (the first start-up behaviour of the
+// process does it); the music and long-sound switch pictures from the stored
+// values; the rate-us check; the banner-area text.
+//
+// Scene fields: musicOnToggle, musicOfToggle, longSoundOnToggle,
+// longSoundOfToggle, puanlaManager.
+#pragma once
+#include "engine/behaviour.h"
+
+namespace soundtest {
+
+class MainMod : public engine::Behaviour {
+public:
+    engine::Ref<engine::Object> musicOnToggle;
+    engine::Ref<engine::Object> musicOfToggle;
+    engine::Ref<engine::Object> longSoundOnToggle;
+    engine::Ref<engine::Object> longSoundOfToggle;
+    engine::Ref<engine::Object> puanlaManager;  // carries the rate-us manager
+
+    void visitFields(engine::FieldVisitor& v) override;
+    void start() override;
+
+    void UygulamaIlkAcilisIslemleri();
+    // Whether to ask for a rating on this visit. The rate-us flow is not part
+    // of the app yet: for now this does nothing and the popup never opens.
+    void PuanlamaPopUpIslemleri();
+};
+
+}  // namespace soundtest

@@ -1,0 +1,13 @@
+// The table entry of the character chosen on the selection screen
+// (GameInfo::SecilenResimNo(), character n being entry n - 1).
+//
+//   if (const auto* k = soundtest::selectedCharacter()) title->text = k->KarakterAdi;
+#pragma once
+#include "soundtest/karakter_bilgi.h"
+
+namespace soundtest {
+
+// nullptr, with an error logged, when the number is outside the table.
+const KarakterBilgi* selectedCharacter();
+
+}  // namespace soundtest
