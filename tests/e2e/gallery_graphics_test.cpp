@@ -92,7 +92,7 @@ TEST(GalleryGraphicsE2E, ImagesShowTheirColoursTintAspectSlicesAndFill) {
     ASSERT_TRUE(f.ok());
 
     ScreenRect plain = f.rect("Plain");
-    EXPECT_NEAR(plain.w, 180, 0.5);
+    EXPECT_NEAR(plain.w, 160, 0.5);
     EXPECT_TRUE(near(f.at(plain.cx(), plain.cy()), hex(0xff6b6b))) << f.at(plain.cx(), plain.cy());
 
     // A white disc tinted blue; outside the disc the texture is clear.
@@ -115,8 +115,25 @@ TEST(GalleryGraphicsE2E, ImagesShowTheirColoursTintAspectSlicesAndFill) {
     EXPECT_FALSE(near(f.at(button.x + 40, button.cy()), kBackground, 30)) << "left end is filled";
     EXPECT_FALSE(near(f.at(button.x + button.w - 40, button.cy()), kBackground, 30)) << "right end is filled";
 
-    // Fill amount 0.65: the bar's fill colour stops at 65 % of its width.
+    // At scale 1 a texture drawn at its size shows every texel once: a
+    // one-pixel checker stays a perfect checker (no doubled or lost rows or columns).
+    ScreenRect texels = f.rect("TexelFrame/Texels");
+    ASSERT_NEAR(texels.w, 64, 0.01);
+    int wrongTexels = 0;
+    const Rgb dark = hex(0x2b2540), light = hex(0xffffff);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            wrongTexels += !near(f.at(texels.x + x, texels.y + y), (x + y) % 2 ? light : dark, 2);
+    EXPECT_EQ(wrongTexels, 0);
+
+    // Fill amount 0.65: the bar's fill colour stops at 65 % of its width, and
+    // its stretched middle is one colour from end to end.
     ScreenRect fill = f.rect("Progress/Fill");
+    int unevenFill = 0;
+    for (int y = int(fill.y) + 2; y < int(fill.y) + 9; ++y)
+        for (int x = int(fill.x + 30); x < int(fill.x + fill.w * 0.64f); ++x)
+            unevenFill += !near(f.at(float(x), float(y)), hex(0x9b6bff));
+    EXPECT_EQ(unevenFill, 0);
     Rgb filled = f.at(fill.x + fill.w * 0.3f, fill.y + 5), empty = f.at(fill.x + fill.w * 0.9f, fill.y + 5);
     EXPECT_TRUE(near(filled, hex(0x9b6bff))) << filled;
     EXPECT_TRUE(near(empty, hex(0xe3ddf3))) << empty;
@@ -217,7 +234,7 @@ TEST(GalleryGraphicsE2E, SmallerScreenShowsTheSameLayoutScaledToItsWidth) {
     const float s = 720.f / 1080;
     ScreenRect plain = f.rect("Plain"), pattern = f.rect("Pattern");
     EXPECT_NEAR(plain.x, 40 * s, 0.5);
-    EXPECT_NEAR(plain.w, 180 * s, 0.5);
+    EXPECT_NEAR(plain.w, 160 * s, 0.5);
     EXPECT_TRUE(near(f.at(plain.cx(), plain.cy()), hex(0xff6b6b)));
     const float tile = 120 * s;
     EXPECT_TRUE(near(f.at(pattern.x + tile * 3 + tile / 4, pattern.y + tile / 4), hex(0xffe08a)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets.h"
 #include "engine/object.h"
@@ -29,6 +30,7 @@ void UiDrawContext::begin(Object& object, const Mat2D& localToScreen, const Rect
     rect_ = localRect;
     alpha_ = alpha;
     canvasScale_ = canvasScale;
+    snapped_ = false;
     outlines_.clear();
     for (auto& c : object.components())
         if (auto* o = dynamic_cast<const Outline*>(c.get()); o && o->enabled) outlines_.push_back(o);
@@ -40,6 +42,7 @@ void UiDrawContext::snapToPixels() {
     if (!same(matrix_.a, s) || !same(matrix_.d, -s) || !same(matrix_.b, 0) || !same(matrix_.c, 0)) return;
     matrix_.tx = std::round(matrix_.tx);
     matrix_.ty = std::round(matrix_.ty);
+    snapped_ = true;
 }
 
 platform::Vertex UiDrawContext::toDevice(const UiVertex& v, const Mat2D& m, float alpha) {
@@ -47,21 +50,47 @@ platform::Vertex UiDrawContext::toDevice(const UiVertex& v, const Mat2D& m, floa
     return {p.x, p.y, v.color.r, v.color.g, v.color.b, scaleAlpha(v.color.a, alpha), v.uv.x, 1.f - v.uv.y};
 }
 
+void UiDrawContext::compact(const UiVertex* vertices, int vertexCount) {
+    compactVertices_.clear();
+    compactIndices_.clear();
+    auto same = [](const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; };
+    int i = 0;
+    while (i + 2 < vertexCount) {
+        const int base = static_cast<int>(compactVertices_.size());
+        const UiVertex* q = vertices + i;
+        if (i + 5 < vertexCount && same(q[3], q[2]) && same(q[5], q[0])) {
+            compactVertices_.insert(compactVertices_.end(), {q[0], q[1], q[2], q[4]});
+            compactIndices_.insert(compactIndices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+            i += 6;
+        } else {
+            compactVertices_.insert(compactVertices_.end(), {q[0], q[1], q[2]});
+            compactIndices_.insert(compactIndices_.end(), {base, base + 1, base + 2});
+            i += 3;
+        }
+    }
+}
+
 void UiDrawContext::addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
                                  int indexCount) {
     if (vertexCount <= 0 || alpha_ <= 0) return;
+    if (!indices) {
+        compact(vertices, vertexCount);
+        vertices = compactVertices_.data();
+        vertexCount = static_cast<int>(compactVertices_.size());
+        indices = compactIndices_.data();
+        indexCount = static_cast<int>(compactIndices_.size());
+    }
     if (outlines_.empty()) {
         // Straight into the batch, no intermediate copy.
         int base = 0;
         platform::Vertex* out = batch_.appendVertices(gpuOf(texture), vertexCount, base);
         for (int i = 0; i < vertexCount; ++i) out[i] = toDevice(vertices[i], matrix_, alpha_);
-        if (indices) batch_.appendIndices(indices, indexCount, base);
-        else batch_.appendSequential(vertexCount - vertexCount % 3, base);
+        batch_.appendIndices(indices, indexCount, base);
         return;
     }
     scratch_.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) scratch_[static_cast<std::size_t>(i)] = toDevice(vertices[i], matrix_, alpha_);
-    emit(gpuOf(texture), scratch_.data(), vertexCount, indices, indices ? indexCount : vertexCount - vertexCount % 3);
+    emit(gpuOf(texture), scratch_.data(), vertexCount, indices, indexCount);
 }
 
 void UiDrawContext::addQuad(Texture* texture, const Rect& local, const Rect& uv, Color32 color) {
@@ -93,6 +122,8 @@ void UiDrawContext::emit(platform::TextureId texture, const platform::Vertex* sc
         const Color32 c = Color32::from(o->effectColor);
         for (Vec2 offset : offsets) {
             Vec2 shift = matrix_.applyVector(offset);
+            // Snapped geometry keeps its copies on whole pixels too.
+            if (snapped_) shift = {std::round(shift.x), std::round(shift.y)};
             int base = 0;
             platform::Vertex* out = batch_.appendVertices(texture, vertexCount, base);
             for (int i = 0; i < vertexCount; ++i) {

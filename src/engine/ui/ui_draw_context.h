@@ -43,8 +43,10 @@ public:
     // scale, so pixel-exact geometry (text) lands on pixels.
     void snapToPixels();
 
-    // Triangles in local canvas units; without indices, consecutive triples.
-    // texture nullptr draws vertex colours only.
+    // Triangles in local canvas units; without indices, consecutive triples
+    // (six-vertex quads in glyph order are sent as four corners and six
+    // indices, which the software renderer copies texel-exact). texture
+    // nullptr draws vertex colours only.
     void addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
     void addMesh(Texture* texture, const UiMesh& mesh) {
@@ -60,6 +62,7 @@ public:
     static platform::Vertex toDevice(const UiVertex& v, const Mat2D& m, float alpha);
 
 private:
+    void compact(const UiVertex* vertices, int vertexCount);
     void emit(platform::TextureId texture, const platform::Vertex* screen, int vertexCount, const int* indices,
               int indexCount);
 
@@ -69,8 +72,11 @@ private:
     Rect rect_;
     float alpha_ = 1;
     float canvasScale_ = 1;
+    bool snapped_ = false;
     std::vector<const Outline*> outlines_;
     std::vector<platform::Vertex> scratch_;
+    std::vector<UiVertex> compactVertices_;
+    std::vector<int> compactIndices_;
 };
 
 }  // namespace engine

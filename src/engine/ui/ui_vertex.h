@@ -47,12 +47,17 @@ struct UiMesh {
         return static_cast<int>(vertices.size()) - 1;
     }
     void addTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
-    // Two triangles over four corners given counter-clockwise from the bottom-left.
+    // Two triangles over the corners top-left, top-right, bottom-right,
+    // bottom-left. (The software renderer recognises quads in this order as
+    // rectangles and copies their texels exactly.)
     void addQuad(const Rect& position, const Rect& uv, Color32 color) {
-        int i = addVertex(position.min(), color, uv.min());
-        addVertex({position.x + position.width, position.y}, color, {uv.x + uv.width, uv.y});
-        addVertex(position.max(), color, uv.max());
-        addVertex({position.x, position.y + position.height}, color, {uv.x, uv.y + uv.height});
+        const float x0 = position.x, x1 = position.x + position.width;
+        const float y0 = position.y, y1 = position.y + position.height;
+        const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+        int i = addVertex({x0, y1}, color, {u0, v1});
+        addVertex({x1, y1}, color, {u1, v1});
+        addVertex({x1, y0}, color, {u1, v0});
+        addVertex({x0, y0}, color, {u0, v0});
         addTriangle(i, i + 1, i + 2);
         addTriangle(i + 2, i + 3, i);
     }

@@ -39,6 +39,36 @@ void split(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex
     split(ab, bc, ca, out);
 }
 
+// Two triangles that make an axis-aligned rectangle of one colour with UVs
+// that follow the axes: SDL draws such a pair as a texture copy, exact at any
+// size, so it is left whole (split, it would go down the triangle path, which
+// leaves thin gaps in long narrow rectangles such as 9-sliced bar edges).
+bool rectanglePair(const Vertex* const t[6]) {
+    const float x0 = t[0]->x, y0 = t[0]->y;
+    float x1 = x0, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        if (t[i]->x != x0) x1 = t[i]->x;
+        if (t[i]->y != y0) y1 = t[i]->y;
+    }
+    if (x1 == x0 || y1 == y0) return false;
+    int corners = 0;  // bit per corner seen
+    for (int i = 0; i < 6; ++i) {
+        const Vertex& v = *t[i];
+        if ((v.x != x0 && v.x != x1) || (v.y != y0 && v.y != y1)) return false;
+        if (v.r != t[0]->r || v.g != t[0]->g || v.b != t[0]->b || v.a != t[0]->a) return false;
+        for (int j = 0; j < i; ++j) {
+            if (t[j]->x == v.x && t[j]->u != v.u) return false;
+            if (t[j]->y == v.y && t[j]->v != v.v) return false;
+        }
+        corners |= 1 << ((v.x == x1) + 2 * (v.y == y1));
+    }
+    auto distinct = [](const Vertex* a, const Vertex* b, const Vertex* c) {
+        auto same = [](const Vertex* p, const Vertex* q) { return p->x == q->x && p->y == q->y; };
+        return !same(a, b) && !same(b, c) && !same(a, c);
+    };
+    return corners == 0xF && distinct(t[0], t[1], t[2]) && distinct(t[3], t[4], t[5]);
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -114,7 +144,18 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
         for (int k = 0; k < triangles && !needsSplit; ++k) needsSplit = tooLarge(at(3 * k), at(3 * k + 1), at(3 * k + 2));
         if (needsSplit) {
             split_.clear();
-            for (int k = 0; k < triangles; ++k) split(at(3 * k), at(3 * k + 1), at(3 * k + 2), split_);
+            for (int k = 0; k < triangles; ++k) {
+                const Vertex* pair[6] = {&at(3 * k), &at(3 * k + 1), &at(3 * k + 2), nullptr, nullptr, nullptr};
+                if (k + 1 < triangles) {
+                    for (int i = 0; i < 3; ++i) pair[3 + i] = &at(3 * k + 3 + i);
+                    if (rectanglePair(pair)) {
+                        for (const Vertex* v : pair) split_.push_back(*v);
+                        ++k;
+                        continue;
+                    }
+                }
+                split(at(3 * k), at(3 * k + 1), at(3 * k + 2), split_);
+            }
             vertices = split_.data();
             vertexCount = static_cast<int>(split_.size());
             indices = nullptr;
