@@ -14,6 +14,6 @@ out=build/tour
 rm -rf "$out"
 mkdir -p "$out"
 sed "s#@OUT@#$out#g" resources/tour/tour.txt > "$out/tour.txt"
-build/bin/singcolor --headless --fixed-step --data-dir "$out/data" --log "$out/log.txt" --script "$out/tour.txt" "$@"
+build/bin/singcolor --headless --fixed-step --now 2026-06-01T10:00:00 --data-dir "$out/data" --log "$out/log.txt" --script "$out/tour.txt" "$@"
 echo "Tour screenshots are in $(pwd)/$out:"
 ls -1 "$out"/*.png
