@@ -180,3 +180,22 @@ TEST_F(RectLayoutTest, CanvasFollowsAScreenSizeChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RectLayoutTest, ACanvasBelowTheTopLevelIsPartOfTheCanvasAbove) {
+    start(540, 960);
+    auto& top = makeCanvas();
+    auto& panel = topLeftChild(top, "Panel", 100, 200, 300, 300);
+    auto* nested = panel.addComponent<engine::Canvas>();
+    frame();
+    Rect r = screenRectOf(panel);
+    EXPECT_NEAR(r.x, 50, 1e-3);
+    EXPECT_NEAR(r.y, 100, 1e-3);
+    EXPECT_NEAR(r.width, 150, 1e-3);
+    EXPECT_EQ(engine::Canvas::of(panel), top.getComponent<engine::Canvas>());
+    EXPECT_FLOAT_EQ(engine::Canvas::scaleOf(topLeftChild(panel, "Deep", 0, 0, 10, 10)), 0.5f);
+    EXPECT_NE(engine::Canvas::of(panel), nested);
+}
+
+}  // namespace

@@ -10,8 +10,21 @@ void Canvas::refresh() {
     if (auto* rt = Runtime::currentOrNull()) refresh(rt->screenSize());
 }
 
+namespace {
+
+// The top-level object above (or at) an object: the child of the scene root.
+const Object& topLevel(const Object& o) {
+    const Object* top = &o;
+    while (top->parent() && top->parent()->parent()) top = top->parent();
+    return *top;
+}
+
+}  // namespace
+
 void Canvas::refresh(Vec2 screenSize) {
-    if (!objectPtr()) return;
+    // Only a canvas on a top-level object is a root; one further down is
+    // part of the canvas above it.
+    if (!objectPtr() || &topLevel(object()) != &object()) return;
     float reference = referenceWidth;
     if (!(reference > 0)) {
         log::warning("canvas '{}': referenceWidth {} is not positive, using {}", object().name(), reference,
@@ -26,7 +39,7 @@ void Canvas::refresh(Vec2 screenSize) {
 
 Mat2D Canvas::canvasToScreen() const { return {scale_, 0, 0, -scale_, screen_.x / 2, screen_.y / 2}; }
 
-Canvas* Canvas::of(const Object& object) { return object.getComponentInParent<Canvas>(); }
+Canvas* Canvas::of(const Object& object) { return topLevel(object).getComponent<Canvas>(); }
 
 float Canvas::scaleOf(const Object& object) {
     const Canvas* c = of(object);

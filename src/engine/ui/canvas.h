@@ -10,7 +10,8 @@
 // the root rectangle the canvas sets, refreshed each frame by the canvas
 // renderer (canvas_system.h).
 //
-// Canvases draw in ascending sortOrder, then in tree order.
+// Canvases draw in ascending sortOrder, then in tree order. A Canvas below
+// the top level does nothing: its subtree belongs to the canvas above.
 //
 //   { "name": "Canvas", "components": [ { "type": "Canvas", "sortOrder": 1 } ], "children": [ ... ] }
 #pragma once
