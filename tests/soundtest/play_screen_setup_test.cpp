@@ -132,4 +132,17 @@ TEST_F(PlayScreenSetUp, ShortPoseListStopsTheSetUpThere) {
     EXPECT_EQ(text("DeveloperName"), "untouched");
 }
 
+TEST_F(PlayScreenSetUp, ArrowPicturesAreLoadedByNumberAndHidden) {
+    open(R"({"objects": [
+      {"name": "Sing2", "components": [{"type": "Image"}, {"type": "OkResimi", "imageNo": 2, "kendisi": {"ref": "Sing2"}}]},
+      {"name": "Sing4", "components": [{"type": "Image"}, {"type": "OkResimi", "imageNo": 4, "kendisi": {"ref": "Sing4"}}]}]})");
+    for (int k : {2, 4}) {
+        const std::string picture = "Sing" + std::to_string(k);
+        const std::string path = "1_Karakterler/7/2_" + std::to_string(k);
+        EXPECT_EQ(poseOf(picture), path);
+        EXPECT_FALSE(shown(picture));
+        EXPECT_TRUE(logged(path));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // lasts 80 frames), and helpers to reach objects, components and the silent
 // audio output.
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "core/core_fixture.h"
