@@ -1,30 +1,19 @@
-// NestedScrollView: a scroll view that can sit inside another scroll view. A
-// drag along the direction it does not scroll is handed to the views around
-// it: when the drag begins, a view that does not scroll horizontally passes
-// on a drag with |dx| > |dy|, one that does not scroll vertically a drag with
-// |dx| < |dy| (a diagonal drag, |dx| = |dy|, stays here). The decision holds
-// until the drag ends. Handing on means calling every handler of that event
-// on every ancestor object, nearest first, in component order on each.
+// NestedScrollView: a scroll view that can sit inside another scroll view and
+// hands drags across its axis to the views around it (the rule is the
+// engine's CrossAxisRoutingScrollRect).
 //
 //   { "type": "NestedScrollView", "content": {"ref": "Page/List/Content"}, "horizontal": false }
 //
 // Scene fields: those of ScrollRect, and routeToParent (the current drag is
 // being handed on).
 #pragma once
-#include "engine/ui/scroll/scroll_rect.h"
+#include "engine/ui/scroll/cross_axis_routing_scroll_rect.h"
 
 namespace core {
 
-class NestedScrollView : public engine::ScrollRect {
+class NestedScrollView : public engine::CrossAxisRoutingScrollRect {
 public:
-    bool routeToParent = false;
-
     void visitFields(engine::FieldVisitor& v) override;
-
-    void onInitializePotentialDrag(engine::PointerEventData& e) override;
-    void onBeginDrag(engine::PointerEventData& e) override;
-    void onDrag(engine::PointerEventData& e) override;
-    void onEndDrag(engine::PointerEventData& e) override;
 };
 
 }  // namespace core

@@ -1,24 +1,20 @@
-// GalleryNestedScroll (widget gallery): a scroll view inside another that
-// hands the drags it does not scroll along to the views around it, so a
-// vertical list on a page of a horizontal pager lets sideways swipes turn the
-// page. The direction is decided when the drag begins, from its movement.
+// GalleryNestedScroll (widget gallery): a vertical list on a page of a
+// horizontal pager that lets sideways swipes turn the page, and counts the
+// drags it handed on (shown in the dump as "routedDrags").
 #pragma once
-#include "engine/ui/scroll/scroll_rect.h"
+#include "engine/ui/scroll/cross_axis_routing_scroll_rect.h"
 
 namespace engine {
 
-class GalleryNestedScroll : public ScrollRect {
+class GalleryNestedScroll : public CrossAxisRoutingScrollRect {
 public:
     void describe(nlohmann::json& out) const override;
-    void onInitializePotentialDrag(PointerEventData& e) override;
-    void onBeginDrag(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
-    void onEndDrag(PointerEventData& e) override;
+    bool routingToParents() const { return routeToParent; }
 
-    bool routingToParents() const { return toParents_; }
+protected:
+    void onDragRouted() override { ++routedDrags_; }
 
 private:
-    bool toParents_ = false;
     int routedDrags_ = 0;
 };
 
