@@ -101,7 +101,7 @@ void SnapScrolling::update() {
     if (speed > InertiaDisablingScrollVelocity) return;
 
     const float t = std::clamp(SnapSpeed * engine::Runtime::current().time().fixedDeltaTime, 0.f, 1.f);
-    const float s = t * t * (3 - 2 * t);
+    const float s = engine::smoothstep(t);
     const float target = _elementPosWithOffset[_selectedPanID].x;
     _contentVector.x = target * s + x * (1 - s);
     content->rect().anchoredPosition = {_contentVector.x, 0};

@@ -1,5 +1,7 @@
 // Small value types shared by the whole engine: 2D vectors, rectangles,
-// colours and the 2D affine matrix used for the UI tree's transforms.
+// colours and the 2D affine matrix used for the UI tree's transforms; and the
+// one set of easing and damping functions that scroll views, snapping lists,
+// curves and tweens share.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,32 @@ struct Vec2 {
 
 inline Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Easing of a 0..1 progress t.
+inline float easeInCubic(float t) { return t * t * t; }                       // slow start
+inline float easeOutCubic(float t) { float u = 1 - t; return 1 - u * u * u; }  // slow end
+inline float smoothstep(float t) { return t * t * (3 - 2 * t); }              // slow at both ends
+
+// A critically damped spring from current towards target over about
+// smoothTime seconds; velocity carries over between calls. It never
+// overshoots the target.
+inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * dt;
+    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float originalTarget = target;
+    target = current - change;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * e;
+    float output = target + (change + temp) * e;
+    if ((originalTarget - current > 0) == (output > originalTarget)) {
+        output = originalTarget;
+        velocity = dt > 0 ? (output - originalTarget) / dt : 0.f;
+    }
+    return output;
+}
 
 // Axis-aligned rectangle: position of the minimum corner and size.
 struct Rect {

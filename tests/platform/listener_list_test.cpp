@@ -55,3 +55,66 @@ TEST(ListenerList, IdsAreUniqueAcrossLists) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::ListenerList;
+using platform::Subscription;
+
+TEST(ListenerSubscription, RemovesItsListenerWhenDestroyedOrReset) {
+    ListenerList<int> list;
+    int calls = 0;
+    {
+        Subscription sub = list.subscribe([&](int) { ++calls; });
+        EXPECT_TRUE(sub.active());
+        list.notify(1);
+    }
+    list.notify(2);
+    EXPECT_EQ(calls, 1) << "the listener left with its token";
+    EXPECT_TRUE(list.empty());
+
+    Subscription sub = list.subscribe([&](int) { ++calls; });
+    sub.reset();
+    EXPECT_FALSE(sub.active());
+    list.notify(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(ListenerSubscription, OutlivingItsListOrBeingMovedIsSafe) {
+    Subscription kept;
+    {
+        ListenerList<> list;
+        kept = list.subscribe([] {});
+        EXPECT_TRUE(kept.active());
+    }
+    EXPECT_FALSE(kept.active()) << "the list is gone";
+    kept.reset();  // nothing to remove, no crash
+
+    ListenerList<> list;
+    int calls = 0;
+    Subscription a = list.subscribe([&] { ++calls; });
+    Subscription b = std::move(a);
+    EXPECT_FALSE(a.active());
+    a.reset();  // a moved-from token owns nothing
+    list.notify();
+    EXPECT_EQ(calls, 1);
+    b = Subscription();  // assigning over a token removes its listener
+    list.notify();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(ListenerSubscription, FollowsItsListWhenTheListMoves) {
+    ListenerList<> original;
+    int calls = 0;
+    Subscription sub = original.subscribe([&] { ++calls; });
+    ListenerList<> moved = std::move(original);
+    moved.notify();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(original.empty()) << "a moved-from list is empty and usable";
+    original.add([] {});
+    sub.reset();
+    EXPECT_TRUE(moved.empty()) << "the token removed its listener from the list it moved into";
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ public:
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve linear(float t0, float v0, float t1, float v1);
-    // S-shaped: flat at both ends.
+    // S-shaped: flat at both ends; over 0..1 it is engine::smoothstep.
     static AnimationCurve easeInOut(float t0, float v0, float t1, float v1);
     // The same value from t0 to t1.
     static AnimationCurve constant(float t0, float t1, float value);

@@ -27,25 +27,6 @@ float rubberDelta(float overStretching, float viewSize) {
     return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
 }
 
-// A critically damped spring towards target (the usual SmoothDamp).
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float originalTarget = target;
-    target = current - change;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float output = target + (change + temp) * e;
-    if ((originalTarget - current > 0) == (output > originalTarget)) {
-        output = originalTarget;
-        velocity = (output - originalTarget) / dt;
-    }
-    return output;
-}
-
 }  // namespace
 
 void ScrollRect::visitFields(FieldVisitor& v) {
