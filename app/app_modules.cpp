@@ -3,6 +3,7 @@
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "framework/framework_components.h"
 #include "platform/device_services.h"
 #include "popups/popup_components.h"
 #include "soundtest/soundtest_components.h"
@@ -13,6 +14,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
+    Quillon::registerFrameworkComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;
