@@ -1,13 +1,16 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
+#include "framework/logging/logging_components.h"
+#include "framework/save/save_components.h"
 
 namespace Quillon {
 
 void registerFrameworkComponents(engine::Runtime& rt) {
     auto& r = rt.registry();
-    (void)r;
     // One line per area, each registering its own classes.
+    registerSaveComponents(r);
+    registerLoggingComponents(r);
 }
 
 }  // namespace Quillon
