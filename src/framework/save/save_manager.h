@@ -17,6 +17,9 @@
 // the one it last gave (or, if it was never asked, the one read from the
 // file), unless a saveable registered after it took over its id. A saveable
 // that is not a component must outlive the manager.
+//
+// A runtime without a data directory (tests that keep settings in memory)
+// keeps no save file: nothing is read and saves write nothing.
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
