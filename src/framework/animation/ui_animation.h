@@ -14,6 +14,12 @@
 // Animations placed with a scene keep their values and can be played again,
 // by hand or by id (PlayAllById). The returned pointer is for setting up the
 // animation now; keep ref<UIAnimation>() across frames.
+//
+// In a scene file the animated property is "animationType" (the entry's
+// "type" names the component) and the custom curve a flat key list:
+//   { "type": "framework.UIAnimation", "id": "intro", "animationType": "Alpha", "duration": 0.3,
+//     "fromValue": 0, "toValue": 1, "playOnStart": true, "style": "Custom",
+//     "animationCurve": [0, 0, 0, 2, 1, 1, 0, 0] }
 #pragma once
 #include <string>
 #include <vector>
