@@ -1,5 +1,6 @@
 #include "app/app_modules.h"
 
+#include "ads/ads_components.h"
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -12,6 +13,7 @@ namespace app {
 
 void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
+    ads::registerAdsComponents(rt);
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
     Quillon::registerFrameworkComponents(rt);

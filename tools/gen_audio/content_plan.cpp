@@ -4,7 +4,7 @@
 
 namespace gen_audio {
 
-std::vector<AudioJob> planAudio(const std::vector<soundtest::CharacterEntry>& table) {
+std::vector<AudioJob> planAudio(const std::vector<core::CharacterEntry>& table) {
   std::set<int> clips, tracks;
   for (int n = 1; n <= kFallbackClips; ++n) clips.insert(n);
   for (int n = 1; n <= kStandardTracks; ++n) tracks.insert(n);

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
-  auto table = soundtest::parseCharacterTable(text, error);
+  auto table = core::parseCharacterTable(text, error);
   if (!table) {
     std::fprintf(stderr, "gen_audio: %s: %s\n", o.table.string().c_str(), error.c_str());
     return 1;
