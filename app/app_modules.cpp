@@ -10,7 +10,7 @@
 
 namespace app {
 
-void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
+void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backend, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
@@ -18,7 +18,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;
-    so.hasDisplay = !options.headless && platform::displayAvailable();
+    so.hasDisplay = platform::displayAvailable();
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     so.log = [](int level, std::string_view message) {
         engine::log::write(level == 0 ? engine::log::Level::Info
@@ -26,7 +26,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
                                         : engine::log::Level::Error,
                            message);
     };
-    if (auto services = platform::makeDeviceServices(options.headless ? "headless" : "desktop", so))
+    if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
 }
 
