@@ -11,7 +11,7 @@
 
 namespace app {
 
-void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
+void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backend, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
     ads::registerAdsComponents(rt);
     soundtest::registerSoundtestComponents(rt);
@@ -20,7 +20,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;
-    so.hasDisplay = !options.headless && platform::displayAvailable();
+    so.hasDisplay = platform::displayAvailable();
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     so.log = [](int level, std::string_view message) {
         engine::log::write(level == 0 ? engine::log::Level::Info
@@ -28,7 +28,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
                                         : engine::log::Level::Error,
                            message);
     };
-    if (auto services = platform::makeDeviceServices(options.headless ? "headless" : "desktop", so))
+    if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
 }
 
