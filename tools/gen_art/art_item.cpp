@@ -1,7 +1,6 @@
 #include "art_item.h"
 
 #include "canvas.h"
-#include "file_output.h"
 
 namespace gen_art {
 
@@ -12,7 +11,7 @@ std::vector<Job> jobs_for(const std::vector<ArtItem>& items, const std::filesyst
     jobs.push_back({item.path, [item, content_dir] {
                       Canvas canvas(item.width, item.height);
                       item.draw(canvas.cr(), item.width, item.height);
-                      write_if_changed(content_dir / item.path, canvas.png());
+                      write_output(content_dir / item.path, canvas.png());
                     }});
   }
   return jobs;

@@ -7,7 +7,6 @@
 #include "character_look.h"
 #include "character_painter.h"
 #include "character_pose.h"
-#include "file_output.h"
 #include "music_note.h"
 #include "recording.h"
 
@@ -104,12 +103,12 @@ std::vector<Job> character_jobs(const fs::path& content_dir) {
     jobs.push_back({"character " + std::to_string(c), [=] {
                       const fs::path dir = content_dir / "1_Karakterler" / std::to_string(c);
                       const CharacterPngs pngs = character_pngs(c);
-                      write_if_changed(dir / "1.png", pngs.thumbnail);
+                      write_output(dir / "1.png", pngs.thumbnail);
                       for (size_t p = 0; p < pngs.poses.size(); ++p) {
-                        write_if_changed(dir / "2" / (std::to_string(p) + ".png"), pngs.poses[p]);
+                        write_output(dir / "2" / (std::to_string(p) + ".png"), pngs.poses[p]);
                       }
                       for (size_t a = 0; a < pngs.singing.size(); ++a) {
-                        write_if_changed(dir / ("2_" + std::to_string(a + 1) + ".png"), pngs.singing[a]);
+                        write_output(dir / ("2_" + std::to_string(a + 1) + ".png"), pngs.singing[a]);
                       }
                     }});
   }

@@ -7,7 +7,6 @@
 
 #include "character_look.h"
 #include "character_pose.h"
-#include "file_output.h"
 
 namespace gen_art {
 
@@ -250,7 +249,7 @@ std::vector<Job> dance_jobs(const fs::path& content_dir) {
   std::vector<Job> jobs;
   for (int c = 1; c <= kCharacterCount; ++c) {
     jobs.push_back({"dance " + std::to_string(c), [=] {
-                      write_if_changed(content_dir / "Animations" / "Clips" / (std::to_string(c) + ".anim.json"),
+                      write_output(content_dir / "Animations" / "Clips" / (std::to_string(c) + ".anim.json"),
                                        format_controller(dance_for(c)));
                     }});
   }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "file_output.h"
+#include "job_runner.h"
 
 namespace gen_art {
 
@@ -14,7 +14,7 @@ void copy_font(const std::filesystem::path& font_file, const std::filesystem::pa
   if (!in) throw std::runtime_error("cannot read font " + font_file.string());
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.empty()) throw std::runtime_error("font file is empty: " + font_file.string());
-  write_if_changed(content_dir / "Fonts" / "Main.ttf", bytes);
+  write_output(content_dir / "Fonts" / "Main.ttf", bytes);
 }
 
 }  // namespace gen_art

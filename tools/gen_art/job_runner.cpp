@@ -4,7 +4,10 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+
+#include "platform/atomic_file.h"
 
 namespace gen_art {
 
@@ -33,6 +36,13 @@ JobReport run_jobs(const std::vector<Job>& jobs, int threads) {
   for (auto& t : pool) t.join();
   std::sort(report.errors.begin(), report.errors.end());
   return report;
+}
+
+void write_output(const std::filesystem::path& path, std::string_view bytes) {
+  std::string error;
+  if (platform::writeFileIfChanged(path, bytes, error) == platform::WriteOutcome::Failed) {
+    throw std::runtime_error(error);
+  }
 }
 
 }  // namespace gen_art

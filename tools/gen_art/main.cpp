@@ -17,7 +17,6 @@
 #include "character_art.h"
 #include "contact_sheet.h"
 #include "dance.h"
-#include "file_output.h"
 #include "font_copy.h"
 #include "job_runner.h"
 #include "text.h"
@@ -71,7 +70,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<Job> jobs;
   if (!o.contact_sheet.empty()) {
-    jobs.push_back({"contact sheet", [&] { write_if_changed(o.contact_sheet, contact_sheet_png()); }});
+    jobs.push_back({"contact sheet", [&] { write_output(o.contact_sheet, contact_sheet_png()); }});
   }
   if (!o.out.empty()) {
     auto wanted = [&](const char* kind) { return o.only.empty() || o.only.count(kind) > 0; };

@@ -21,8 +21,8 @@
 
 #include "clip_arrangement.h"
 #include "content_plan.h"
-#include "file_output.h"
 #include "music_arrangement.h"
+#include "platform/atomic_file.h"
 #include "timing.h"
 #include "wav_writer.h"
 
@@ -91,9 +91,7 @@ bool writeManifest(const Options& o, const std::vector<AudioJob>& jobs, std::str
   std::string text;
   for (const auto& j : jobs) text += j.path + "\n";
   // Always rewritten, even if unchanged: the build compares its time with the inputs.
-  std::error_code ec;
-  fs::remove(o.manifest, ec);
-  return writeIfChanged(o.manifest, text, error) != WriteResult::Failed;
+  return platform::writeFileAtomically(o.manifest, text, error);
 }
 
 }  // namespace
@@ -127,15 +125,15 @@ int main(int argc, char** argv) {
     for (size_t i; (i = next++) < jobs.size();) {
       const AudioJob& job = jobs[i];
       std::string why;
-      WriteResult result = WriteResult::Failed;
+      platform::WriteOutcome result = platform::WriteOutcome::Failed;
       try {
-        result = writeIfChanged(o.out / job.path, render(job), why);
+        result = platform::writeFileIfChanged(o.out / job.path, render(job), why);
       } catch (const std::exception& e) {
         why = e.what();
       }
-      if (result == WriteResult::Written) ++written;
-      if (result == WriteResult::Unchanged) ++unchanged;
-      if (result == WriteResult::Failed) {
+      if (result == platform::WriteOutcome::Written) ++written;
+      if (result == platform::WriteOutcome::Unchanged) ++unchanged;
+      if (result == platform::WriteOutcome::Failed) {
         std::lock_guard<std::mutex> lock(errorsLock);
         errors.push_back(job.path + ": " + why);
       }
