@@ -22,12 +22,10 @@
 
 namespace platform {
 
-bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                         std::string& error);
+bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, std::string& error);
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view text, std::string& error);
 
-bool copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
-                        std::string& error);
+bool copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error);
 
 enum class WriteOutcome { Unchanged, Written, Failed };
 
