@@ -11,13 +11,13 @@
 namespace gen_art {
 
 struct Job {
-  std::string name;              // shown in error messages
-  std::function<void()> run;     // may throw; the text becomes an error line
+    std::string name;           // shown in error messages
+    std::function<void()> run;  // may throw; the text becomes an error line
 };
 
 struct JobReport {
-  int jobs = 0;
-  std::vector<std::string> errors;
+    int jobs = 0;
+    std::vector<std::string> errors;
 };
 
 // threads <= 0 means one per hardware core.
