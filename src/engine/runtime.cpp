@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
+#include "platform/atomic_file.h"
 #include "platform/testing/test_services.h"
 
 namespace engine {
@@ -321,7 +322,7 @@ void Runtime::render() {
         for (auto& c : captures) {
             std::string error;
             std::vector<std::uint8_t> png;
-            bool written = ok && encodePng(image, png, error) && files::writeBytesAtomic(c.file, png, error);
+            bool written = ok && encodePng(image, png, error) && platform::writeFileAtomically(c.file, png, error);
             if (!ok) error = "the " + backend_->name + " backend cannot read the screen back";
             if (written) log::info("screenshot written to {}", c.file.string());
             else log::error("screenshot '{}' failed: {}", c.file.string(), error);

@@ -11,9 +11,9 @@
 namespace gen_audio {
 
 struct AudioJob {
-  enum class Kind { Clip, Music } kind;
-  int number;         // clip number, or track number (0 = "Music1")
-  std::string path;   // relative to the content folder, with extension
+    enum class Kind { Clip, Music } kind;
+    int number;        // clip number, or track number (0 = "Music1")
+    std::string path;  // relative to the content folder, with extension
 };
 
 constexpr int kFallbackClips = 12;
