@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "framework/animation/animation_components.h"
+#include "framework/lists/list_components.h"
 
 namespace Quillon {
 
@@ -9,6 +10,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     auto& r = rt.registry();
     // One line per area, each registering its own classes.
     registerAnimationComponents(r);
+    registerListComponents(r);
 }
 
 }  // namespace Quillon
