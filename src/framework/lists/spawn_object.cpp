@@ -30,6 +30,8 @@ void SpawnObject::FadeOut(float duration) {
     fade->Play();
 }
 
+void SpawnObject::onDestroy() { cancelFadeOut(); }
+
 void SpawnObject::cancelFadeOut() {
     UIAnimation* fade = fadeOut_.get();
     if (fade && fadeOutDone_ != 0) {

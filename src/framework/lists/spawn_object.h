@@ -25,6 +25,8 @@ public:
     // Opacity from 1 down to 0 over `duration`, then back to the pool.
     void FadeOut(float duration);
 
+    void onDestroy() override;
+
 private:
     // Drops a fade-out still under way, so it neither keeps dimming nor parks
     // the object once it is live again.
