@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "framework/animation/animation_components.h"
+#include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
 #include "framework/save/save_components.h"
 
@@ -13,6 +14,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerAnimationComponents(r);
     registerSaveComponents(r);
     registerLoggingComponents(r);
+    registerListComponents(r);
 }
 
 }  // namespace Quillon
