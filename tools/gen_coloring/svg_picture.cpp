@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gen_art/canvas.h"
+#include "layer_painter.h"
 
 namespace gen_coloring {
 
@@ -59,7 +60,12 @@ std::pair<double, double> viewBoxSize(RsvgHandle* handle, const std::filesystem:
     return {viewBox.width, viewBox.height};
 }
 
-std::string renderLayer(const std::filesystem::path& svg, std::string_view style, int width, int height) {
+// Antialiasing leaves crumbs of a pixel or two where outlines nearly touch;
+// they are no areas anyone could colour.
+constexpr double kCrumbArea = 0.0001;
+
+std::string renderLayer(const std::filesystem::path& svg, std::string_view style, int width, int height,
+                        bool lines) {
     Handle handle = load(svg, style);
     gen_art::Canvas canvas(width, height);
     cairo_set_source_rgb(canvas.cr(), 1, 1, 1);
@@ -69,6 +75,7 @@ std::string renderLayer(const std::filesystem::path& svg, std::string_view style
     if (!rsvg_handle_render_document(handle.get(), canvas.cr(), &viewport, &error)) {
         throw std::runtime_error("cannot render " + svg.string() + ": " + takeError(error));
     }
+    if (lines) inkSmallAreas(canvas.surface(), static_cast<int>(kCrumbArea * width * height));
     return canvas.png();
 }
 
@@ -84,8 +91,8 @@ std::pair<int, int> svgWorkingSize(const std::filesystem::path& svg, int longest
 PictureLayers renderSvgLayers(const std::filesystem::path& svg, int longestSide) {
     PictureLayers out;
     std::tie(out.width, out.height) = svgWorkingSize(svg, longestSide);
-    out.linesPng = renderLayer(svg, kLinesStyle, out.width, out.height);
-    out.colorsPng = renderLayer(svg, kColorsStyle, out.width, out.height);
+    out.linesPng = renderLayer(svg, kLinesStyle, out.width, out.height, true);
+    out.colorsPng = renderLayer(svg, kColorsStyle, out.width, out.height, false);
     return out;
 }
 
