@@ -27,11 +27,18 @@ struct Scene {
         : p(painter), cr(painter.cr()), W(painter.width()), H(painter.height()), u(painter.height()),
           rng(seed, salt) {
         p.setLineWidth(W * line);
+        // Half of the seeds see the scene from the other side.
+        if (rng.chance(0.5)) {
+            cairo_translate(cr, W, 0);
+            cairo_scale(cr, -1, 1);
+        }
     }
 
-    void sky(const Rgb& c = kSky) {
+    // A day, evening or dawn sky.
+    void sky() {
+        static const Rgb skies[] = {kSky, hex(0xffe0b2), hex(0xe1d5f5), hex(0xc8eef0)};
         rectPath(cr, 0, 0, W, H);
-        p.region(c);
+        p.region(skies[rng.range(0, 3)]);
     }
 
     void sun(Pt at, double r) {
@@ -137,13 +144,12 @@ void paintCountryside(LayerPainter& painter, uint64_t seed) {
     s.sky();
     s.sun({W * s.rng.uniform(0.72, 0.86), H * 0.17}, H * 0.07);
     s.cloud({W * s.rng.uniform(0.15, 0.3), H * 0.16}, H * 0.07);
-    s.cloud({W * s.rng.uniform(0.45, 0.55), H * 0.26}, H * 0.055);
-    const double ph = s.rng.uniform(0, 2 * kPi);
-    s.hill(H * 0.5, H * 0.06, 1.6, ph, kHillFar);
-    const double nearPh = s.rng.uniform(0, 2 * kPi);
-    s.hill(H * 0.66, H * 0.05, 1.2, nearPh, kHillMid);
+    if (s.rng.chance(0.6)) s.cloud({W * s.rng.uniform(0.45, 0.55), H * 0.26}, H * 0.055);
+    s.hill(H * 0.5, H * 0.06, s.rng.uniform(1.2, 2.2), s.rng.uniform(0, 2 * kPi), kHillFar);
+    const double waves = s.rng.uniform(0.9, 1.5), nearPh = s.rng.uniform(0, 2 * kPi);
+    s.hill(H * 0.66, H * 0.05, waves, nearPh, kHillMid);
     const double hx = W * s.rng.uniform(0.3, 0.45);
-    const double hy = s.hillTop(H * 0.66, H * 0.05, 1.2, nearPh, hx) + H * 0.09;
+    const double hy = s.hillTop(H * 0.66, H * 0.05, waves, nearPh, hx) + H * 0.09;
     // The path from the door to the bottom edge.
     cairo_move_to(s.cr, hx - H * 0.03, hy);
     cairo_curve_to(s.cr, hx - H * 0.02, H * 0.82, W * 0.62, H * 0.85, W * 0.55, H + 10);
@@ -151,29 +157,36 @@ void paintCountryside(LayerPainter& painter, uint64_t seed) {
     cairo_curve_to(s.cr, W * 0.74, H * 0.84, hx + H * 0.05, H * 0.82, hx + H * 0.03, hy);
     cairo_close_path(s.cr);
     s.p.region(hex(0xe6c88f));
+    if (s.rng.chance(0.5)) {
+        const double bx = hx - H * 0.33;
+        s.house({bx, s.hillTop(H * 0.66, H * 0.05, waves, nearPh, bx) + H * 0.08}, H * 0.17);
+    }
     s.house({hx, hy}, H * 0.22);
     s.roundTree({hx + H * 0.3, hy + H * 0.02}, H * 0.12);
-    s.roundTree({W * 0.12, H * 0.76}, H * 0.14);
-    s.roundTree({W * 0.87, H * 0.72}, H * 0.12);
-    for (int i = 0; i < 3; ++i) s.flower({W * (0.07 + 0.13 * i), H * (0.86 + 0.04 * (i % 2))}, H * 0.04);
-    for (int i = 0; i < 2; ++i) s.flower({W * (0.82 + 0.1 * i), H * (0.9 - 0.04 * (i % 2))}, H * 0.04);
+    if (s.rng.chance(0.5)) s.pineTree({W * 0.1, H * 0.8}, H * 0.14);
+    else s.roundTree({W * 0.12, H * 0.76}, H * 0.14);
+    s.roundTree({W * 0.87, H * 0.72}, H * s.rng.uniform(0.1, 0.13));
+    const int left = s.rng.range(2, 3), right = s.rng.range(1, 2);
+    for (int i = 0; i < left; ++i) s.flower({W * (0.07 + 0.13 * i), H * (0.86 + 0.04 * (i % 2))}, H * 0.04);
+    for (int i = 0; i < right; ++i) s.flower({W * (0.82 + 0.1 * i), H * (0.9 - 0.04 * (i % 2))}, H * 0.04);
 }
 
 void paintMountains(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 12, 0.011);
     const double W = s.W, H = s.H;
-    s.sky(hex(0xc9e8f7));
+    s.sky();
     s.sun({W * s.rng.uniform(0.1, 0.22), H * 0.15}, H * 0.06);
     s.cloud({W * s.rng.uniform(0.62, 0.78), H * 0.12}, H * 0.06);
-    const Rgb rock[] = {hex(0x9fa8da), hex(0x7986cb), hex(0xb0bec5)};
-    const double peaks[][3] = {{0.22, 0.3, 0.3}, {0.55, 0.2, 0.36}, {0.85, 0.34, 0.28}};
-    for (int i = 0; i < 3; ++i) {
-        const double px = W * (peaks[i][0] + s.rng.uniform(-0.04, 0.04)), py = H * peaks[i][1], half = W * peaks[i][2];
+    const Rgb rock[] = {hex(0x9fa8da), hex(0x7986cb), hex(0xb0bec5), hex(0xa1887f)};
+    const int peaks = s.rng.range(2, 4);
+    for (int i = 0; i < peaks; ++i) {
+        const double px = W * ((i + 0.5) / peaks + s.rng.uniform(-0.04, 0.04));
+        const double py = H * s.rng.uniform(0.18, 0.34), half = W * s.rng.uniform(0.7, 0.9) / peaks + W * 0.08;
         const double foot = H * 0.62;
         polygonPath(s.cr, {{px - half, foot}, {px, py}, {px + half, foot}});
-        s.p.region(rock[i]);
+        s.p.region(rock[(static_cast<size_t>(i) + seed) % 4]);
         // Snow cap: the top of the peak down to a zigzag edge.
-        const double t = 0.32, sx = half * t, sy = py + (foot - py) * t;
+        const double t = 0.32, sx = half * t * (foot - py) / (foot - H * 0.25) * 0.8, sy = py + (foot - py) * t;
         std::vector<Pt> cap = {{px, py}, {px + sx, sy}};
         for (int k = 1; k <= 3; ++k) {
             const double x = px + sx - 2 * sx * k / 4.0;
@@ -184,29 +197,37 @@ void paintMountains(LayerPainter& painter, uint64_t seed) {
         s.p.region(hex(0xfafafa));
     }
     s.hill(H * 0.66, H * 0.025, 2.0, s.rng.uniform(0, 6), kHillMid);
-    for (int i = 0; i < 7; ++i) s.pineTree({W * (0.05 + 0.14 * i + s.rng.uniform(-0.02, 0.02)), H * 0.72}, H * 0.1);
-    cairo_save(s.cr);
-    ellipsePath(s.cr, {W * 0.5, H * 0.86}, W * 0.32, H * 0.08);
-    cairo_restore(s.cr);
-    s.p.region(hex(0x81d4fa));
+    const int trees = s.rng.range(5, 7);
+    for (int i = 0; i < trees; ++i) {
+        s.pineTree({W * ((i + 0.5) / trees + s.rng.uniform(-0.02, 0.02)), H * 0.72}, H * s.rng.uniform(0.09, 0.11));
+    }
+    const bool lake = s.rng.chance(0.7);
+    if (lake) {
+        ellipsePath(s.cr, {W * s.rng.uniform(0.42, 0.58), H * 0.86}, W * 0.3, H * 0.08);
+        s.p.region(hex(0x81d4fa));
+    }
     s.hill(H * 0.95, H * 0.015, 3.0, s.rng.uniform(0, 6), kHillNear);
     s.flower({W * 0.08, H * 0.88}, H * 0.04);
     s.flower({W * 0.92, H * 0.87}, H * 0.04);
+    if (!lake) {
+        for (int i = 0; i < 3; ++i) s.flower({W * (0.32 + 0.17 * i), H * (0.85 + 0.03 * (i % 2))}, H * 0.04);
+    }
 }
 
 void paintSeaside(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 13, 0.011);
     cairo_t* cr = s.cr;
     const double W = s.W, H = s.H;
-    s.sky(hex(0xb3e5fc));
+    s.sky();
     s.sun({W * s.rng.uniform(0.6, 0.8), H * 0.16}, H * 0.075);
     s.cloud({W * s.rng.uniform(0.15, 0.35), H * 0.14}, H * 0.065);
     const Rgb sea[] = {hex(0x4fc3f7), hex(0x29b6f6), hex(0x4dd0e1)};
-    for (int i = 0; i < 3; ++i) s.hill(H * (0.45 + 0.09 * i), H * 0.012, 6.0, i * 1.3, sea[i]);
+    const double swell = s.rng.uniform(4.0, 7.0);
+    for (int i = 0; i < 3; ++i) s.hill(H * (0.45 + 0.09 * i), H * 0.012, swell, i * 1.3, sea[i]);
     // Sailboat on the water.
-    const double bx = W * s.rng.uniform(0.55, 0.72), by = H * 0.58;
+    const double bx = W * s.rng.uniform(0.4, 0.6), by = H * s.rng.uniform(0.56, 0.6);
     polygonPath(cr, {{bx - H * 0.12, by}, {bx + H * 0.12, by}, {bx + H * 0.08, by + H * 0.06}, {bx - H * 0.08, by + H * 0.06}});
-    s.p.region(hex(0xe57373));
+    s.p.region(kRoofs[static_cast<size_t>(s.rng.range(0, static_cast<int>(kRoofs.size()) - 1))]);
     polygonPath(cr, {{bx - H * 0.005, by - H * 0.02}, {bx - H * 0.005, by - H * 0.27}, {bx - H * 0.12, by - H * 0.02}});
     s.p.region(hex(0xfff59d));
     polygonPath(cr, {{bx + H * 0.015, by - H * 0.02}, {bx + H * 0.015, by - H * 0.22}, {bx + H * 0.1, by - H * 0.02}});
@@ -230,16 +251,17 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
     circlePath(cr, crown, H * 0.03);
     s.p.region(hex(0x8d6e63));
     // Beach umbrella and a ball.
-    const Pt um{W * 0.78, H * 0.8};
+    const Rgb stripe = kPetals[static_cast<size_t>(s.rng.range(0, static_cast<int>(kPetals.size()) - 1))];
+    const Pt um{W * s.rng.uniform(0.72, 0.82), H * 0.8};
     rectPath(cr, um.x - H * 0.008, um.y - H * 0.14, H * 0.016, H * 0.2);
     s.p.region(hex(0xbcaaa4));
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, um.x, um.y - H * 0.15);
         cairo_arc(cr, um.x, um.y - H * 0.15, H * 0.15, kPi + i * kPi / 4, kPi + (i + 1) * kPi / 4);
         cairo_close_path(cr);
-        s.p.region(i % 2 ? hex(0xffffff) : hex(0xef5350));
+        s.p.region(i % 2 ? hex(0xffffff) : stripe);
     }
-    circlePath(cr, {W * 0.56, H * 0.9}, H * 0.045);
+    circlePath(cr, {W * s.rng.uniform(0.45, 0.6), H * 0.9}, H * 0.045);
     s.p.region(hex(0xffee58));
 }
 
@@ -247,15 +269,15 @@ void paintVillage(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 14, 0.0065);
     const double W = s.W, H = s.H;
     s.sky();
-    s.sun({W * 0.88, H * 0.12}, H * 0.055);
+    s.sun({W * 0.88, H * 0.13}, H * 0.07);
     for (int i = 0; i < 3; ++i) s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
     // Terraces from the back to the front, each with a row of houses and trees.
     const Rgb fields[] = {kHillFar, hex(0xc5e1a5), kHillMid, hex(0xaed581), kHillNear};
-    const int rows = 4;
+    const int rows = 5;
     for (int r = 0; r < rows; ++r) {
-        const double base = H * (0.36 + 0.155 * r), amp = H * 0.02, ph = s.rng.uniform(0, 2 * kPi);
+        const double base = H * (0.3 + 0.135 * r), amp = H * 0.018, ph = s.rng.uniform(0, 2 * kPi);
         s.hill(base, amp, 1.5, ph, fields[r]);
-        const double size = H * (0.1 + 0.025 * r);
+        const double size = H * (0.085 + 0.02 * r);
         double x = W * s.rng.uniform(0.02, 0.07);
         while (x < W - size * 0.4) {
             const double y = s.hillTop(base, amp, 1.5, ph, x) + H * 0.05 + size * 0.1;

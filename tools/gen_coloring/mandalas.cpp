@@ -19,15 +19,41 @@ struct MandalaStyle {
     double core;       // radius of the flower in the middle, fraction of the side
 };
 
+// One ring of the mandala, between radii ri and ro, with k elements.
+struct Ring {
+    double ro, ri, lw;
+    double w() const { return ro - ri; }
+    double rm() const { return (ro + ri) / 2; }
+    double dotRadius(int k) const { return std::min(0.5 * w() - 1.5 * lw, 0.62 * rm() * std::sin(kPi / k)); }
+    double archRadius(int k) const { return std::min(0.85 * w(), 0.8 * ri * std::sin(kPi / k)); }
+};
+
+// Visible area of a disc of radius r once its outline is taken off.
+double discArea(double r, double lw) { return r > lw / 2 ? kPi * (r - lw / 2) * (r - lw / 2) : 0; }
+
+// Estimated smallest piece a ring of k elements of this motif leaves.
+double smallestPiece(Motif motif, const Ring& ring, int k, bool fine) {
+    const double area = kPi * (ring.ro * ring.ro - ring.ri * ring.ri);
+    const double arc = 2 * kPi * ring.rm() / k;
+    // Petals and their gaps, zigzag teeth and the wedges split the ring evenly.
+    const int pieces = motif == Motif::Zigzag || (motif == Motif::Petals && fine) ? 2 * k : k;
+    const double share = area / pieces - ring.lw * (ring.w() + arc * k / pieces);
+    // Thin slivers are no use whatever their area: an element and the gap
+    // beside it must each be several lines wide.
+    const double across = motif == Motif::Petals ? 2 * ring.rm() * std::sin(0.42 * 2 * kPi / k) : arc / 2;
+    if (across < 4 * ring.lw) return 0;
+    switch (motif) {
+        case Motif::Dots: return std::min(share, discArea(ring.dotRadius(k), ring.lw));
+        case Motif::Arches: return std::min(share, discArea(ring.archRadius(k) * 0.5, ring.lw) * 0.5);
+        default: return share;
+    }
+}
+
 // Largest element count of the fold's family (4n, 2n, n, n/2, n/4) whose
-// pieces stay big enough to tap once their outlines are taken off.
-int elementCount(int fold, double ro, double ri, int piecesPerElement, double minPiece, double lw) {
-    const double w = ro - ri, area = kPi * (ro * ro - ri * ri);
+// pieces stay big enough to tap; 0 leaves the ring plain.
+int elementCount(Motif motif, const Ring& ring, int fold, double minPiece, bool fine) {
     for (int k : {4 * fold, 2 * fold, fold, fold / 2, fold / 4}) {
-        if (k < 4) continue;
-        const double pieces = static_cast<double>(k) * piecesPerElement;
-        const double arc = 2 * kPi * (ro + ri) / 2 / pieces;
-        if (area / pieces - lw * (w + arc) >= minPiece) return k;
+        if (k >= 4 && smallestPiece(motif, ring, k, fine) >= minPiece) return k;
     }
     return 0;
 }
@@ -64,7 +90,8 @@ void paintWith(LayerPainter& p, uint64_t seed, const MandalaStyle& style) {
     while (ro > core + S * style.ringMin) {
         double ri = std::max(core, ro - S * rng.uniform(style.ringMin, style.ringMax));
         if (ri - core < S * style.ringMin) ri = core;
-        const double w = ro - ri, rm = (ro + ri) / 2;
+        const Ring shape{ro, ri, lw};
+        const double w = shape.w(), rm = shape.rm();
         const double phase = (ring % 2) * kPi / fold;
         const size_t a = static_cast<size_t>(ring) * 2 + 1, b = a + 1, d = a + 2;
 
@@ -76,8 +103,14 @@ void paintWith(LayerPainter& p, uint64_t seed, const MandalaStyle& style) {
 
         circlePath(cr, c, ro);
         p.region(color(a));
-        const int pieces = motif == Motif::Zigzag || motif == Motif::Arches ? 2 : 1;
-        const int k = elementCount(fold, ro, ri, motif == Motif::Petals && style.fine ? 2 : pieces, minPiece, lw);
+        int k = elementCount(motif, shape, fold, minPiece, style.fine);
+        // A ring too narrow for its motif takes wedges or teeth instead of staying plain.
+        for (Motif fallback : {Motif::Wedges, Motif::Zigzag}) {
+            if (k == 0) {
+                motif = fallback;
+                k = elementCount(motif, shape, fold, minPiece, style.fine);
+            }
+        }
         const double step = k ? 2 * kPi / k : 0;
         for (int j = 0; j < k; ++j) {
             const double t = phase + j * step;
@@ -90,7 +123,7 @@ void paintWith(LayerPainter& p, uint64_t seed, const MandalaStyle& style) {
                     break;
                 }
                 case Motif::Dots:
-                    circlePath(cr, polar(c, rm, t), std::min(0.34 * w, 0.8 * rm * std::sin(step / 2)));
+                    circlePath(cr, polar(c, rm, t), shape.dotRadius(k));
                     p.region(fill);
                     break;
                 case Motif::Wedges:
@@ -105,10 +138,10 @@ void paintWith(LayerPainter& p, uint64_t seed, const MandalaStyle& style) {
                     p.region(fill);
                     break;
                 case Motif::Arches: {
-                    const double rc = std::min(0.85 * w, 0.97 * ri * std::sin(step / 2));
+                    const double rc = shape.archRadius(k);
                     circlePath(cr, polar(c, ri, t), rc);
                     p.region(fill);
-                    if (kPi * rc * rc * 0.25 > minPiece) {
+                    if (discArea(rc * 0.5, lw) * 0.5 >= minPiece) {
                         circlePath(cr, polar(c, ri, t), rc * 0.5);
                         p.region(color(a + 3));
                     }
@@ -141,7 +174,7 @@ void paintMandala(LayerPainter& painter, uint64_t seed) {
 }
 
 void paintFineMandala(LayerPainter& painter, uint64_t seed) {
-    paintWith(painter, seed, {true, 0.005, 0.026, 0.042, 0.0006, 0.1});
+    paintWith(painter, seed, {true, 0.005, 0.024, 0.036, 0.0005, 0.09});
 }
 
 }  // namespace gen_coloring

@@ -22,14 +22,22 @@ void paintHexagons(LayerPainter& p, uint64_t seed) {
     Rng rng(seed, 21);
     const Palette& pal = pickPalette(rng);
     p.setLineWidth(S * 0.01);
+    // The honeycomb fills a window whose edges run through the middle of
+    // the outer cells, so no cell is cut down to a sliver; a frame around it.
+    const int cols = rng.range(8, 10);
+    const double margin = S * 0.05;
+    const double r = (S - 2 * margin) / (1.5 * cols), dy = r * std::sqrt(3.0);
+    const int rows = static_cast<int>((S - 2 * margin) / dy);
+    const double top = (S - rows * dy) / 2;
     rectPath(cr, 0, 0, S, S);
     p.region(pal[0]);
-    const double r = S * rng.uniform(0.065, 0.08);
-    const double dx = r * 1.5, dy = r * std::sqrt(3.0);
+    cairo_save(cr);
+    rectPath(cr, margin, top, S - 2 * margin, rows * dy);
+    cairo_clip(cr);
     const Pt mid{S / 2, S / 2};
-    for (int col = -1; col * dx < S + r; ++col) {
-        for (int row = -1; row * dy < S + r; ++row) {
-            const Pt c{col * dx, row * dy + (col % 2 ? dy / 2 : 0)};
+    for (int col = 0; col <= cols; ++col) {
+        for (int row = -1; row <= rows; ++row) {
+            const Pt c{margin + col * 1.5 * r, top + row * dy + (col % 2 ? dy / 2 : 0)};
             // Rings of colour around the middle of the picture.
             const int ring = static_cast<int>(std::hypot(c.x - mid.x, c.y - mid.y) / (dy * 1.05));
             polygonPath(cr, hexagon(c, r));
@@ -40,6 +48,9 @@ void paintHexagons(LayerPainter& p, uint64_t seed) {
             }
         }
     }
+    cairo_restore(cr);
+    rectPath(cr, margin, top, S - 2 * margin, rows * dy);
+    p.line();
 }
 
 void paintFishScales(LayerPainter& p, uint64_t seed) {
