@@ -34,11 +34,14 @@ struct Scene {
         }
     }
 
-    // A day, evening or dawn sky.
-    void sky() {
+    // A day, evening or dawn sky with the sun and a cloud, each placed
+    // within a range of the width.
+    void sky(double sunFrom, double sunTo, double sunR, double cloudFrom, double cloudTo, double cloudS) {
         static const Rgb skies[] = {kSky, hex(0xffe0b2), hex(0xe1d5f5), hex(0xc8eef0)};
         rectPath(cr, 0, 0, W, H);
         p.region(skies[rng.range(0, 3)]);
+        sun({W * rng.uniform(sunFrom, sunTo), H * 0.16}, H * sunR);
+        cloud({W * rng.uniform(cloudFrom, cloudTo), H * 0.14}, H * cloudS);
     }
 
     void sun(Pt at, double r) {
@@ -141,9 +144,7 @@ struct Scene {
 void paintCountryside(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 11, 0.011);
     const double W = s.W, H = s.H;
-    s.sky();
-    s.sun({W * s.rng.uniform(0.72, 0.86), H * 0.17}, H * 0.07);
-    s.cloud({W * s.rng.uniform(0.15, 0.3), H * 0.16}, H * 0.07);
+    s.sky(0.72, 0.86, 0.07, 0.15, 0.3, 0.07);
     if (s.rng.chance(0.6)) s.cloud({W * s.rng.uniform(0.45, 0.55), H * 0.26}, H * 0.055);
     s.hill(H * 0.5, H * 0.06, s.rng.uniform(1.2, 2.2), s.rng.uniform(0, 2 * kPi), kHillFar);
     const double waves = s.rng.uniform(0.9, 1.5), nearPh = s.rng.uniform(0, 2 * kPi);
@@ -174,9 +175,7 @@ void paintCountryside(LayerPainter& painter, uint64_t seed) {
 void paintMountains(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 12, 0.011);
     const double W = s.W, H = s.H;
-    s.sky();
-    s.sun({W * s.rng.uniform(0.1, 0.22), H * 0.15}, H * 0.06);
-    s.cloud({W * s.rng.uniform(0.62, 0.78), H * 0.12}, H * 0.06);
+    s.sky(0.1, 0.22, 0.06, 0.62, 0.78, 0.06);
     const Rgb rock[] = {hex(0x9fa8da), hex(0x7986cb), hex(0xb0bec5), hex(0xa1887f)};
     const int peaks = s.rng.range(2, 4);
     for (int i = 0; i < peaks; ++i) {
@@ -218,9 +217,7 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 13, 0.011);
     cairo_t* cr = s.cr;
     const double W = s.W, H = s.H;
-    s.sky();
-    s.sun({W * s.rng.uniform(0.6, 0.8), H * 0.16}, H * 0.075);
-    s.cloud({W * s.rng.uniform(0.15, 0.35), H * 0.14}, H * 0.065);
+    s.sky(0.6, 0.8, 0.075, 0.15, 0.35, 0.065);
     const Rgb sea[] = {hex(0x4fc3f7), hex(0x29b6f6), hex(0x4dd0e1)};
     const double swell = s.rng.uniform(4.0, 7.0);
     for (int i = 0; i < 3; ++i) s.hill(H * (0.45 + 0.09 * i), H * 0.012, swell, i * 1.3, sea[i]);
@@ -268,9 +265,8 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
 void paintVillage(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 14, 0.0065);
     const double W = s.W, H = s.H;
-    s.sky();
-    s.sun({W * 0.88, H * 0.13}, H * 0.07);
-    for (int i = 0; i < 3; ++i) s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
+    s.sky(0.84, 0.9, 0.07, 0.12, 0.2, 0.045);
+    for (int i = 1; i < 3; ++i) s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
     // Terraces from the back to the front, each with a row of houses and trees.
     const Rgb fields[] = {kHillFar, hex(0xc5e1a5), kHillMid, hex(0xaed581), kHillNear};
     const int rows = 5;

@@ -14,14 +14,23 @@ std::vector<Pt> hexagon(Pt c, double r, double turn = 0) {
     return pts;
 }
 
+// What every pattern starts with: its palette, its line width and a
+// background in the palette's first colour.
+const Palette& startPattern(LayerPainter& p, Rng& rng, double line) {
+    const Palette& pal = pickPalette(rng);
+    p.setLineWidth(p.width() * line);
+    rectPath(p.cr(), 0, 0, p.width(), p.height());
+    p.region(pal[0]);
+    return pal;
+}
+
 }  // namespace
 
 void paintHexagons(LayerPainter& p, uint64_t seed) {
     cairo_t* cr = p.cr();
     const double S = p.width();
     Rng rng(seed, 21);
-    const Palette& pal = pickPalette(rng);
-    p.setLineWidth(S * 0.01);
+    const Palette& pal = startPattern(p, rng, 0.01);
     // The honeycomb fills a window whose edges run through the middle of
     // the outer cells, so no cell is cut down to a sliver; a frame around it.
     const int cols = rng.range(8, 10);
@@ -57,10 +66,7 @@ void paintFishScales(LayerPainter& p, uint64_t seed) {
     cairo_t* cr = p.cr();
     const double S = p.width();
     Rng rng(seed, 22);
-    const Palette& pal = pickPalette(rng);
-    p.setLineWidth(S * 0.0065);
-    rectPath(cr, 0, 0, S, S);
-    p.region(pal[0]);
+    const Palette& pal = startPattern(p, rng, 0.0065);
     const double r = S * rng.uniform(0.034, 0.04);
     const int cols = static_cast<int>(S / (2 * r)) + 2;
     const double wave = rng.uniform(3, 5);
@@ -79,8 +85,7 @@ void paintQuilt(LayerPainter& p, uint64_t seed) {
     cairo_t* cr = p.cr();
     const double S = p.width();
     Rng rng(seed, 23);
-    const Palette& pal = pickPalette(rng);
-    p.setLineWidth(S * 0.01);
+    const Palette& pal = startPattern(p, rng, 0.01);
     const int n = rng.range(4, 5);
     const double b = S / n;
     for (int gy = 0; gy < n; ++gy) {
@@ -125,10 +130,7 @@ void paintCircles(LayerPainter& p, uint64_t seed) {
     cairo_t* cr = p.cr();
     const double S = p.width();
     Rng rng(seed, 24);
-    const Palette& pal = pickPalette(rng);
-    p.setLineWidth(S * 0.01);
-    rectPath(cr, 0, 0, S, S);
-    p.region(pal[0]);
+    const Palette& pal = startPattern(p, rng, 0.01);
     struct Circle {
         Pt c;
         double r;
