@@ -22,15 +22,10 @@ constexpr std::size_t kTargetBytes = 50u * 1000 * 1000;
 constexpr int kPointsPerRegion = 60;
 constexpr double kTargetRatio = 4;
 
-double medianSeconds(int runs, const std::function<void()>& f) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        auto start = Clock::now();
-        f();
-        t.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+double secondsOf(const std::function<void()>& f) {
+    const auto start = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Regions of kPointsPerRegion points on a circle, fanned into triangles,
@@ -66,28 +61,39 @@ coloring::LevelFileData bigLevel() {
 int main() {
     const std::vector<std::uint8_t> bytes = coloring::levelFileBytes(bigLevel());
     std::size_t sink = 0;
-    const double copy = medianSeconds(9, [&] {
-        std::vector<std::uint8_t> copied(bytes.size());
-        std::memcpy(copied.data(), bytes.data(), bytes.size());
-        sink += copied[copied.size() / 2];
-    });
     std::string error;
     bool ok = true;
-    coloring::LevelFileData parsed;
-    const double parse = medianSeconds(9, [&] {
-        coloring::LevelFileData d;
-        ok = ok && coloring::parseLevelFile(bytes, d, error);
-        sink += d.regions.size();
-        if (ok) parsed = std::move(d);
-    });
+    std::size_t regions = 0;
+    // Copy and parse alternate, and each parse is compared with the copy just
+    // before it, so a machine that slows down for a while affects both alike.
+    std::vector<double> copies, ratios;
+    for (int run = 0; run < 9 && ok; ++run) {
+        const double copy = secondsOf([&] {
+            std::vector<std::uint8_t> copied(bytes.size());
+            std::memcpy(copied.data(), bytes.data(), bytes.size());
+            sink += copied[copied.size() / 2];
+        });
+        const double parse = secondsOf([&] {
+            coloring::LevelFileData d;
+            ok = coloring::parseLevelFile(bytes, d, error);
+            regions = d.regions.size();
+            sink += regions;
+        });
+        copies.push_back(copy);
+        ratios.push_back(parse / copy);
+    }
     if (!ok || sink == 0) {  // the results are used, so neither loop can be left out
         std::fprintf(stderr, "bench_level_parse: %s\n", ok ? "nothing parsed" : error.c_str());
         return 1;
     }
-    std::printf("Level file parse, %.1f MB, %zu regions of %d points\n", bytes.size() / 1e6, parsed.regions.size(),
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("Level file parse, %.1f MB, %zu regions of %d points\n", bytes.size() / 1e6, regions,
                 kPointsPerRegion);
-    std::printf("  byte copy %.2f ms (for scale)\n", copy * 1e3);
-    std::printf("  parse / byte copy                        %8.2f   (target at most %.0f)\n", parse / copy,
+    std::printf("  byte copy %.2f ms (for scale)\n", median(copies) * 1e3);
+    std::printf("  parse / byte copy                        %8.2f   (target at most %.0f)\n", median(ratios),
                 kTargetRatio);
     return 0;
 }

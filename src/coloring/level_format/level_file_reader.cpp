@@ -83,45 +83,47 @@ bool LevelFileReader::ParseLevelFileContents(LevelFileData& data) {
     return ParseRegions(data);
 }
 
-bool LevelFileReader::ParseColors(LevelFileData& data) {
+template <class T, class ReadOne>
+bool LevelFileReader::parseList(const char* countField, std::size_t recordSize, std::vector<T>& list,
+                                ReadOne readOne) {
     region_ = -1;
     item_ = -1;
-    field_ = "colour count";
-    const std::size_t count = readCount(kColorRecordSize);
-    data.colors.clear();
-    data.colors.reserve(count);
+    field_ = countField;
+    const std::size_t count = readCount(recordSize);
+    list.clear();
+    list.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (stopRequested()) return false;
-        field_ = "colour";
-        item_ = static_cast<std::int64_t>(i);
-        const std::size_t at = byteIndex_;
-        std::int32_t rgb[3];
-        for (auto& c : rgb) c = GetNextInt();
-        for (auto c : rgb)
-            if (c < 0 || c > 255) {
-                byteIndex_ = at;
-                fail("colour " + std::to_string(i) + " has a component " + std::to_string(c) + " outside 0..255");
-            }
-        item_ = -1;
-        data.colors.push_back(
-            {static_cast<float>(rgb[0]) / 255.f, static_cast<float>(rgb[1]) / 255.f, static_cast<float>(rgb[2]) / 255.f, 1.f});
+        list.push_back(readOne(i));
     }
+    region_ = -1;
+    item_ = -1;
     return true;
 }
 
+bool LevelFileReader::ParseColors(LevelFileData& data) {
+    return parseList("colour count", kColorRecordSize, data.colors, [this](std::size_t i) { return parseColor(i); });
+}
+
+LevelColor LevelFileReader::parseColor(std::size_t i) {
+    field_ = "colour";
+    item_ = static_cast<std::int64_t>(i);
+    const std::size_t at = byteIndex_;
+    std::int32_t rgb[3];
+    for (auto& c : rgb) c = GetNextInt();
+    for (auto c : rgb)
+        if (c < 0 || c > 255) {
+            byteIndex_ = at;
+            fail("colour " + std::to_string(i) + " has a component " + std::to_string(c) + " outside 0..255");
+        }
+    return {static_cast<float>(rgb[0]) / 255.f, static_cast<float>(rgb[1]) / 255.f, static_cast<float>(rgb[2]) / 255.f,
+            1.f};
+}
+
 bool LevelFileReader::ParseRegions(LevelFileData& data) {
-    region_ = -1;
-    item_ = -1;
-    field_ = "region count";
-    const std::size_t count = readCount(kRegionMinimumSize);
-    data.regions.clear();
-    data.regions.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (stopRequested()) return false;
-        data.regions.push_back(ParseRegion(static_cast<std::int32_t>(i), data.colors.size()));
-    }
-    region_ = -1;
-    return true;
+    const std::size_t paletteSize = data.colors.size();
+    return parseList("region count", kRegionMinimumSize, data.regions,
+                     [&](std::size_t i) { return ParseRegion(static_cast<std::int32_t>(i), paletteSize); });
 }
 
 Region LevelFileReader::ParseRegion(std::int32_t id, std::size_t paletteSize) {

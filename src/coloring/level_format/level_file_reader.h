@@ -54,6 +54,10 @@ public:
 
 private:
     bool stopRequested() const { return stop_ && stop_(); }
+    // A count of records, then the records, with a stop check before each.
+    template <class T, class ReadOne>
+    bool parseList(const char* countField, std::size_t recordSize, std::vector<T>& list, ReadOne readOne);
+    LevelColor parseColor(std::size_t i);
     // A count of records of recordSize bytes that the remaining bytes can hold.
     std::size_t readCount(std::size_t recordSize);
     [[noreturn]] void fail(const std::string& problem) const;
