@@ -1,6 +1,7 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
+#include "framework/ads/ads_components.h"
 #include "framework/animation/animation_components.h"
 #include "framework/logging/logging_components.h"
 #include "framework/save/save_components.h"
@@ -13,6 +14,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerAnimationComponents(r);
     registerSaveComponents(r);
     registerLoggingComponents(r);
+    registerAdsComponents(r);
 }
 
 }  // namespace Quillon
