@@ -1,6 +1,7 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
+#include "framework/ads/ads_components.h"
 #include "framework/animation/animation_components.h"
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
@@ -15,6 +16,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerSaveComponents(r);
     registerLoggingComponents(r);
     registerListComponents(r);
+    registerAdsComponents(r);
 }
 
 }  // namespace Quillon

@@ -22,6 +22,9 @@ struct CurlHttpsClientOptions {
     int maxWorkers = 4;
     // For tests only: also fetch plain http from 127.0.0.1, ::1 or localhost.
     bool allowLoopbackHttp = false;
+    // PEM file of the certificates to trust instead of the system's (tests
+    // with a server of their own); empty: the system's. Always verified.
+    std::string caBundle;
 };
 
 // Why this request may not be sent, or nothing when it may.
