@@ -1,5 +1,11 @@
 #include "engine/resources.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/testing/test_services.h"
 #include "runtime_fixture.h"
 
 class ResourcesTest : public enginetest::RuntimeTest {};
@@ -63,6 +69,41 @@ TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset());
     EXPECT_FALSE(missing->error().empty());
+}
+
+TEST_F(ResourcesTest, AsyncLoadDroppedWithItsPoolEndsAsFailedAndTheNextPoolTakesOver) {
+    writeResource("Level.bytes", "abc");
+    // Hold both threads of the test pool so the load waits in its queue.
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<int> holding{0};
+    for (int i = 0; i < 2; ++i)
+        rt().services().jobs->submit([&] {
+            ++holding;
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return release; });
+        });
+    for (int i = 0; i < 2000 && holding < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(holding, 2);
+    auto waiting = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::lock_guard lock(m);
+        release = true;
+        cv.notify_all();
+    });
+    rt().setServices(platform::makeTestDeviceServices());  // the old pool shuts down
+    releaser.join();
+    EXPECT_TRUE(waiting->isDone());
+    EXPECT_FALSE(waiting->asset());
+    EXPECT_EQ(waiting->error(), "the load was cancelled");
+
+    auto again = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    for (int i = 0; i < 2000 && !again->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(again->asset()) << again->error();
+    frames(1);
+    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Level").get(), again->asset().get());
 }
 
 TEST_F(ResourcesTest, LowMemoryNotifiesListenersUntilRemoved) {
