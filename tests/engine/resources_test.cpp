@@ -1,11 +1,10 @@
 #include "engine/resources.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "platform/testing/test_services.h"
+#include "platform/wait_for.h"
 #include "runtime_fixture.h"
 
 class ResourcesTest : public enginetest::RuntimeTest {};
@@ -74,33 +73,27 @@ TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
 TEST_F(ResourcesTest, AsyncLoadDroppedWithItsPoolEndsAsFailedAndTheNextPoolTakesOver) {
     writeResource("Level.bytes", "abc");
     // Hold both threads of the test pool so the load waits in its queue.
-    std::mutex m;
-    std::condition_variable cv;
-    bool release = false;
+    platform_test::Gate gate;
     std::atomic<int> holding{0};
     for (int i = 0; i < 2; ++i)
         rt().services().jobs->submit([&] {
             ++holding;
-            std::unique_lock lock(m);
-            cv.wait(lock, [&] { return release; });
+            gate.wait();
         });
-    for (int i = 0; i < 2000 && holding < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(holding, 2);
+    ASSERT_TRUE(platform_test::waitFor([&] { return holding == 2; }));
     auto waiting = rt().resources().loadAsync<engine::BytesAsset>("Level");
-    std::thread releaser([&] {
+    std::thread opener([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::lock_guard lock(m);
-        release = true;
-        cv.notify_all();
+        gate.open();
     });
     rt().setServices(platform::makeTestDeviceServices());  // the old pool shuts down
-    releaser.join();
+    opener.join();
     EXPECT_TRUE(waiting->isDone());
     EXPECT_FALSE(waiting->asset());
     EXPECT_EQ(waiting->error(), "the load was cancelled");
 
     auto again = rt().resources().loadAsync<engine::BytesAsset>("Level");
-    for (int i = 0; i < 2000 && !again->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(platform_test::waitFor([&] { return again->isDone(); }));
     ASSERT_TRUE(again->asset()) << again->error();
     frames(1);
     EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Level").get(), again->asset().get());

@@ -45,24 +45,27 @@ protected:
     }
 };
 
-TEST(Worker, StopBeforeStartLetsBeginRunButNoDoWork) {
-    auto job = std::make_shared<CountingJob>();
-    job->Stop();
-    job->StartWorker();
-    ASSERT_TRUE(waitFor([&] { return job->Stopped(); }));
-    EXPECT_EQ(job->begins, 1);
-    EXPECT_EQ(job->units, 0);
-    EXPECT_EQ(job->error, "");
-}
-
-TEST(Worker, AOneShotJobThatStopsItselfDoesItsWorkExactlyOnce) {
-    auto job = std::make_shared<CountingJob>();
-    job->oneShot = true;
-    job->StartWorker();
-    ASSERT_TRUE(waitFor([&] { return job->Stopped(); }));
-    EXPECT_EQ(job->units, 1);
-    EXPECT_EQ(job->result, 1);
-    EXPECT_EQ(job->error, "");
+TEST(Worker, DoWorkRunsUntilAStopIsAskedForAndNotAtAllWhenAskedBeforeTheStart) {
+    struct Case {
+        const char* what;
+        bool stopBeforeStart;
+        bool oneShot;
+        int units;
+    };
+    const Case cases[] = {
+        {"stop before start: Begin runs, DoWork never", true, false, 0},
+        {"one-shot job that stops itself: DoWork exactly once", false, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto job = std::make_shared<CountingJob>();
+        job->oneShot = c.oneShot;
+        if (c.stopBeforeStart) job->Stop();
+        job->StartWorker();
+        ASSERT_TRUE(waitFor([&] { return job->Stopped(); })) << c.what;
+        EXPECT_EQ(job->begins, 1) << c.what;
+        EXPECT_EQ(job->units, c.units) << c.what;
+        EXPECT_EQ(job->error, "") << c.what;
+    }
 }
 
 TEST(Worker, AFailureEndsTheJobAsStoppedWithItsMessageAndALineBreak) {

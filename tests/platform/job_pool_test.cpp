@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -19,38 +18,9 @@ namespace {
 using platform::JobPool;
 using platform::JobResult;
 using platform::MainThreadQueue;
+using platform_test::Gate;
+using platform_test::waitFor;
 using namespace std::chrono_literals;
-
-// A door that jobs wait at until the test opens it.
-class Gate {
-public:
-    void open() {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-    void wait() {
-        std::unique_lock lock(mutex_);
-        cv_.wait(lock, [&] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
-
-template <class Condition>
-bool waitFor(Condition done) {
-    auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 TEST(JobPool, NeverRunsMoreJobsAtOnceThanItsThreads) {
     MainThreadQueue queue;
