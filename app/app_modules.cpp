@@ -1,5 +1,6 @@
 #include "app/app_modules.h"
 
+#include "ads/ads_components.h"
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -10,15 +11,16 @@
 
 namespace app {
 
-void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
+void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backend, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
+    ads::registerAdsComponents(rt);
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
     Quillon::registerFrameworkComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;
-    so.hasDisplay = !options.headless && platform::displayAvailable();
+    so.hasDisplay = platform::displayAvailable();
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     so.log = [](int level, std::string_view message) {
         engine::log::write(level == 0 ? engine::log::Level::Info
@@ -26,7 +28,7 @@ void installAppModules(engine::Runtime& rt, const engine::AppOptions& options) {
                                         : engine::log::Level::Error,
                            message);
     };
-    if (auto services = platform::makeDeviceServices(options.headless ? "headless" : "desktop", so))
+    if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
 }
 

@@ -2,6 +2,7 @@
 // framework) and the device services, installed into the runtime.
 #pragma once
 #include "engine/automation/app_options.h"
+#include "platform/platform.h"
 
 namespace engine {
 class Runtime;
@@ -9,7 +10,10 @@ class Runtime;
 
 namespace app {
 
-void installAppModules(engine::Runtime& runtime, const engine::AppOptions& options);
+// Registers every component and installs the device services that go with
+// the backend the runtime was built on.
+void installAppModules(engine::Runtime& runtime, const platform::BackendEntry& backend,
+                       const engine::AppOptions& options);
 // "network on|off" of scripts and --network.
 void setNetworkOverride(engine::Runtime& runtime, bool reachable);
 

@@ -1,8 +1,9 @@
-// singcolor: the app. Parses the options, picks the backend (a window with
-// sound, or headless), builds the runtime with every module, loads the first
-// scene and runs the frame loop or an automation script.
+// singcolor: the app. Parses the options, picks the backend by name (a window
+// with sound, headless, or test), builds the runtime with every module, loads
+// the first scene and runs the frame loop or an automation script.
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 
 #include "app/app_modules.h"
@@ -69,14 +70,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    platform::BackendOptions bo;
-    bo.width = options.width.value_or(options.headless ? 1080 : 540);
-    bo.height = options.height.value_or(options.headless ? 1920 : 960);
-    auto backend = platform::makeBackend(options.headless ? "headless" : "desktop", bo, error);
-    if (!backend) {
-        engine::log::error("cannot start: {}", error);
+    const platform::BackendEntry* entry = platform::findBackend(options.backend);
+    if (!entry) {
+        engine::log::error("unknown backend '{}' (choices: {})", options.backend, platform::backendNames());
         return 1;
     }
+    platform::BackendOptions bo = options.backendOptions(*entry);
+    auto backend = entry->make(bo, error);
+    if (!backend) {
+        engine::log::error("cannot start the {} backend: {}", entry->name, error);
+        return 1;
+    }
+    engine::log::info("backend '{}' at {}x{}", entry->name, bo.width, bo.height);
 
     engine::RuntimeOptions ro;
     ro.resourceRoots = resourceRoots(options, argv[0]);
@@ -86,8 +91,14 @@ int main(int argc, char** argv) {
     ro.seed = options.seed;
     ro.platformName = options.platform;
     engine::Runtime rt(std::move(backend), ro);
-    engine::installEngineModules(rt);
-    app::installAppModules(rt, options);
+    try {
+        engine::installEngineModules(rt);
+        app::installAppModules(rt, *entry, options);
+    } catch (const std::logic_error&) {
+        // A component name taken twice (logged by the registry): nothing may
+        // run with a replaced class.
+        return 1;
+    }
 
     if (!rt.loadSceneNow(options.scene, error)) {
         engine::log::error("{}", error);

@@ -1,6 +1,8 @@
 // ReklamManager: the app's ad manager. Screens never call it directly; they
 // go through the ad operations of core::GameInfo, which forward to the
-// instance stored in GameInfo::reklamManager().
+// instance stored in GameInfo::reklamManager() (kept there as the core's
+// core::AdOperations; ads::registerAdsComponents installs this type as the
+// one GameInfo creates).
 //
 //   if (core::GameInfo::reklamManager()->Is_OpenAdAvailable()) ...
 //   ads::ReklamManager::Instance();   // the process-wide instance start-up touches
@@ -12,30 +14,27 @@
 #pragma once
 #include <memory>
 
+#include "core/ad_operations.h"
+
 namespace ads {
 
-// The operations are virtual so that tests can stand in for the ad service.
-class ReklamManager {
+class ReklamManager : public core::AdOperations {
 public:
-    virtual ~ReklamManager() = default;
-
     // The lazily created process-wide instance. It never loads or shows an ad;
     // the instance in use is the one GameInfo creates.
     static ReklamManager& Instance();
     // Test support: forgets the process-wide instance.
     static void resetInstanceForTesting();
 
-    // An app-open ad is held, can be shown and has not expired.
-    virtual bool Is_OpenAdAvailable() const;
-    // A rewarded ad is held and can be shown.
-    virtual bool CanShowRewardedAd() const;
+    bool Is_OpenAdAvailable() const override;
+    bool CanShowRewardedAd() const override;
 
     // Show requests: show the ad when it is ready, otherwise (always, for now)
     // nothing is shown.
-    virtual void ShowAd_Interstial();
-    virtual void ShowAd_Rewarded();
-    virtual void ShowAd_Rewarded_InMiddle();
-    virtual void ShowAd_AppOpen();
+    void ShowAd_Interstial() override;
+    void ShowAd_Rewarded() override;
+    void ShowAd_Rewarded_InMiddle() override;
+    void ShowAd_AppOpen() override;
 
 private:
     static std::unique_ptr<ReklamManager>& instanceSlot();

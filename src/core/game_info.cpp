@@ -3,12 +3,12 @@
 
 #include <cassert>
 
-#include "ads/reklam_manager.h"
+#include "core/ad_manager_factory.h"
+#include "core/character_table_reader.h"
 #include "core/clock_rules.h"
 #include "core/store_addresses.h"
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "soundtest/character_table_reader.h"
 
 namespace core {
 namespace {
@@ -53,12 +53,12 @@ void fillStoreAddresses(GameInfoRecord& r) {
     r.OurGames = (*addresses)[0];
 }
 
-std::vector<soundtest::KarakterBilgi> buildCharacterTable() {
-    std::vector<soundtest::KarakterBilgi> table;
+std::vector<KarakterBilgi> buildCharacterTable() {
+    std::vector<KarakterBilgi> table;
     auto text = readTextResource(kCharacterTableResource);
     if (!text) return table;
     std::string error;
-    auto entries = soundtest::parseCharacterTable(*text, error);
+    auto entries = parseCharacterTable(*text, error);
     if (!entries) {
         engine::log::error("{}: {}", kCharacterTableResource, error);
         return table;
@@ -82,7 +82,7 @@ void runInitialisation(Storage& s) {
     fillStoreAddresses(r);
     done(2, "store addresses");
 
-    r.reklamManager = std::make_shared<ads::ReklamManager>();
+    r.reklamManager = createAdManager();
     done(3, "ad manager");
 
     r.KarakterBilgileri = buildCharacterTable();

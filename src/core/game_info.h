@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/game_info_record.h"
+#include "core/randomize.h"
 #include "engine/runtime.h"
-#include "soundtest/randomize.h"
 
 namespace core {
 
@@ -44,7 +44,7 @@ public:
     static int& rateUsCounter() { return record().rateUsCounter; }
 
     // Character sound test.
-    static std::vector<soundtest::KarakterBilgi>& KarakterBilgileri() { return record().KarakterBilgileri; }
+    static std::vector<KarakterBilgi>& KarakterBilgileri() { return record().KarakterBilgileri; }
     static int& KarakterSayisi() { return record().KarakterSayisi; }
     static int& ToplamFarkliSesAdedi() { return record().ToplamFarkliSesAdedi; }
     static int& SecilenResimNo() { return record().SecilenResimNo; }
@@ -66,7 +66,7 @@ public:
     static bool& OyundanCikisPopUpAcikInternetli() { return record().OyundanCikisPopUpAcikInternetli; }
 
     // Advertising.
-    static std::shared_ptr<ads::ReklamManager>& reklamManager() { return record().reklamManager; }
+    static std::shared_ptr<AdOperations>& reklamManager() { return record().reklamManager; }
     static platform::BannerView& bannerView() { return record().bannerView; }
     static platform::InterstitialAd& interstitial() { return record().interstitial; }
     static platform::RewardedAd& rewardedAd() { return record().rewardedAd; }
@@ -159,12 +159,12 @@ public:
     static void Randomize(std::vector<T>& items) {
         ensureInitialised();
         engine::Random rng = engine::Runtime::current().newClockSeededRandom();
-        soundtest::randomize(items, rng);
+        core::randomize(items, rng);
     }
     template <class T>
     static void Randomize(std::vector<T>& items, engine::Random& rng) {
         ensureInitialised();
-        soundtest::randomize(items, rng);
+        core::randomize(items, rng);
     }
 
     // ---- Ads (forwarded to reklamManager) ----

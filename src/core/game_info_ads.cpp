@@ -1,6 +1,5 @@
 // GameInfo's ad operations: the stable entry points screens call; the ad
 // manager in reklamManager does the work.
-#include "ads/reklam_manager.h"
 #include "core/clock_rules.h"
 #include "core/game_info.h"
 #include "engine/log.h"

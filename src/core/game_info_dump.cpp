@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/reklam_manager.h"
 #include "core/game_info.h"
 #include "engine/assets.h"
 #include "engine/object.h"

@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ad_operations.h"
+#include "core/karakter_bilgi.h"
 #include "engine/clock.h"
 #include "engine/handle.h"
 #include "platform/ad_handles.h"
-#include "soundtest/karakter_bilgi.h"
 
 namespace engine {
 class Object;
 class Texture;
 }  // namespace engine
-namespace ads {
-class ReklamManager;
-}
 namespace soundtest {
 class ButonScript;  // arrow button of the play screen
 class ResimButon;   // character button of the selection list
@@ -47,7 +45,7 @@ struct GameInfoRecord {
     int rateUsCounter = 3;                     // interval of the rate-us prompt
 
     // Character sound test.
-    std::vector<soundtest::KarakterBilgi> KarakterBilgileri;  // entry i is character i + 1
+    std::vector<KarakterBilgi> KarakterBilgileri;  // entry i is character i + 1
     int KarakterSayisi = 0;                    // length of the table once built
     int ToplamFarkliSesAdedi = 3;
     int SecilenResimNo = 1;
@@ -69,7 +67,7 @@ struct GameInfoRecord {
     bool OyundanCikisPopUpAcikInternetli = false;
 
     // Advertising.
-    std::shared_ptr<ads::ReklamManager> reklamManager;
+    std::shared_ptr<AdOperations> reklamManager;  // the ReklamManager in use
     platform::BannerView bannerView;
     platform::InterstitialAd interstitial;
     platform::RewardedAd rewardedAd;

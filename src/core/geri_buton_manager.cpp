@@ -30,12 +30,15 @@ void GeriButonManager::OncekiEkranaGit() {
 }
 
 void GeriButonManager::update() {
+    if (GameInfo::CihazTipi() != "android") setEnabled(false);
+}
+
+void GeriButonManager::onBackKey() {
     if (GameInfo::CihazTipi() != "android") {
         setEnabled(false);
         return;
     }
-    auto& rt = engine::Runtime::current();
-    if (!rt.input().backKeyReleased() || !mainScreenObject.get()) return;
+    if (!mainScreenObject.get()) return;
 
     if (GameInfo::InternetYokPopUpAcik()) {
         if (auto* noInternet = findPanel("InternetManager")) noInternet->PanelKapat();
@@ -56,9 +59,8 @@ void GeriButonManager::update() {
     OncekiEkranaGit();
 }
 
-void BackToNewMain::update() {
-    auto& rt = engine::Runtime::current();
-    if (rt.input().backKeyReleased() && GameInfo::IsAndroidPlatform()) rt.loadScene("YeniAcilisEkran");
+void BackToNewMain::onBackKey() {
+    if (GameInfo::IsAndroidPlatform()) engine::Runtime::current().loadScene("YeniAcilisEkran");
 }
 
 }  // namespace core

@@ -3,13 +3,15 @@
 // key closes the open popup or asks whether to leave the app; on any other
 // screen it closes the no-internet popup or goes back to the character list.
 // Popups are reached through the manager objects they are found by, by name,
-// and a missing one is skipped.
+// and a missing one is skipped. The key is handled only on Android devices;
+// elsewhere the behaviour switches itself off.
 #pragma once
+#include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
 
 namespace core {
 
-class GeriButonManager : public engine::Behaviour {
+class GeriButonManager : public engine::Behaviour, public engine::BackKeyOwner {
 public:
     engine::Ref<engine::Object> geriButon;
     engine::Ref<engine::Object> mainScreenObject;
@@ -23,15 +25,16 @@ public:
 
     void start() override;
     void update() override;
+    void onBackKey() override;
 
     void OncekiEkranaGit();
     void GeriButonClick() { OncekiEkranaGit(); }
 };
 
-// BackToNewMain: the back key of the character list goes home.
-class BackToNewMain : public engine::Behaviour {
+// BackToNewMain: the back key of the character list goes home (on Android).
+class BackToNewMain : public engine::Behaviour, public engine::BackKeyOwner {
 public:
-    void update() override;
+    void onBackKey() override;
 };
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #include "core/intro_progress_bar.h"
 
-#include "ads/reklam_manager.h"
 #include "core/game_info.h"
 #include "core/progress_fill.h"
 #include "engine/log.h"

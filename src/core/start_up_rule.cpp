@@ -1,6 +1,6 @@
 #include "core/start_up_rule.h"
 
-#include "ads/reklam_manager.h"
+#include "core/ad_manager_factory.h"
 #include "core/game_info.h"
 #include "core/global_variable.h"
 
@@ -16,7 +16,7 @@ bool runStartUpOnce(const std::function<void()>& work) {
 bool modeStartUpWork() {
     return runStartUpOnce([] {
         GlobalVariable::Instance();
-        ads::ReklamManager::Instance();
+        adManagerInstance();
     });
 }
 

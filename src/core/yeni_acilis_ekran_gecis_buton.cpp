@@ -19,9 +19,7 @@ void YeniAcilisEkranGecisButon::onDisable() {
 
 void YeniAcilisEkranGecisButon::start() { GameInfo::OyunuAyaktaTut(); }
 
-void YeniAcilisEkranGecisButon::update() {
-    if (butonTuru != kColoringBook) return;  // one listener for the screen is enough
-    if (!engine::Runtime::current().input().backKeyReleased()) return;
+void YeniAcilisEkranGecisButon::onBackKey() {
     if (GameInfo::OyundanCikisPopUpAcikInternetsiz() || GameInfo::OyundanCikisPopUpAcikInternetli()) return;
     if (Panel* exitPopup = findPanel(kExitManager)) exitPopup->PanelAc();
 }

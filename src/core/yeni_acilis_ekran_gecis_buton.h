@@ -3,18 +3,19 @@
 // scene: butonTuru 2 the character list "MainMod", 1 the coloring book "Main".
 // (ButonIslem is also registered for scene bindings; a scene should not bind
 // it to this same Button again, or a click would run it twice.) The coloring button
-// also listens for the back key and opens the exit popup through the object
-// "OyundanCikisManager" unless an exit popup is already open. Starting keeps
-// the screen awake.
+// is the screen's back-key owner and opens the exit popup through the object
+// "OyundanCikisManager" unless an exit popup is already open; the other mode
+// buttons leave the key alone. Starting keeps the screen awake.
 //
 // Scene fields: butonTuru.
 #pragma once
+#include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
 #include "platform/listener_list.h"
 
 namespace core {
 
-class YeniAcilisEkranGecisButon : public engine::Behaviour {
+class YeniAcilisEkranGecisButon : public engine::Behaviour, public engine::BackKeyOwner {
 public:
     int butonTuru = 0;
 
@@ -26,7 +27,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void update() override;
+    // One owner for the screen is enough: the coloring-book button.
+    bool claimsBackKey() const override { return butonTuru == kColoringBook; }
+    void onBackKey() override;
 
     void ButonIslem();
 

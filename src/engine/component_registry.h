@@ -8,11 +8,16 @@
 //           .method("PanelAc", &SettingsManager::PanelAc)      // bindable from scenes
 //           .method("PanelKapat", &SettingsManager::PanelKapat);
 //   }
+//
+// A name is registered once: a second registration of a taken name (in any
+// build) logs an error naming both classes and throws std::logic_error, so
+// start-up stops instead of running scenes with a silently replaced class.
 #pragma once
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -40,10 +45,12 @@ public:
 
     template <class T>
     Methods<T> add(const std::string& name) {
-        addFactory(name, [] { return std::make_shared<T>(); });
+        addFactory(name, [] { return std::make_shared<T>(); }, typeid(T));
         return Methods<T>(*this, name);
     }
-    void addFactory(const std::string& name, Factory factory);
+    // Throws std::logic_error (after logging) when the name is taken; type
+    // names the class in that message.
+    void addFactory(const std::string& name, Factory factory, const std::type_info& type = typeid(void));
     void addMethod(const std::string& type, const std::string& method, Method call);
     // The operation, or nullptr when the type offers none by that name.
     const Method* findMethod(const std::string& type, const std::string& method) const;
@@ -54,7 +61,11 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    std::map<std::string, Factory> factories_;
+    struct Entry {
+        Factory factory;
+        const std::type_info* type;
+    };
+    std::map<std::string, Entry> factories_;
     std::map<std::string, std::map<std::string, Method>> methods_;
 };
 

@@ -55,7 +55,8 @@ public:
     const std::vector<PointerChange>& changes() const { return changes_; }
     const std::map<int, PointerState>& pointers() const { return pointers_; }
     int touchCount() const { return static_cast<int>(pointers_.size()); }
-    // The device back key (Escape) was released in this frame.
+    // The device back key (Escape) was released in this frame. Behaviours do
+    // not read this: the scene's BackKeyOwner is called (back_key_owner.h).
     bool backKeyReleased() const { return backReleased_; }
     bool backKeyPressed() const { return backPressed_; }
     bool backKeyHeld() const { return backHeld_; }

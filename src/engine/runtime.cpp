@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
 #include "engine/files.h"
 #include "engine/lifecycle.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
+#include "platform/atomic_file.h"
 #include "platform/testing/test_services.h"
 #include "platform/thread_registry.h"
 
@@ -102,6 +104,8 @@ std::vector<Scene*> Runtime::scenes() const {
 
 void Runtime::loadScene(const std::string& name) { pendingScene_ = name; }
 
+BackKeyOwner* Runtime::backKeyOwner() const { return scene_ ? scene_->backKeyOwner() : nullptr; }
+
 std::unique_ptr<Scene> Runtime::buildScene(const std::string& name, std::string& error) {
     auto file = resources_->resolve("scenes/" + name, {".json"});
     if (!file) {
@@ -137,6 +141,7 @@ bool Runtime::loadSceneNow(const std::string& name, std::string& error) {
     }
     scene_ = std::move(next);
     log::info("scene '{}' loaded", name);
+    settleBackKeyOwner(*scene_, scene_->root());
     // Everything of the scene exists and is bound; now it wakes, in tree order.
     Lifecycle::refresh(scene_->root());
     return true;
@@ -202,6 +207,7 @@ Object* Runtime::instantiate(const TemplateRef& tmpl, Object* parent) {
     }
     Object* target = parent ? parent : (scene_ ? &scene_->root() : &persistent_->root());
     obj->setParent(*target);
+    if (Scene* s = obj->scene()) settleBackKeyOwner(*s, *obj);
     return obj.get();
 }
 
@@ -299,6 +305,7 @@ void Runtime::frame() {
     if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;  // too far behind: drop the backlog
 
     Lifecycle::each(list, &Behaviour::update);
+    if (input_.backKeyReleased() && scene_) deliverBackKey(*scene_);
     routines_.resumeFrame([this](const Behaviour* b) { return hostCanRun(b); });
     for (auto& s : systems_) s->afterUpdate(*this);
     Lifecycle::each(list, &Behaviour::lateUpdate);
@@ -324,8 +331,8 @@ void Runtime::render() {
         for (auto& c : captures) {
             std::string error;
             std::vector<std::uint8_t> png;
-            bool written = ok && encodePng(image, png, error) && files::writeBytesAtomic(c.file, png, error);
-            if (!ok) error = "this backend cannot read the screen back";
+            bool written = ok && encodePng(image, png, error) && platform::writeFileAtomically(c.file, png, error);
+            if (!ok) error = "the " + backend_->name + " backend cannot read the screen back";
             if (written) log::info("screenshot written to {}", c.file.string());
             else log::error("screenshot '{}' failed: {}", c.file.string(), error);
             if (c.done) c.done(written, error);

@@ -87,6 +87,8 @@ public:
     // Loads a scene right away (start-up); false with an error naming the file.
     bool loadSceneNow(const std::string& name, std::string& error);
     Scene* activeScene() { return scene_.get(); }
+    // The active scene's handler of the device back key (back_key_owner.h), or nullptr.
+    BackKeyOwner* backKeyOwner() const;
     Scene& persistentScene() { return *persistent_; }
     // Keeps a top-level object across scene loads.
     void dontDestroyOnLoad(Object& object);

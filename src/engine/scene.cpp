@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include "engine/back_key_owner.h"
+#include "engine/behaviour.h"
 #include "engine/lifecycle.h"
 
 namespace engine {
@@ -38,5 +40,7 @@ Object* Scene::findPath(std::string_view path) const { return root_->findPath(pa
 Object* Scene::findAnywhere(std::string_view name, bool includeInactive) const {
     return search(*root_, name, includeInactive);
 }
+
+BackKeyOwner* Scene::backKeyOwner() const { return dynamic_cast<BackKeyOwner*>(backKeyOwner_.get()); }
 
 }  // namespace engine

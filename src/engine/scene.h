@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class BackKeyOwner;
+class Behaviour;
+
 class Scene {
 public:
     explicit Scene(std::string name);
@@ -30,9 +33,16 @@ public:
     // First object with the name anywhere in the scene, in tree order.
     Object* findAnywhere(std::string_view name, bool includeInactive) const;
 
+    // The behaviour that handles the back key here (back_key_owner.h),
+    // settled when the scene loads; nullptr when there is none or it is gone.
+    BackKeyOwner* backKeyOwner() const;
+    const Ref<Behaviour>& backKeyOwnerBehaviour() const { return backKeyOwner_; }
+    void setBackKeyOwner(Ref<Behaviour> owner) { backKeyOwner_ = std::move(owner); }
+
 private:
     std::string name_;
     std::shared_ptr<Object> root_;
+    Ref<Behaviour> backKeyOwner_;
 };
 
 }  // namespace engine

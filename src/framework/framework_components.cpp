@@ -1,6 +1,9 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
+#include "framework/animation/animation_components.h"
+#include "framework/logging/logging_components.h"
+#include "framework/save/save_components.h"
 #include "framework/workers/worker_components.h"
 
 namespace Quillon {
@@ -8,6 +11,9 @@ namespace Quillon {
 void registerFrameworkComponents(engine::Runtime& rt) {
     auto& r = rt.registry();
     // One line per area, each registering its own classes.
+    registerAnimationComponents(r);
+    registerSaveComponents(r);
+    registerLoggingComponents(r);
     registerWorkerComponents(r);
 }
 

@@ -55,7 +55,13 @@ struct Backend {
 constexpr std::array<Backend, 3> kBackends = {{
     {"desktop", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, true); }},
     {"headless", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, false); }},
-    {"test", [](const DesktopServiceOptions&) { return makeTestDeviceServices(); }},
+    {"test",
+     [](const DesktopServiceOptions& o) {
+         // The doubles stay reachable unless --network says otherwise.
+         DeviceServices s = makeTestDeviceServices();
+         if (o.network) s.reachability->setOverride(o.network);
+         return s;
+     }},
 }};
 
 }  // namespace

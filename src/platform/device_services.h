@@ -13,8 +13,8 @@
 //
 // Backends: "desktop" (links open with xdg-open when there is a display),
 // "headless" (the same, but never starts a program) and "test" (the
-// scriptable doubles; for typed access use makeTestServices() in
-// platform/testing/test_services.h).
+// scriptable doubles, reachable unless options.network says otherwise; for
+// typed access use makeTestServices() in platform/testing/test_services.h).
 #pragma once
 #include <filesystem>
 #include <memory>

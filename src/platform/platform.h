@@ -1,10 +1,19 @@
-// Backend: the table of everything a device gives the engine, chosen by name
-// at start-up: "desktop" (SDL window, sound), "headless" (SDL offscreen video,
-// software renderer, dummy audio: runs anywhere) and "test" (no SDL video at
-// all; draws nothing and plays silently but keeps time, for unit tests).
+// Backend: the table of everything a device gives the engine. Backends are
+// entries of one table, chosen by name at start-up:
+//
+//   const platform::BackendEntry* entry = platform::findBackend(name);
+//   if (!entry) fail("unknown backend '" + name + "' (" + platform::backendNames() + ")");
+//   auto backend = entry->make({entry->defaultWidth, entry->defaultHeight, "Sing & Color"}, error);
+//
+// "desktop"  SDL window and sound; needs a display.
+// "headless" SDL offscreen video, software renderer, dummy audio: runs anywhere
+//            and draws real pixels (screenshots work).
+// "test"     no SDL video or audio at all: a test window, a render device that
+//            draws nothing (so no screenshots) and silent audio that keeps time.
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,8 +41,25 @@ struct Backend {
     ~Backend();
 };
 
+using BackendFactory = std::unique_ptr<Backend> (*)(const BackendOptions& options, std::string& error);
+
+struct BackendEntry {
+    std::string_view name;
+    std::string_view summary;        // one line for --help
+    int defaultWidth, defaultHeight;  // screen size when none is asked for
+    std::string_view services;       // the device services backend that goes with it (device_services.h)
+    BackendFactory make;             // nullptr with an error text when it cannot start
+};
+
+// Every backend, in the order --help lists them.
+std::span<const BackendEntry> backends();
+// The entry of that name, or nullptr.
+const BackendEntry* findBackend(std::string_view name);
+// "desktop, headless, test": the choices, for error messages.
+std::string backendNames();
+
 // nullptr with an error text when the backend cannot start (for "desktop":
-// no display).
+// no display) or the name is unknown.
 std::unique_ptr<Backend> makeBackend(std::string_view name, const BackendOptions& options, std::string& error);
 
 // Whether a display is there to open a window on.

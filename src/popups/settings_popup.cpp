@@ -1,13 +1,13 @@
 #include "popups/settings_popup.h"
 
 #include "core/game_info.h"
+#include "core/visibility.h"
 #include "engine/object.h"
-#include "soundtest/visibility.h"
 
 namespace popups {
 
 using core::GameInfo;
-using soundtest::showOneOf;
+using core::showOneOf;
 
 void SettingsPopUp::visitFields(engine::FieldVisitor& v) {
     v.field("kendisi", kendisi);

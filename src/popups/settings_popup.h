@@ -15,9 +15,9 @@
 // longSoundOf, musicScript.
 #pragma once
 #include "core/panel.h"
+#include "core/screen_music.h"
 #include "engine/behaviour.h"
 #include "engine/fields.h"
-#include "soundtest/music_script.h"
 
 namespace popups {
 
@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Object> musicOf;
     engine::Ref<engine::Object> longSoundOn;
     engine::Ref<engine::Object> longSoundOf;
-    engine::ComponentRef<soundtest::MusicScript> musicScript;
+    engine::ComponentRef<core::ScreenMusic> musicScript;  // the screen's MusicScript
 
     void visitFields(engine::FieldVisitor& v) override;
     void start() override;

@@ -1,13 +1,15 @@
 #include "soundtest/buton_script.h"
 
 #include "core/game_info.h"
+#include "core/visibility.h"
 #include "engine/log.h"
-#include "soundtest/visibility.h"
 
 namespace soundtest {
 namespace {
 
 using core::GameInfo;
+using core::isShown;
+using core::setShown;
 
 bool longSoundOff() { return GameInfo::LongSoundOpenCloseBilgisi() == 1; }
 

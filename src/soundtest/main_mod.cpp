@@ -2,11 +2,12 @@
 
 #include "core/game_info.h"
 #include "core/start_up_rule.h"
-#include "soundtest/visibility.h"
+#include "core/visibility.h"
 
 namespace soundtest {
 
 using core::GameInfo;
+using core::showOneOf;
 
 void MainMod::visitFields(engine::FieldVisitor& v) {
     v.field("musicOnToggle", musicOnToggle);

@@ -17,7 +17,7 @@ void MusicPlay::visitFields(engine::FieldVisitor& v) {
 }
 
 void MusicPlay::start() {
-    const KarakterBilgi* k = selectedCharacter();
+    const core::KarakterBilgi* k = selectedCharacter();
     if (!k) return;
     const auto& tracks = k->MusicNumaralari;
     engine::Random rng = engine::Runtime::current().newClockSeededRandom();

@@ -6,12 +6,12 @@
 //
 // Scene fields: theManager.
 #pragma once
+#include "core/screen_music.h"
 #include "engine/audio/audio_source.h"
-#include "engine/behaviour.h"
 
 namespace soundtest {
 
-class MusicScript : public engine::Behaviour {
+class MusicScript : public core::ScreenMusic {
 public:
     engine::Ref<engine::Object> theManager;
 
@@ -19,8 +19,8 @@ public:
     void awake() override;
 
     // Resumes a paused source, starts a stopped one; a playing one goes on.
-    void PlayMusic();
-    void PauseMusic();
+    void PlayMusic() override;
+    void PauseMusic() override;
 
 private:
     engine::AudioSource* source() const;

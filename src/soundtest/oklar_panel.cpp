@@ -11,7 +11,7 @@
 namespace soundtest {
 
 void OklarPanel::start() {
-    const KarakterBilgi* k = selectedCharacter();
+    const core::KarakterBilgi* k = selectedCharacter();
     if (!k) return;
     engine::Random rng = newGenerator ? newGenerator() : engine::Runtime::current().newClockSeededRandom();
     start_ = soundSetStart(k->SesBaslangicNumaralari, core::GameInfo::ToplamFarkliSesAdedi(), rng);

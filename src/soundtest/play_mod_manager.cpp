@@ -1,17 +1,18 @@
 #include "soundtest/play_mod_manager.h"
 
 #include "core/game_info.h"
+#include "core/visibility.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "soundtest/selected_character.h"
-#include "soundtest/visibility.h"
 
 namespace soundtest {
 namespace {
 
 using core::GameInfo;
+using core::showOneOf;
 
 engine::Text* findLabel(const char* name) {
     engine::Object* o = engine::Runtime::current().find(name);
@@ -49,7 +50,7 @@ void PlayModManager::SoundLongButonDuzenle() {
 void PlayModManager::fillTitle() {
     engine::Text* title = findLabel(kTitleLabel);
     if (!title) return;
-    if (const KarakterBilgi* k = selectedCharacter()) title->text = k->KarakterAdi;
+    if (const core::KarakterBilgi* k = selectedCharacter()) title->text = k->KarakterAdi;
 }
 
 void PlayModManager::fillCredits() {

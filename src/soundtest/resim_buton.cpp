@@ -2,16 +2,17 @@
 
 #include "core/game_info.h"
 #include "core/panel.h"
+#include "core/visibility.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "soundtest/animator_cleanup.h"
 #include "soundtest/random_color.h"
-#include "soundtest/visibility.h"
 
 namespace soundtest {
 
 using core::GameInfo;
+using core::setShown;
 
 void ResimButon::visitFields(engine::FieldVisitor& v) {
     v.field("resimNumarasi", resimNumarasi);

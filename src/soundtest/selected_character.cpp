@@ -5,7 +5,7 @@
 
 namespace soundtest {
 
-const KarakterBilgi* selectedCharacter() {
+const core::KarakterBilgi* selectedCharacter() {
     const int n = core::GameInfo::SecilenResimNo();
     const auto& table = core::GameInfo::KarakterBilgileri();
     if (n < 1 || n > static_cast<int>(table.size())) {

@@ -3,11 +3,11 @@
 //
 //   if (const auto* k = soundtest::selectedCharacter()) title->text = k->KarakterAdi;
 #pragma once
-#include "soundtest/karakter_bilgi.h"
+#include "core/karakter_bilgi.h"
 
 namespace soundtest {
 
 // nullptr, with an error logged, when the number is outside the table.
-const KarakterBilgi* selectedCharacter();
+const core::KarakterBilgi* selectedCharacter();
 
 }  // namespace soundtest

@@ -1,6 +1,7 @@
 #include "core/geri_buton_manager.h"
 #include "core/panel.h"
 #include "core_fixture.h"
+#include "soundtest/soundtest_fixture.h"
 
 namespace {
 
@@ -108,4 +109,31 @@ TEST_F(BackKeyTest, ListBackKeyGoesHomeOnAndroidOnly) {
     loadScene("List");
     back();
     EXPECT_EQ(sceneName(), "List");
+}
+
+// The shipped scenes of the sound test: one back-key owner each, and on the
+// home screen it is the coloring-book button, although the sound-test button
+// comes first.
+class ShippedScenesBackKey : public soundtesttest::SoundTestRuntime {};
+
+TEST_F(ShippedScenesBackKey, EachSceneHasItsOneOwner) {
+    startApp();
+    struct Case {
+        const char* scene;
+        const char* path;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"YeniAcilisEkran", "Canvas/BoyamaButon", "YeniAcilisEkranGecisButon"},
+        {"MainMod", "Managers", "BackToNewMain"},
+        {"PlayMod", "Managers", "GeriButonManager"},
+    };
+    for (auto& c : cases) {
+        loadScene(c.scene);
+        auto* owner = dynamic_cast<engine::Behaviour*>(rt().backKeyOwner());
+        ASSERT_NE(owner, nullptr) << c.scene;
+        EXPECT_EQ(owner->typeName(), c.type) << c.scene;
+        EXPECT_EQ(owner->object().path(), c.path) << c.scene;
+    }
+    for (auto& line : logLines) EXPECT_EQ(line.find("back-key owner"), std::string::npos) << line;
 }

@@ -1,7 +1,8 @@
 // A runtime on the test backend for the app core: the shipped resources and
 // generated content, a scratch folder for test scenes and stored settings,
 // a chosen local time, and the process-wide records reset around each test,
-// so every test (and every restart()) behaves like a fresh process.
+// so every test (and every restart()) behaves like a fresh process. The ad
+// manager GameInfo creates is the app's own, as installed at start-up.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_components.h"
 #include "ads/reklam_manager.h"
+#include "core/ad_manager_factory.h"
+#include "core/ad_operations.h"
 #include "core/core_components.h"
 #include "core/game_info.h"
 #include "core/global_variable.h"
@@ -25,17 +29,19 @@ namespace coretest {
 inline constexpr const char* kDefaultNow = "2026-03-31T10:05:00";
 
 // An ad manager whose availability the test decides; it counts show requests.
-class FakeReklamManager : public ads::ReklamManager {
+class FakeReklamManager : public core::AdOperations {
 public:
     bool openAdAvailable = false;
     bool rewardedReady = false;
     int interstitialShows = 0;
     int rewardedShows = 0;
+    int rewardedInMiddleShows = 0;
     int appOpenShows = 0;
     bool Is_OpenAdAvailable() const override { return openAdAvailable; }
     bool CanShowRewardedAd() const override { return rewardedReady; }
     void ShowAd_Interstial() override { ++interstitialShows; }
     void ShowAd_Rewarded() override { ++rewardedShows; }
+    void ShowAd_Rewarded_InMiddle() override { ++rewardedInMiddleShows; }
     void ShowAd_AppOpen() override { ++appOpenShows; }
 };
 
@@ -77,6 +83,7 @@ protected:
         rt_ = std::make_unique<engine::Runtime>(std::move(backend), o);
         engine::installEngineModules(*rt_);
         core::registerCoreComponents(*rt_);
+        ads::registerAdsComponents(*rt_);
     }
     void stop() {
         rt_.reset();
@@ -87,6 +94,7 @@ protected:
         core::GameInfo::setInitialisationObserverForTesting({});
         core::GlobalVariable::resetForTesting();
         ads::ReklamManager::resetInstanceForTesting();
+        core::setAdManagerFactory({});  // start() installs the app's again
     }
 
     // Puts a fake ad manager in place of the one GameInfo created.

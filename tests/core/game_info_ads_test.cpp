@@ -1,6 +1,9 @@
 // GameInfo's ad operations: what they forward to the ad manager, the fields
-// they set themselves, the ad-break interval table and the banner-area text.
+// they set themselves, the ad-break interval table and the banner-area text;
+// the ad manager GameInfo and the start-up rule get from the installed factory.
+#include "core/ad_manager_factory.h"
 #include "core/core_fixture.h"
+#include "core/start_up_rule.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 
@@ -37,6 +40,41 @@ TEST_F(CoreTest, PlaceholderAdManagerHasNothingToShow) {
     EXPECT_TRUE(logged("ShowAd_Interstial: ad not available"));
     EXPECT_EQ(&ads::ReklamManager::Instance(), &ads::ReklamManager::Instance());
     EXPECT_NE(&ads::ReklamManager::Instance(), GameInfo::reklamManager().get()) << "the one in use is GameInfo's";
+}
+
+TEST_F(CoreTest, GameInfoKeepsTheOneManagerTheInstalledFactoryCreates) {
+    start();
+    int created = 0, touched = 0;
+    auto made = std::make_shared<coretest::FakeReklamManager>();
+    coretest::FakeReklamManager process;
+    core::setAdManagerFactory({
+        .create = [&] { ++created; return made; },
+        .instance = [&]() -> core::AdOperations& { ++touched; return process; },
+    });
+    made->openAdAvailable = true;
+    EXPECT_TRUE(GameInfo::reklamManager()->Is_OpenAdAvailable());
+    GameInfo::ShowInterstitial();
+    GameInfo::ShowInterstitial();
+    EXPECT_EQ(GameInfo::reklamManager().get(), made.get());
+    EXPECT_EQ(made->interstitialShows, 2);
+    EXPECT_EQ(created, 1) << "created once, while GameInfo initialises";
+
+    EXPECT_TRUE(core::modeStartUpWork());
+    EXPECT_FALSE(core::modeStartUpWork());
+    EXPECT_EQ(touched, 1) << "the start-up rule touches the process-wide instance once";
+    EXPECT_EQ(process.interstitialShows, 0);
+}
+
+TEST_F(CoreTest, WithoutAnInstalledAdManagerAdsAreOffAndSaySo) {
+    start();
+    core::setAdManagerFactory({});
+    EXPECT_FALSE(GameInfo::reklamManager());
+    EXPECT_TRUE(logged("no ad manager installed: ads are off"));
+    GameInfo::Show_AppOpenAd();
+    GameInfo::ShowInterstitial();
+    GameInfo::ShowRewardedAd();
+    EXPECT_FALSE(GameInfo::OdulluVideoHazirmi());
+    EXPECT_TRUE(core::modeStartUpWork()) << "the rest of the start-up work still runs";
 }
 
 TEST_F(CoreTest, SetOdulHakedildiSetsTheFlag) {

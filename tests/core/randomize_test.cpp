@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/core_fixture.h"
-#include "soundtest/karakter_bilgi.h"
-#include "soundtest/randomize.h"
+#include "core/karakter_bilgi.h"
+#include "core/randomize.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(Randomize, TwoElementsStayOrSwapAboutEquallyOften) {
     const int draws = 4000;
     for (int i = 0; i < draws; ++i) {
         std::vector<int> v = {1, 2};
-        soundtest::randomize(v, rng);
+        core::randomize(v, rng);
         ASSERT_TRUE((v == std::vector<int>{1, 2}) || (v == std::vector<int>{2, 1}));
         swapped += v[0] == 2;
     }
@@ -33,7 +33,7 @@ TEST(Randomize, EveryPermutationOfThreeOccurs) {
     std::map<std::vector<int>, int> seen;
     for (int i = 0; i < 6000; ++i) {
         std::vector<int> v = {0, 1, 2};
-        soundtest::randomize(v, rng);
+        core::randomize(v, rng);
         ++seen[v];
     }
     ASSERT_EQ(seen.size(), 6u);
@@ -45,15 +45,15 @@ TEST(Randomize, KeepsTheElementsAndLeavesShortListsAlone) {
     std::vector<std::string> names(50);
     for (int i = 0; i < 50; ++i) names[i] = "n" + std::to_string(i);
     auto sorted = names;
-    soundtest::randomize(names, rng);
+    core::randomize(names, rng);
     EXPECT_NE(names, sorted);
     std::sort(names.begin(), names.end());
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(names, sorted);
 
     std::vector<int> empty, one = {7};
-    soundtest::randomize(empty, rng);
-    soundtest::randomize(one, rng);
+    core::randomize(empty, rng);
+    core::randomize(one, rng);
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(one, std::vector<int>{7});
 }
@@ -72,7 +72,7 @@ TEST_F(CoreTest, GameInfoRandomizeUsesAFreshGeneratorEachCall) {
 
 TEST(KarakterBilgi, CopiesTheListsItIsGiven) {
     std::vector<int> sets = {57, 101}, music = {1, 2, 3};
-    soundtest::KarakterBilgi k(7, "Fıstık", sets, music);
+    core::KarakterBilgi k(7, "Fıstık", sets, music);
     sets.push_back(9);
     sets[0] = 1;
     music.clear();

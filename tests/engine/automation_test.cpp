@@ -12,7 +12,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     engine::AppOptions o;
     std::string error;
     ASSERT_TRUE(engine::AppOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
-    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.backend, "headless");
     EXPECT_EQ(*o.width, 720);
     EXPECT_EQ(*o.height, 1600);
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -27,10 +27,44 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.platform, "IPhonePlayer");
 }
 
+TEST(AppOptionsTest, BackendByNameWithHeadlessAsItsShortFormAndTheBackendsDefaultSize) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string backend;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{}, "desktop", 540, 960},
+        {{"--headless"}, "headless", 1080, 1920},
+        {{"--backend", "test"}, "test", 1080, 1920},
+        {{"--headless", "--backend", "test", "--size", "360x640"}, "test", 360, 640},  // the last one wins
+        {{"--backend", "test", "--headless"}, "headless", 1080, 1920},
+        {{"--backend", "phone"}, "phone", 0, 0},  // unknown names are refused at start-up
+    };
+    for (auto& c : cases) {
+        std::vector<const char*> argv = {"singcolor"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        engine::AppOptions o;
+        std::string error;
+        ASSERT_TRUE(engine::AppOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
+        EXPECT_EQ(o.backend, c.backend);
+        if (const auto* entry = platform::findBackend(o.backend)) {
+            auto bo = o.backendOptions(*entry);
+            EXPECT_EQ(bo.width, c.width) << c.backend;
+            EXPECT_EQ(bo.height, c.height) << c.backend;
+        }
+    }
+    std::string usage = engine::AppOptions::usage();
+    EXPECT_NE(usage.find("--backend NAME"), std::string::npos);
+    EXPECT_NE(usage.find("--headless              short for --backend headless"), std::string::npos);
+    for (const auto& b : platform::backends())
+        EXPECT_NE(usage.find(std::string(b.name) + " "), std::string::npos) << b.name;
+}
+
 TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
     const std::vector<std::vector<const char*>> cases = {
         {"--size", "1080"}, {"--size", "0x10"}, {"--now", "2026-02-30T10:00:00"}, {"--now", "yesterday"},
-        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}};
+        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}, {"--backend"}};
     for (auto& c : cases) {
         std::vector<const char*> argv = {"singcolor"};
         argv.insert(argv.end(), c.begin(), c.end());

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/atomic_file.h"
 #include "platform/testing/test_services.h"
 #include "platform/wait_for.h"
 #include "runtime_fixture.h"
@@ -117,13 +118,13 @@ TEST_F(ResourcesTest, PicturesEncodeToPngAndLoadBackFromADeviceFile) {
     std::vector<std::uint8_t> png;
     std::string error;
     ASSERT_TRUE(rt().encodePng(image, png, error)) << error;
-    ASSERT_TRUE(engine::files::writeBytesAtomic(dir_ / "pic.png", png, error)) << error;
+    ASSERT_TRUE(platform::writeFileAtomically(dir_ / "pic.png", png, error)) << error;
     auto texture = rt().loadImageFile(dir_ / "pic.png", error);
     ASSERT_TRUE(texture) << error;
     EXPECT_EQ(texture->width(), 3);
     EXPECT_EQ(texture->image().rgba, image.rgba);
     EXPECT_FALSE(rt().loadImageFile(dir_ / "none.png", error));
     EXPECT_NE(error.find("none.png"), std::string::npos);
-    engine::files::writeBytesAtomic(dir_ / "junk.png", std::vector<std::uint8_t>{1, 2, 3}, error);
+    platform::writeFileAtomically(dir_ / "junk.png", std::vector<std::uint8_t>{1, 2, 3}, error);
     EXPECT_FALSE(rt().loadImageFile(dir_ / "junk.png", error));
 }

@@ -98,6 +98,20 @@ TEST(DeviceServicesBackends, TableNamesEveryBackendAndRejectsUnknownOnes) {
     EXPECT_EQ(platform::parseNetworkSwitch("maybe"), std::nullopt);
 }
 
+TEST(DeviceServicesBackends, TestSetFollowsTheNetworkOption) {
+    struct Case {
+        std::optional<bool> network;
+        bool reachable;
+    };
+    for (Case c : {Case{std::nullopt, true}, Case{false, false}, Case{true, true}}) {
+        platform::DesktopServiceOptions options;
+        options.network = c.network;
+        auto s = platform::makeDeviceServices("test", options);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->reachability->reachable(), c.reachable) << (c.network ? (*c.network ? "on" : "off") : "unset");
+    }
+}
+
 TEST(DeviceServicesBackends, DesktopSetRunsAnAdLoadThroughUpdate) {
     // The pieces wired together: the network option reaches the ad simulator,
     // and update() both advances it and delivers its answer.

@@ -2,6 +2,7 @@
 // semantics of the two switches and what they store, the screen's music
 // following the music switch, and the start log.
 #include "core/core_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "popups/popup_components.h"
 #include "popups/settings_manager.h"
 #include "popups/settings_popup.h"

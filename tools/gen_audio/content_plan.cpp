@@ -4,21 +4,21 @@
 
 namespace gen_audio {
 
-std::vector<AudioJob> planAudio(const std::vector<soundtest::CharacterEntry>& table) {
-  std::set<int> clips, tracks;
-  for (int n = 1; n <= kFallbackClips; ++n) clips.insert(n);
-  for (int n = 1; n <= kStandardTracks; ++n) tracks.insert(n);
-  for (const auto& c : table) {
-    for (int start : c.SesBaslangicNumaralari)
-      for (int k = 0; k < 4; ++k) clips.insert(start + k);
-    tracks.insert(c.MusicNumaralari.begin(), c.MusicNumaralari.end());
-  }
-  std::vector<AudioJob> jobs;
-  jobs.push_back({AudioJob::Kind::Music, 0, "0_Sounds/Music/Music1.wav"});
-  for (int t : tracks) jobs.push_back({AudioJob::Kind::Music, t, "0_Sounds/Music/" + std::to_string(t) + ".wav"});
-  for (int c : clips)
-    jobs.push_back({AudioJob::Kind::Clip, c, "0_Sounds/KarakterSesleri/" + std::to_string(c) + ".wav"});
-  return jobs;
+std::vector<AudioJob> planAudio(const std::vector<core::CharacterEntry>& table) {
+    std::set<int> clips, tracks;
+    for (int n = 1; n <= kFallbackClips; ++n) clips.insert(n);
+    for (int n = 1; n <= kStandardTracks; ++n) tracks.insert(n);
+    for (const auto& c : table) {
+        for (int start : c.SesBaslangicNumaralari)
+            for (int k = 0; k < 4; ++k) clips.insert(start + k);
+        tracks.insert(c.MusicNumaralari.begin(), c.MusicNumaralari.end());
+    }
+    std::vector<AudioJob> jobs;
+    jobs.push_back({AudioJob::Kind::Music, 0, "0_Sounds/Music/Music1.wav"});
+    for (int t : tracks) jobs.push_back({AudioJob::Kind::Music, t, "0_Sounds/Music/" + std::to_string(t) + ".wav"});
+    for (int c : clips)
+        jobs.push_back({AudioJob::Kind::Clip, c, "0_Sounds/KarakterSesleri/" + std::to_string(c) + ".wav"});
+    return jobs;
 }
 
 }  // namespace gen_audio

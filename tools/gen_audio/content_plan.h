@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "soundtest/character_table_reader.h"
+#include "core/character_table_reader.h"
 
 namespace gen_audio {
 
 struct AudioJob {
-  enum class Kind { Clip, Music } kind;
-  int number;         // clip number, or track number (0 = "Music1")
-  std::string path;   // relative to the content folder, with extension
+    enum class Kind { Clip, Music } kind;
+    int number;        // clip number, or track number (0 = "Music1")
+    std::string path;  // relative to the content folder, with extension
 };
 
 constexpr int kFallbackClips = 12;
 constexpr int kStandardTracks = 32;
 
 // Music first (the longest jobs), then clips in ascending order.
-std::vector<AudioJob> planAudio(const std::vector<soundtest::CharacterEntry>& table);
+std::vector<AudioJob> planAudio(const std::vector<core::CharacterEntry>& table);
 
 }  // namespace gen_audio

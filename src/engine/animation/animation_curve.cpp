@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fields.h"
+#include "engine/log.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, WrapMode wrap) : wrapMode(wrap), keys_(std::move(keys)) {}
@@ -32,6 +35,33 @@ bool AnimationCurve::fromKeyList(const std::vector<float>& numbers, AnimationCur
     }
     out = AnimationCurve(std::move(keys));
     return true;
+}
+
+std::vector<float> AnimationCurve::toKeyList() const {
+    std::vector<float> numbers;
+    numbers.reserve(keys_.size() * 4);
+    for (const Keyframe& k : keys_) numbers.insert(numbers.end(), {k.time, k.value, k.inTangent, k.outTangent});
+    return numbers;
+}
+
+void curveField(FieldVisitor& v, const char* name, AnimationCurve& curve) {
+    const std::vector<float> before = curve.toKeyList();
+    std::vector<float> numbers = before;
+    v.field(name, numbers);
+    if (numbers == before) return;
+    if (numbers.empty()) {  // no curve
+        curve = AnimationCurve();
+        return;
+    }
+    std::string error;
+    AnimationCurve parsed;
+    if (!AnimationCurve::fromKeyList(numbers, parsed, error)) {
+        log::error("field '{}': {}", name, error);
+        return;
+    }
+    parsed.wrapMode = curve.wrapMode;
+    parsed.stepped = curve.stepped;
+    curve = std::move(parsed);
 }
 
 AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {

@@ -11,6 +11,9 @@
 // stepped curve holds each key's value until the next key; so does a single
 // segment whose out tangent (of its first key) or in tangent (of its second)
 // is infinite.
+//
+// In a behaviour's fields a curve is the flat key list of fromKeyList():
+//   void visitFields(engine::FieldVisitor& v) override { engine::curveField(v, "animCurve", animCurve); }
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,6 +21,8 @@
 #include <vector>
 
 namespace engine {
+
+class FieldVisitor;
 
 struct Keyframe {
     float time = 0;
@@ -40,6 +45,8 @@ public:
     // outTangent (how a scene gives a behaviour its easing curve, as a list of
     // floats). false with the reason when the list does not make a curve.
     static bool fromKeyList(const std::vector<float>& numbers, AnimationCurve& out, std::string& error);
+    // The keys as that flat list.
+    std::vector<float> toKeyList() const;
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve linear(float t0, float v0, float t1, float v1);
@@ -70,5 +77,10 @@ private:
     float wrap(float t) const;
     std::vector<Keyframe> keys_;
 };
+
+// Declares a curve-valued field given as a flat key list (see fromKeyList).
+// An empty list clears the curve; one that does not make a curve is logged
+// and leaves the curve as it was.
+void curveField(FieldVisitor& v, const char* name, AnimationCurve& curve);
 
 }  // namespace engine

@@ -1,14 +1,24 @@
 #include "engine/automation/app_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 namespace engine {
 
 std::string AppOptions::usage() {
+    std::string backends;
+    for (const auto& b : platform::backends()) {
+        std::string name(b.name);
+        name.resize(std::max<std::size_t>(name.size() + 1, 10), ' ');
+        backends += "                            " + name + std::string(b.summary) + " (" +
+                    std::to_string(b.defaultWidth) + "x" + std::to_string(b.defaultHeight) + ")\n";
+    }
     return "Usage: singcolor [options]\n"
-           "  --headless              run without a display (offscreen video, software renderer, no sound card)\n"
-           "  --size WxH              screen size in pixels (window default 540x960, headless default 1080x1920)\n"
+           "  --backend NAME          where the app runs (default desktop):\n" +
+           backends +
+           "  --headless              short for --backend headless\n"
+           "  --size WxH              screen size in pixels (default: the backend's, above)\n"
            "  --data-dir DIR          persistent data directory (stored settings, save file, screenshots)\n"
            "  --fixed-step            every frame advances time by exactly 1 / target frame rate; nothing sleeps\n"
            "  --now YYYY-MM-DDTHH:MM:SS  local date-time at start (then advancing with the app's clock)\n"
@@ -36,7 +46,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const char* v = nullptr;
-        if (a == "--headless") out.headless = true;
+        if (a == "--headless") out.backend = "headless";
         else if (a == "--fixed-step") out.fixedStep = true;
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--size") {
@@ -50,6 +60,9 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             }
             out.width = w;
             out.height = h;
+        } else if (a == "--backend") {
+            if (!(v = value(i, "--backend"))) return false;
+            out.backend = v;
         } else if (a == "--data-dir") {
             if (!(v = value(i, "--data-dir"))) return false;
             out.dataDir = v;
@@ -98,6 +111,13 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
         }
     }
     return true;
+}
+
+platform::BackendOptions AppOptions::backendOptions(const platform::BackendEntry& backend) const {
+    platform::BackendOptions o;
+    o.width = width.value_or(backend.defaultWidth);
+    o.height = height.value_or(backend.defaultHeight);
+    return o;
 }
 
 }  // namespace engine

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "platform/platform.h"
 
 namespace engine {
 
 struct AppOptions {
-    bool headless = false;
+    std::string backend = "desktop";         // --backend NAME (--headless: "headless"); checked at start-up
     std::optional<int> width, height;        // --size WxH
     std::string dataDir;                     // --data-dir DIR
     bool fixedStep = false;                  // --fixed-step
@@ -28,6 +29,8 @@ struct AppOptions {
     // Parses argv; false with a message naming the bad option.
     static bool parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
     static std::string usage();
+    // The screen size: --size, else the backend's default.
+    platform::BackendOptions backendOptions(const platform::BackendEntry& backend) const;
 };
 
 }  // namespace engine

@@ -11,13 +11,29 @@
 // A file that exists but cannot be unscrambled or parsed is logged, kept
 // aside under a new name, and treated as no file, so the next save cannot
 // destroy what might still be recovered.
+//
+// A saveable that is an engine component is held through a handle: once it
+// has been destroyed it is no longer asked, and its section in later saves is
+// the one it last gave (or, if it was never asked, the one read from the
+// file), unless a saveable registered after it took over its id. A saveable
+// that is not a component must outlive the manager.
+//
+// A runtime without a data directory (tests that keep settings in memory)
+// keeps no save file: nothing is read and saves write nothing.
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/save/save_value.h"
 #include "framework/save/saveable.h"
 #include "framework/singleton/singleton_component.h"
+
+namespace engine {
+class Component;
+}
 
 namespace Quillon {
 
@@ -39,10 +55,22 @@ public:
     void onDestroy() override;
 
 private:
-    void Save();
-    bool LoadSave(nlohmann::json& out);
+    struct Registration {
+        ISaveable* saveable = nullptr;
+        std::weak_ptr<engine::Component> component;  // set when the saveable is a component
+        bool tracked = false;
+        std::string saveId;                          // as it was when registered
+        std::optional<SaveMap> lastSection;          // what it gave at the last save
+        bool alive() const { return !tracked || !component.expired(); }
+    };
 
-    std::vector<ISaveable*> saveables;
+    void Save();
+    // Reads, unscrambles and parses the file; false when there is none, it is
+    // empty or it is unreadable (then it is kept aside).
+    bool LoadSave(nlohmann::json& out);
+    void KeepAside(const std::string& reason);
+
+    std::vector<Registration> saveables;
     nlohmann::json loadedSave;  // null until the first successful read
 };
 

@@ -2,7 +2,7 @@
 //
 // Usage:
 //   std::string error;
-//   auto table = soundtest::parseCharacterTable(text, error);
+//   auto table = core::parseCharacterTable(text, error);
 //   if (!table) log(error);            // names the entry and the field at fault
 //   else (*table)[n - 1].KarakterAdi;  // character n is entry n - 1
 //
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace soundtest {
+namespace core {
 
 struct CharacterEntry {
   int ResimNo = 0;
@@ -32,4 +32,4 @@ struct CharacterEntry {
 // Returns the entries in file order, or nullopt with `error` set. Never throws.
 std::optional<std::vector<CharacterEntry>> parseCharacterTable(std::string_view json, std::string& error);
 
-}  // namespace soundtest
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "soundtest/character_table_reader.h"
+#include "core/character_table_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using soundtest::CharacterEntry;
-using soundtest::parseCharacterTable;
+using core::CharacterEntry;
+using core::parseCharacterTable;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

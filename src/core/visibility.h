@@ -2,13 +2,13 @@
 // scenes. A reference that is empty (never set, or its object destroyed) is
 // skipped, as the screens treat every such object as optional.
 //
-//   soundtest::setShown(butonImage, true);
-//   soundtest::showOneOf(musicOnToggle, musicOfToggle, musicOn);   // exactly one visible
+//   core::setShown(butonImage, true);
+//   core::showOneOf(musicOnToggle, musicOfToggle, musicOn);   // exactly one visible
 #pragma once
 #include "engine/handle.h"
 #include "engine/object.h"
 
-namespace soundtest {
+namespace core {
 
 inline void setShown(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.get()) o->setActive(shown);
@@ -28,4 +28,4 @@ inline bool isShown(const engine::Ref<engine::Object>& object) {
     return o && o->activeSelf();
 }
 
-}  // namespace soundtest
+}  // namespace core

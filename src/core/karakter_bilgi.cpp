@@ -1,10 +1,10 @@
-#include "soundtest/karakter_bilgi.h"
+#include "core/karakter_bilgi.h"
 
 #include <utility>
 
-#include "soundtest/character_table_reader.h"
+#include "core/character_table_reader.h"
 
-namespace soundtest {
+namespace core {
 
 KarakterBilgi::KarakterBilgi(int resimNo, std::string karakterAdi, const std::vector<int>& sesBaslangicNumaralari,
                              const std::vector<int>& musicNumaralari)
@@ -16,4 +16,4 @@ KarakterBilgi::KarakterBilgi(int resimNo, std::string karakterAdi, const std::ve
 KarakterBilgi::KarakterBilgi(const CharacterEntry& entry)
     : KarakterBilgi(entry.ResimNo, entry.KarakterAdi, entry.SesBaslangicNumaralari, entry.MusicNumaralari) {}
 
-}  // namespace soundtest
+}  // namespace core

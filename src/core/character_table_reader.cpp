@@ -1,10 +1,10 @@
-#include "soundtest/character_table_reader.h"
+#include "core/character_table_reader.h"
 
 #include <climits>
 #include <exception>
 #include <nlohmann/json.hpp>
 
-namespace soundtest {
+namespace core {
 namespace {
 
 using Json = nlohmann::json;
@@ -114,4 +114,4 @@ std::optional<std::vector<CharacterEntry>> parseCharacterTable(std::string_view 
   return std::nullopt;
 }
 
-}  // namespace soundtest
+}  // namespace core

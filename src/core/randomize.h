@@ -3,14 +3,14 @@
 // this overload takes the generator, so tests can give it a seeded one.
 //
 //   engine::Random rng(42);
-//   soundtest::randomize(indices, rng);
+//   core::randomize(indices, rng);
 #pragma once
 #include <utility>
 #include <vector>
 
 #include "engine/random.h"
 
-namespace soundtest {
+namespace core {
 
 template <class T>
 void randomize(std::vector<T>& items, engine::Random& rng) {
@@ -22,4 +22,4 @@ void randomize(std::vector<T>& items, engine::Random& rng) {
     }
 }
 
-}  // namespace soundtest
+}  // namespace core

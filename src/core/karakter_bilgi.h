@@ -2,13 +2,13 @@
 // describes it. A plain record that owns copies of its lists, so later
 // changes to the caller's lists never reach it.
 //
-//   soundtest::KarakterBilgi k(7, "Fıstık", {57}, {1, 2, 3});
+//   core::KarakterBilgi k(7, "Fıstık", {57}, {1, 2, 3});
 //   int firstSet = k.SesBaslangicNumaralari.front();
 #pragma once
 #include <string>
 #include <vector>
 
-namespace soundtest {
+namespace core {
 
 struct CharacterEntry;
 
@@ -24,4 +24,4 @@ public:
     std::vector<int> MusicNumaralari;          // music tracks the play screen may use
 };
 
-}  // namespace soundtest
+}  // namespace core

@@ -1,0 +1,16 @@
+// Installs the advertising subsystem into a runtime: ReklamManager becomes the
+// ad manager that core::GameInfo creates on first use and the instance the
+// start-up rule touches. Call it before anything uses GameInfo.
+//
+//   ads::registerAdsComponents(runtime);
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace ads {
+
+void registerAdsComponents(engine::Runtime& runtime);
+
+}  // namespace ads

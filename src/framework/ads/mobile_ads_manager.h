@@ -1,0 +1,77 @@
+// MobileAdsManager: the framework's own ad manager. It has no ad network
+// behind it (the app's ReklamManager does the real advertising): its ad
+// operations do nothing and its ad events are never raised. What it does do:
+// it creates itself on first use and survives scene loads, keeps the consent
+// status in the save file, answers whether each ad format is enabled from the
+// "MobileAdsSettings" resource, and, while consent is unknown and only needed
+// inside the EEA, asks the ad network's configuration service where the
+// device is and logs the answer.
+//
+//   auto* ads = Quillon::MobileAdsManager::Instance();   // created if missing
+//   if (ads->AreRewardAdsEnabled()) ...
+//   platform::Subscription s = ads->OnInitialized.subscribe([this] { adjust(); });
+#pragma once
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/routine.h"
+#include "framework/save/saveable.h"
+#include "platform/listener_list.h"
+
+namespace Quillon {
+
+enum class ConsentType { Unknown = 0, Personalized = 1, NonPersonalized = 2 };
+enum class UserLocation { Unknown = 0, InEEA = 1, NotInEEA = 2 };
+enum class BannerPosition { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
+
+class MobileAdsManager : public engine::Behaviour, public ISaveable {
+public:
+    // The manager: the registered one, else the first found in the loaded
+    // scenes, else a new object "MobileAdsManager" with a new manager.
+    static MobileAdsManager* Instance();
+
+    bool IsInitialized() const { return isInstanceInitialized && isAdsInitialized; }
+    bool AreAdsEnabled() const;
+    bool AreBannerAdsEnabled() const;
+    bool AreInterstitialAdsEnabled() const;
+    bool AreRewardAdsEnabled() const;
+    ConsentType ConsentStatus() const { return consentStatus; }
+    UserLocation userLocationValue() const { return userLocation; }
+
+    // Ad operations: no ad network, no effect.
+    void LoadBannerAd() {}
+    void ShowBannerAd() {}
+    void HideBannerAd() {}
+    void LoadInterstitialAd() {}
+    void LoadRewardAd() {}
+    void ShowRewardAd() {}
+    void SetConsentStatus(int) {}
+    void SetConsentStatus(ConsentType) {}
+    // Neither callback is ever called; answers true.
+    template <class Closed, class Granted>
+    bool ShowRewardAd(Closed&&, Granted&&) { return true; }
+    float GetBannerHeightInPixels() const { return 0; }
+    BannerPosition GetBannerPosition() const { return BannerPosition::Bottom; }
+
+    // Never raised here; subscribers exist for when an ad network is behind it.
+    platform::ListenerList<> OnInitialized;
+    platform::ListenerList<> OnRewardAdLoaded;
+
+    // Save section "mobile_ads_manager": {"consent_status": int}.
+    std::string SaveId() const override { return "mobile_ads_manager"; }
+    SaveMap Save() override;
+    bool LoadSave();
+
+    void awake() override;
+    void start() override;
+
+private:
+    engine::Routine CheckUserLocation();
+
+    bool isInstanceInitialized = false;
+    bool isAdsInitialized = false;
+    UserLocation userLocation = UserLocation::Unknown;
+    ConsentType consentStatus = ConsentType::Unknown;
+};
+
+}  // namespace Quillon

@@ -1,0 +1,189 @@
+#include "framework/save/save_manager.h"
+
+#include <filesystem>
+
+#include "engine/component.h"
+#include "engine/files.h"
+#include "platform/atomic_file.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "framework/utilities/utilities.h"
+
+namespace Quillon {
+
+// Below 0x400 the mask changes only the low ten bits of a code unit, so every
+// code unit stays in its block of 1024: a character outside the surrogate
+// range stays outside it, and the halves of a surrogate pair stay high and
+// low. Any text therefore scrambles into a text that UTF-8 can hold. Being
+// above 0x7F it also moves every ASCII character out of ASCII.
+const int SaveManager::key = 0x3A7;
+
+namespace {
+
+const std::filesystem::path& dataDir() {
+    static const std::filesystem::path none;
+    auto* rt = engine::Runtime::currentOrNull();
+    return rt ? rt->dataDir() : none;
+}
+
+// A section read back from the file, for a saveable that can no longer be
+// asked. The file only ever holds what the writer produces.
+std::optional<SaveValue> toSaveValue(const nlohmann::json& j) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::string: return SaveValue(j.get<std::string>());
+        case nlohmann::json::value_t::boolean: return SaveValue(j.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: return SaveValue(j.get<std::int64_t>());
+        case nlohmann::json::value_t::array: {
+            SaveList list;
+            for (const auto& item : j)
+                if (auto v = toSaveValue(item)) list.push_back(std::move(*v));
+            return SaveValue(std::move(list));
+        }
+        case nlohmann::json::value_t::object: {
+            SaveMap map;
+            for (const auto& [k, item] : j.items())
+                if (auto v = toSaveValue(item)) map.add(k, std::move(*v));
+            return SaveValue(std::move(map));
+        }
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string SaveManager::SaveFilePath() const { return dataDir().string() + "/save.txt"; }
+
+void SaveManager::Register(ISaveable* saveable) {
+    if (!saveable) return;
+    Registration r;
+    r.saveable = saveable;
+    if (auto* component = dynamic_cast<engine::Component*>(saveable)) {
+        r.component = component->weak_from_this();
+        r.tracked = !r.component.expired();
+    }
+    r.saveId = saveable->SaveId();
+    saveables.push_back(std::move(r));
+}
+
+nlohmann::json SaveManager::LoadSave(ISaveable* saveable) {
+    if (!saveable) return nullptr;
+    return LoadSave(saveable->SaveId());
+}
+
+nlohmann::json SaveManager::LoadSave(const std::string& saveId) {
+    if (loadedSave.is_null()) {
+        nlohmann::json read;
+        if (!LoadSave(read)) return nullptr;
+        loadedSave = std::move(read);
+    }
+    if (loadedSave.is_object() && loadedSave.contains(saveId)) return loadedSave[saveId];
+    return nullptr;
+}
+
+void SaveManager::start() { engine::log::info("Save file path: {}", SaveFilePath()); }
+
+void SaveManager::onApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void SaveManager::onDestroy() { Save(); }
+
+void SaveManager::Save() {
+    SaveMap all;
+    for (std::size_t i = 0; i < saveables.size(); ++i) {
+        // By index and copied: a saveable's Save() may register another one.
+        Registration r = saveables[i];
+        std::optional<SaveMap> section;
+        std::string id = r.saveId;
+        if (auto keep = r.component.lock(); keep || !r.tracked) {
+            id = r.saveable->SaveId();
+            section = r.saveable->Save();
+            saveables[i].saveId = id;
+            saveables[i].lastSection = section;
+        } else {
+            // Gone: a later registration under the same id speaks for it.
+            bool replaced = false;
+            for (std::size_t j = i + 1; j < saveables.size() && !replaced; ++j) replaced = saveables[j].saveId == id;
+            if (replaced) continue;
+            section = r.lastSection;
+            if (!section) {
+                auto fromFile = toSaveValue(LoadSave(id));
+                if (fromFile && fromFile->is<SaveMap>()) section = fromFile->as<SaveMap>();
+            }
+            if (!section) continue;  // never saved and not in the file: nothing to keep
+        }
+        if (!all.add(id, std::move(*section))) {
+            engine::log::error("[SaveManager] Two saveables use the save id \"{}\"; save stopped, {} not written.", id,
+                               SaveFilePath());
+            return;
+        }
+    }
+    if (dataDir().empty()) return;  // a runtime without a data directory keeps no files
+
+    std::string text = Utilities::ConvertToJsonString(all, false);
+    auto scrambled = Utilities::EncryptDecrypt(text, key);
+    if (!scrambled) {
+        engine::log::error("[SaveManager] Save data is not valid UTF-8; {} not written.", SaveFilePath());
+        return;
+    }
+    std::string error;
+    if (!platform::writeFileAtomically(SaveFilePath(), *scrambled, error))
+        engine::log::error("[SaveManager] Save file not written: {}", error);
+}
+
+bool SaveManager::LoadSave(nlohmann::json& out) {
+    out = nullptr;
+    if (dataDir().empty()) return false;
+    const std::filesystem::path path = SaveFilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    auto text = engine::files::readText(path);
+    if (!text) {
+        engine::log::error("[SaveManager] Save file {} cannot be read; starting from the starting values.",
+                           path.string());
+        return false;
+    }
+    auto plain = Utilities::EncryptDecrypt(*text, key);
+    if (!plain) {
+        KeepAside("not valid UTF-8");
+        return false;
+    }
+    nlohmann::json tree;
+    try {
+        tree = nlohmann::json::parse(*plain);
+    } catch (const std::exception& e) {
+        KeepAside(e.what());
+        return false;
+    }
+    if (!tree.is_object()) {
+        KeepAside("not a JSON object");
+        return false;
+    }
+    if (tree.empty()) return false;  // counts as no file; tried again at the next LoadSave
+    out = std::move(tree);
+    return true;
+}
+
+void SaveManager::KeepAside(const std::string& reason) {
+    const std::filesystem::path path = SaveFilePath();
+    // save.txt.damaged, then save.txt.damaged.2, .3, ...: an earlier copy is never replaced.
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += ".damaged." + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        engine::log::error("[SaveManager] Save file {} is damaged ({}) and could not be kept aside ({}); starting "
+                           "from the starting values.",
+                           path.string(), reason, ec.message());
+        return;
+    }
+    engine::log::error("[SaveManager] Save file {} is damaged ({}); kept as {}, starting from the starting values.",
+                       path.string(), reason, aside.string());
+}
+
+}  // namespace Quillon
