@@ -6,6 +6,7 @@
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
 #include "framework/save/save_components.h"
+#include "framework/workers/worker_components.h"
 
 namespace Quillon {
 
@@ -17,6 +18,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerLoggingComponents(r);
     registerListComponents(r);
     registerAdsComponents(r);
+    registerWorkerComponents(r);
 }
 
 }  // namespace Quillon
