@@ -2,8 +2,10 @@
 
 #include "engine/runtime.h"
 #include "framework/animation/animation_components.h"
+#include "framework/currency/currency_components.h"
 #include "framework/logging/logging_components.h"
 #include "framework/save/save_components.h"
+#include "framework/sound/sound_components.h"
 
 namespace Quillon {
 
@@ -13,6 +15,8 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerAnimationComponents(r);
     registerSaveComponents(r);
     registerLoggingComponents(r);
+    registerCurrencyComponents(r);
+    registerSoundComponents(r);
 }
 
 }  // namespace Quillon
