@@ -3,16 +3,12 @@
 #include <climits>
 
 #include "engine/engine_modules.h"
-#include "engine/files.h"
 #include "engine/ui/text.h"
 #include "framework/currency/currency_text.h"
-#include "framework/save/save_manager.h"
-#include "framework/utilities/utilities.h"
-#include "framework_fixture.h"
+#include "save_file_fixture.h"
 
 using engine::log::Level;
 using Quillon::CurrencyManager;
-using Quillon::SaveManager;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -41,17 +37,17 @@ struct PopupCall {
     CurrencyManager::Settings settings;
 };
 
-class CurrencyTest : public fwtest::FrameworkTest {
+class CurrencyTest : public fwtest::SaveFileTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        SaveFileTest::SetUp();
         writeResource("scenes/Currency.json", kScene);
         CurrencyManager::SetNotEnoughCurrencyPopupHook(
             [this](const std::string& id, const CurrencyManager::Settings& s) { popups.push_back({id, s}); });
     }
     void TearDown() override {
         CurrencyManager::SetNotEnoughCurrencyPopupHook({});
-        FrameworkTest::TearDown();
+        SaveFileTest::TearDown();
     }
     // Loads the scene (a new process when restarted) and runs its first frame.
     CurrencyManager* load() {
@@ -65,22 +61,6 @@ protected:
         });
         logs.clear();
         return currency;
-    }
-    void pause() {
-        rt().injectEvent({platform::WindowEvent::Type::Pause});
-        frames(1);
-    }
-    std::string plainSave() const {
-        auto text = engine::files::readText(dir_ / "data/save.txt");
-        if (!text) return "<no file>";
-        return Quillon::Utilities::EncryptDecrypt(*text, SaveManager::key).value_or("<not UTF-8>");
-    }
-    void writeSave(const std::string& plain) {
-        std::string error;
-        ASSERT_TRUE(engine::files::writeTextAtomic(dir_ / "data/save.txt",
-                                                   *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key),
-                                                   error))
-            << error;
     }
     std::string label(const std::string& object) { return rt().find(object)->getComponent<engine::Text>()->text; }
     std::vector<std::string> errors() const { return lines(Level::Error); }

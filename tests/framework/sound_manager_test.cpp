@@ -1,16 +1,12 @@
 #include "framework/sound/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/engine_modules.h"
-#include "engine/files.h"
-#include "engine/ui/controls/button.h"
 #include "engine/audio_wav.h"
-#include "framework/save/save_manager.h"
-#include "framework/utilities/utilities.h"
-#include "framework_fixture.h"
+#include "engine/engine_modules.h"
+#include "engine/ui/controls/button.h"
+#include "save_file_fixture.h"
 
 using engine::log::Level;
-using Quillon::SaveManager;
 using Quillon::SoundManager;
 using Quillon::SoundType;
 using Strings = std::vector<std::string>;
@@ -28,10 +24,10 @@ const char* kScene = R"({"objects": [
   {"name": "Play", "components": [{"type": "Button"}, {"type": "framework.ButtonSound", "soundId": "click"}]}
 ]})";
 
-class SoundManagerTest : public fwtest::FrameworkTest {
+class SoundManagerTest : public fwtest::SaveFileTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        SaveFileTest::SetUp();
         writeResource("Sounds/half.wav", enginetest::wavText(0.5));
         writeResource("Sounds/long.wav", enginetest::wavText(2.0));
         writeResource("scenes/Sounds.json", kScene);
@@ -47,10 +43,6 @@ protected:
         logs.clear();
         return sounds;
     }
-    void pause() {
-        rt().injectEvent({platform::WindowEvent::Type::Pause});
-        frames(1);
-    }
     // Ids of the sounds in the list, in order.
     static Strings ids(const std::vector<SoundManager::PlayingSound>& list) {
         Strings out;
@@ -62,11 +54,6 @@ protected:
         Strings out;
         for (const auto& c : rt().find("SoundManager")->children()) out.push_back(c->name());
         return out;
-    }
-    std::string plainSave() const {
-        auto text = engine::files::readText(dir_ / "data/save.txt");
-        if (!text) return "<no file>";
-        return Quillon::Utilities::EncryptDecrypt(*text, SaveManager::key).value_or("<not UTF-8>");
     }
 
     SoundManager* sounds = nullptr;
@@ -126,7 +113,7 @@ TEST_F(SoundManagerTest, MusicOffStopsEveryMusicSoundAndOnRestartsOnlyTheLooping
 TEST_F(SoundManagerTest, TurningASwitchToItsValueChangesNothing) {
     for (SoundType type : {SoundType::Music, SoundType::SoundEffect}) {
         restart();
-        std::filesystem::remove(dir_ / "data/save.txt");  // the switches are on again
+        std::filesystem::remove(saveFile());  // the switches are on again
         ASSERT_TRUE(load());
         const auto before = sounds->looping();
         frames(3);
