@@ -10,7 +10,7 @@ std::vector<NumberLabel> numberLabels(const LevelFileData& data, const RegionCol
     std::vector<NumberLabel> labels;
     for (const Region& region : data.regions) {
         if (region.colorIndex < 0 || (isColored && isColored(region.id))) continue;
-        // Clamped low bound first, so a minimum above the maximum wins (as a clamp that tests the minimum first).
+        // The minimum is tested first, so it wins when it is above the maximum.
         float size = static_cast<float>(region.numberSize);
         if (size < sizes.minNumberSize) size = sizes.minNumberSize;
         else if (size > sizes.maxNumberSize) size = sizes.maxNumberSize;
