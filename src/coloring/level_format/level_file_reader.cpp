@@ -73,6 +73,7 @@ std::size_t LevelFileReader::readCount(std::size_t recordSize) {
 
 bool LevelFileReader::ParseLevelFileContents(LevelFileData& data) {
     region_ = -1;
+    item_ = -1;
     field_ = "image width";
     data.imageWidth = GetNextInt();
     field_ = "image height";
