@@ -3,7 +3,10 @@
 #include "engine/runtime.h"
 #include "framework/animation/animation_components.h"
 #include "framework/logging/logging_components.h"
+#include "framework/popups/popup_components.h"
 #include "framework/save/save_components.h"
+#include "framework/screens/screen_components.h"
+#include "framework/widgets/widget_components.h"
 
 namespace Quillon {
 
@@ -13,6 +16,9 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerAnimationComponents(r);
     registerSaveComponents(r);
     registerLoggingComponents(r);
+    registerWidgetComponents(r);
+    registerScreenComponents(r);
+    registerPopupComponents(r);
 }
 
 }  // namespace Quillon
