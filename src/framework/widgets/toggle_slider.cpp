@@ -74,7 +74,7 @@ void ToggleSlider::SetColors(float t) {
     if (engine::Text* label = offText.get()) label->color.a = 1 - t;
 }
 
-void ToggleSlider::update() {
+void ToggleSlider::lateUpdate() {
     if (!isHandleMoving && !isHandleAnimating) return;
     const engine::Object* knob = handle.get();
     const float width = TrackWidth();

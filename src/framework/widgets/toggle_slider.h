@@ -55,7 +55,8 @@ public:
 
     void visitFields(engine::FieldVisitor& v) override;
     void awake() override;
-    void update() override;
+    // After the frame's updates, so the colours match where the knob is now.
+    void lateUpdate() override;
     void onPointerDown(engine::PointerEventData& e) override;
     void onDrag(engine::PointerEventData& e) override;
     void onPointerUp(engine::PointerEventData& e) override;
