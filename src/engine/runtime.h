@@ -118,6 +118,9 @@ public:
     void destroy(Component& component);
     // A new object from a template under parent (the active scene's top level when null).
     Object* instantiate(const TemplateRef& tmpl, Object* parent = nullptr);
+    // A new empty top-level object of the active scene (of the persistent one
+    // before any scene is loaded). Behaviours added to it wake at once.
+    Object& createObject(std::string name);
 
     // Frame loop.
     void frame();

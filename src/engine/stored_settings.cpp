@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "platform/atomic_file.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ bool StoredSettings::save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [key, v] : values_) std::visit([&](auto& x) { j[key] = x; }, v);
     std::string error;
-    if (!files::writeTextAtomic(file_, j.dump(2) + "\n", error)) {
+    if (!platform::writeFileAtomically(file_, j.dump(2) + "\n", error)) {
         log::error("stored settings not saved: {}", error);
         return false;
     }

@@ -65,7 +65,7 @@ TEST_F(GeneratorRun, RewritesOnlyWhatChangedAndRemovesWhatIsNoLongerNeeded) {
   for (int n : {21, 22, 23, 24}) EXPECT_FALSE(fs::exists(clip(n))) << n << " is no longer needed";
   for (int n : {25, 28}) EXPECT_TRUE(fs::exists(clip(n))) << n;
   for (const auto& e : fs::recursive_directory_iterator(dir / "content"))
-    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 TEST_F(GeneratorRun, RefusesABrokenTableAndWritesNothing) {

@@ -1,5 +1,11 @@
 #include "engine/resources.h"
 
+#include <atomic>
+#include <thread>
+
+#include "platform/atomic_file.h"
+#include "platform/testing/test_services.h"
+#include "platform/wait_for.h"
 #include "runtime_fixture.h"
 
 class ResourcesTest : public enginetest::RuntimeTest {};
@@ -65,6 +71,35 @@ TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
     EXPECT_FALSE(missing->error().empty());
 }
 
+TEST_F(ResourcesTest, AsyncLoadDroppedWithItsPoolEndsAsFailedAndTheNextPoolTakesOver) {
+    writeResource("Level.bytes", "abc");
+    // Hold both threads of the test pool so the load waits in its queue.
+    platform_test::Gate gate;
+    std::atomic<int> holding{0};
+    for (int i = 0; i < 2; ++i)
+        rt().services().jobs->submit([&] {
+            ++holding;
+            gate.wait();
+        });
+    ASSERT_TRUE(platform_test::waitFor([&] { return holding == 2; }));
+    auto waiting = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.open();
+    });
+    rt().setServices(platform::makeTestDeviceServices());  // the old pool shuts down
+    opener.join();
+    EXPECT_TRUE(waiting->isDone());
+    EXPECT_FALSE(waiting->asset());
+    EXPECT_EQ(waiting->error(), "the load was cancelled");
+
+    auto again = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    ASSERT_TRUE(platform_test::waitFor([&] { return again->isDone(); }));
+    ASSERT_TRUE(again->asset()) << again->error();
+    frames(1);
+    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Level").get(), again->asset().get());
+}
+
 TEST_F(ResourcesTest, LowMemoryNotifiesListenersUntilRemoved) {
     int calls = 0;
     int id = rt().onLowMemory([&] { ++calls; });
@@ -83,13 +118,13 @@ TEST_F(ResourcesTest, PicturesEncodeToPngAndLoadBackFromADeviceFile) {
     std::vector<std::uint8_t> png;
     std::string error;
     ASSERT_TRUE(rt().encodePng(image, png, error)) << error;
-    ASSERT_TRUE(engine::files::writeBytesAtomic(dir_ / "pic.png", png, error)) << error;
+    ASSERT_TRUE(platform::writeFileAtomically(dir_ / "pic.png", png, error)) << error;
     auto texture = rt().loadImageFile(dir_ / "pic.png", error);
     ASSERT_TRUE(texture) << error;
     EXPECT_EQ(texture->width(), 3);
     EXPECT_EQ(texture->image().rgba, image.rgba);
     EXPECT_FALSE(rt().loadImageFile(dir_ / "none.png", error));
     EXPECT_NE(error.find("none.png"), std::string::npos);
-    engine::files::writeBytesAtomic(dir_ / "junk.png", std::vector<std::uint8_t>{1, 2, 3}, error);
+    platform::writeFileAtomically(dir_ / "junk.png", std::vector<std::uint8_t>{1, 2, 3}, error);
     EXPECT_FALSE(rt().loadImageFile(dir_ / "junk.png", error));
 }

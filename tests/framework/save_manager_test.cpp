@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "framework/utilities/utilities.h"
 #include "framework_fixture.h"
+#include "platform/atomic_file.h"
 
 using engine::log::Level;
 using Quillon::SaveManager;
@@ -57,8 +58,8 @@ protected:
     }
     void writeScrambled(const std::string& plain) {
         std::string error;
-        ASSERT_TRUE(engine::files::writeTextAtomic(file(), *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key),
-                                                   error));
+        ASSERT_TRUE(platform::writeFileAtomically(file(), *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key),
+                                                  error));
     }
     void writeRaw(const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;

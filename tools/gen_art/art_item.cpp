@@ -1,21 +1,20 @@
 #include "art_item.h"
 
 #include "canvas.h"
-#include "file_output.h"
 
 namespace gen_art {
 
 std::vector<Job> jobs_for(const std::vector<ArtItem>& items, const std::filesystem::path& content_dir) {
-  std::vector<Job> jobs;
-  jobs.reserve(items.size());
-  for (const ArtItem& item : items) {
-    jobs.push_back({item.path, [item, content_dir] {
-                      Canvas canvas(item.width, item.height);
-                      item.draw(canvas.cr(), item.width, item.height);
-                      write_if_changed(content_dir / item.path, canvas.png());
-                    }});
-  }
-  return jobs;
+    std::vector<Job> jobs;
+    jobs.reserve(items.size());
+    for (const ArtItem& item : items) {
+        jobs.push_back({item.path, [item, content_dir] {
+                            Canvas canvas(item.width, item.height);
+                            item.draw(canvas.cr(), item.width, item.height);
+                            write_output(content_dir / item.path, canvas.png());
+                        }});
+    }
+    return jobs;
 }
 
 }  // namespace gen_art

@@ -13,9 +13,9 @@
 namespace gen_art {
 
 struct ArtItem {
-  std::string path;  // below the content folder, with extension
-  int width, height;
-  std::function<void(cairo_t*, double w, double h)> draw;
+    std::string path;  // below the content folder, with extension
+    int width, height;
+    std::function<void(cairo_t*, double w, double h)> draw;
 };
 
 // One job per item: draw on a transparent canvas, write the PNG if changed.

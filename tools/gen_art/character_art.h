@@ -19,9 +19,9 @@ inline constexpr int kPoseSize = 600;
 inline constexpr double kGroundY = 566;
 
 struct CharacterPngs {
-  std::string thumbnail;
-  std::vector<std::string> poses;    // dance poses 0..3
-  std::vector<std::string> singing;  // arrows 1..4
+    std::string thumbnail;
+    std::vector<std::string> poses;    // dance poses 0..3
+    std::vector<std::string> singing;  // arrows 1..4
 };
 
 // All pictures of character `number` as PNG bytes.

@@ -15,24 +15,38 @@ inline constexpr int kBodyShapeCount = 14;
 enum class EyeStyle { Big, Oval, Sleepy, Cyclops, Lashes, Screen, Sparkly, Dots };
 enum class MouthStyle { Smile, CatW, OpenSmile, Fang, Tongue, Grin, Beak };
 enum class Pattern { Plain, Belly, Spots, Stripes, Freckles, Panel };
-enum class HeadWear { None, TopHat, PartyHat, Crown, Bow, Headphones, Antennae, Beanie, Flower, Cap, Propeller, Sprout, Halo };
+enum class HeadWear {
+    None,
+    TopHat,
+    PartyHat,
+    Crown,
+    Bow,
+    Headphones,
+    Antennae,
+    Beanie,
+    Flower,
+    Cap,
+    Propeller,
+    Sprout,
+    Halo
+};
 enum class Extra { None, Glasses, Scarf, Bowtie };
 
 struct CharacterLook {
-  int number = 1;
-  BodyShape shape = BodyShape::Ball;
-  Rgb body;       // main fill
-  Rgb accent;     // belly, spots, inner ears
-  Rgb wear;       // hats, scarves, bows
-  Rgb wear2;      // second colour of accessories (bands, pompoms)
-  EyeStyle eyes = EyeStyle::Big;
-  MouthStyle mouth = MouthStyle::Smile;
-  Pattern pattern = Pattern::Plain;
-  HeadWear head = HeadWear::None;
-  Extra extra = Extra::None;
-  double width_scale = 1;   // body proportions, about 0.9 .. 1.1
-  double height_scale = 1;
-  bool cheeks = true;
+    int number = 1;
+    BodyShape shape = BodyShape::Ball;
+    Rgb body;    // main fill
+    Rgb accent;  // belly, spots, inner ears
+    Rgb wear;    // hats, scarves, bows
+    Rgb wear2;   // second colour of accessories (bands, pompoms)
+    EyeStyle eyes = EyeStyle::Big;
+    MouthStyle mouth = MouthStyle::Smile;
+    Pattern pattern = Pattern::Plain;
+    HeadWear head = HeadWear::None;
+    Extra extra = Extra::None;
+    double width_scale = 1;  // body proportions, about 0.9 .. 1.1
+    double height_scale = 1;
+    bool cheeks = true;
 };
 
 // number is 1..kCharacterCount (other numbers still give a valid look).

@@ -14,7 +14,7 @@ void paint_character(cairo_t* cr, const CharacterLook& look, const Pose& pose);
 // Where the top of the head ends up in a pose, in the painter's frame
 // (used to place music notes around a singing character).
 struct HeadPoint {
-  double x, y, half_w;
+    double x, y, half_w;
 };
 HeadPoint head_point(const CharacterLook& look, const Pose& pose);
 

@@ -16,29 +16,29 @@ namespace gen_art {
 using PathFn = std::function<void(cairo_t*)>;
 
 struct Box {
-  double x0, y0, x1, y1;
-  double w() const { return x1 - x0; }
-  double h() const { return y1 - y0; }
-  double cx() const { return (x0 + x1) / 2; }
-  double cy() const { return (y0 + y1) / 2; }
+    double x0, y0, x1, y1;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+    double cx() const { return (x0 + x1) / 2; }
+    double cy() const { return (y0 + y1) / 2; }
 };
 
 void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry);
 void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, double r);
 // Star with rounded tips; rotation 0 points the first tip straight up.
-void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-               double rotation_deg = 0, double roundness = 0.25);
+void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation_deg = 0,
+               double roundness = 0.25);
 // Heart centred at (cx, cy) fitting a box of size s.
 void heart_path(cairo_t* cr, double cx, double cy, double s);
 
 Box path_box(cairo_t* cr, const PathFn& path);
 
 struct CartoonStyle {
-  double outline = 10;         // stroke width of the ink line
-  double shade = 0.22;         // how much darker the lower-right crescent is
-  double shade_offset = 0.08;  // crescent thickness, fraction of the shape size
-  double highlight = 0.55;     // alpha of the glossy spot, 0 for none
-  bool outline_on = true;
+    double outline = 10;         // stroke width of the ink line
+    double shade = 0.22;         // how much darker the lower-right crescent is
+    double shade_offset = 0.08;  // crescent thickness, fraction of the shape size
+    double highlight = 0.55;     // alpha of the glossy spot, 0 for none
+    bool outline_on = true;
 };
 
 // Fills the path made by `path` in the cartoon style.

@@ -8,9 +8,23 @@
 namespace gen_art {
 
 enum class Glyph {
-  ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
-  Back, Settings, Home, Share, MusicOn, MusicOff, LongSoundOn, LongSoundOff, Close, Play,
-  Star, Grid, Lock,
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    Back,
+    Settings,
+    Home,
+    Share,
+    MusicOn,
+    MusicOff,
+    LongSoundOn,
+    LongSoundOff,
+    Close,
+    Play,
+    Star,
+    Grid,
+    Lock,
 };
 
 // Draws the glyph centred at (cx, cy) fitting a square of side `size`.

@@ -7,12 +7,12 @@
 namespace gen_art {
 
 struct Rgb {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 };
 
 // 0xRRGGBB literal to colour.
 constexpr Rgb hex(unsigned v, double a = 1.0) {
-  return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0, a};
+    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0, a};
 }
 
 Rgb mix(const Rgb& x, const Rgb& y, double t);

@@ -16,12 +16,12 @@ namespace gen_art {
 bool load_text_font(const std::filesystem::path& font_file);
 
 struct TextStyle {
-  double size = 48;
-  Rgb fill = hex(0xffffff);
-  Rgb fill_bottom = hex(0xffffff);  // vertical gradient to this colour
-  double outline = 0;               // ink line width, 0 for none
-  Rgb outline_colour = kInk;
-  double shadow = 0;                // drop shadow offset, 0 for none
+    double size = 48;
+    Rgb fill = hex(0xffffff);
+    Rgb fill_bottom = hex(0xffffff);  // vertical gradient to this colour
+    double outline = 0;               // ink line width, 0 for none
+    Rgb outline_colour = kInk;
+    double shadow = 0;  // drop shadow offset, 0 for none
 };
 
 // Draws UTF-8 text centred on x with its baseline at y; returns its width.

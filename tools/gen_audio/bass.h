@@ -19,9 +19,9 @@ constexpr int kBassSoundCount = 7;
 std::vector<Note> makeBassLine(Rng& rng, BassLine line, int low);
 
 struct BassParams {
-  BassSound sound = BassSound::Round;
-  double brightness = 0.5;  // filter cutoff / harmonics, 0..1
-  double glide = 0.0;       // seconds of slide into each note (sub and tuba)
+    BassSound sound = BassSound::Round;
+    double brightness = 0.5;  // filter cutoff / harmonics, 0..1
+    double glide = 0.0;       // seconds of slide into each note (sub and tuba)
 };
 
 // Adds the whole line into `out`, scaled by `gain`.

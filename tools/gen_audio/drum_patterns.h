@@ -13,9 +13,9 @@ enum class Groove { Pop, Disco, HipHop, Dembow, March, ShakerGroove, Toy, Rock, 
 constexpr int kGrooveCount = 9;
 
 struct Hit {
-  double beat;  // from the loop start, on the 16th grid
-  Drum drum;
-  double velocity;
+    double beat;  // from the loop start, on the 16th grid
+    Drum drum;
+    double velocity;
 };
 
 // `light` leaves out snare and fill (an intro section of a music track).

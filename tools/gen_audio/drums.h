@@ -9,18 +9,32 @@
 
 namespace gen_audio {
 
-enum class Drum { Kick, Snare, Clap, ClosedHat, OpenHat, Shaker, Rim, Woodblock, Cowbell, TomLow, TomHigh, Tambourine, Snap };
+enum class Drum {
+    Kick,
+    Snare,
+    Clap,
+    ClosedHat,
+    OpenHat,
+    Shaker,
+    Rim,
+    Woodblock,
+    Cowbell,
+    TomLow,
+    TomHigh,
+    Tambourine,
+    Snap
+};
 
 struct DrumKit {
-  double kickHz = 52;       // where the kick's pitch sweep ends
-  double kickDecay = 0.32;  // seconds
-  double kickClick = 0.3;   // level of the beater click
-  double snareHz = 190;     // body tone of the snare
-  double snareNoise = 0.7;  // noise share of the snare
-  double hatHz = 8000;      // centre of the hat noise band
-  double hatDecay = 0.04;   // closed hat, seconds
-  double woodHz = 1200;     // woodblock / rim pitch
-  double tomHz = 110;       // low tom; the high tom is a fifth above
+    double kickHz = 52;       // where the kick's pitch sweep ends
+    double kickDecay = 0.32;  // seconds
+    double kickClick = 0.3;   // level of the beater click
+    double snareHz = 190;     // body tone of the snare
+    double snareNoise = 0.7;  // noise share of the snare
+    double hatHz = 8000;      // centre of the hat noise band
+    double hatDecay = 0.04;   // closed hat, seconds
+    double woodHz = 1200;     // woodblock / rim pitch
+    double tomHz = 110;       // low tom; the high tom is a fifth above
 };
 
 DrumKit randomKit(Rng& rng);

@@ -9,8 +9,8 @@
 namespace gen_audio {
 
 struct Chord {
-  int root;                 // pitch class 0..11 (0 = C)
-  std::array<int, 3> tones; // pitch classes of the triad, root first
+    int root;                  // pitch class 0..11 (0 = C)
+    std::array<int, 3> tones;  // pitch classes of the triad, root first
 };
 
 // The chord sounding at `beat` (any beat; the progression repeats every loop).

@@ -13,11 +13,11 @@ namespace gen_audio {
 enum class Tone { Marimba, Bell, MusicBox, Kalimba, Pluck, Flute, ChipLead, ElectricPiano, Organ, Pad };
 
 struct ToneParams {
-  Tone kind = Tone::Marimba;
-  double brightness = 0.5;  // 0..1: more upper partials, higher filter cutoff
-  double decay = 1.0;       // scales ring time of struck and plucked tones
-  double vibrato = 0.0;     // depth in semitones (sustaining tones)
-  double detune = 0.0;      // cents between the layers of the pad and the lead
+    Tone kind = Tone::Marimba;
+    double brightness = 0.5;  // 0..1: more upper partials, higher filter cutoff
+    double decay = 1.0;       // scales ring time of struck and plucked tones
+    double vibrato = 0.0;     // depth in semitones (sustaining tones)
+    double detune = 0.0;      // cents between the layers of the pad and the lead
 };
 
 // Whether a tone keeps sounding while a note is held (flute, organ, pad, lead) rather

@@ -12,10 +12,10 @@
 namespace gen_audio {
 
 struct MelodyShape {
-  int low = 60, high = 79;     // MIDI range
-  double busy = 0.5;           // 0..1, how often beats split into shorter notes
-  bool allowSixteenths = true;
-  bool allowHeldNotes = true;  // notes may last two beats (sustaining sounds only)
+    int low = 60, high = 79;  // MIDI range
+    double busy = 0.5;        // 0..1, how often beats split into shorter notes
+    bool allowSixteenths = true;
+    bool allowHeldNotes = true;  // notes may last two beats (sustaining sounds only)
 };
 
 std::vector<Note> makeMelody(Rng& rng, const MelodyShape& shape);

@@ -9,8 +9,8 @@
 namespace gen_audio {
 
 struct Level {
-  double targetRms;  // linear, e.g. 0.1 = -20 dBFS
-  double ceiling;    // peak limit, linear, below full scale
+    double targetRms;  // linear, e.g. 0.1 = -20 dBFS
+    double ceiling;    // peak limit, linear, below full scale
 };
 
 // Finishes mono or linked stereo channels (all channels get the same gain).

@@ -9,7 +9,7 @@
 namespace gen_audio {
 
 struct StereoTrack {
-  std::vector<float> left, right;
+    std::vector<float> left, right;
 };
 
 // Track numbers 1..N are the character tracks; 0 is the test track "Music1".

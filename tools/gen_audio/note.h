@@ -4,10 +4,10 @@
 namespace gen_audio {
 
 struct Note {
-  double start = 0;     // beats
-  double length = 1;    // beats the note is held
-  int midi = 60;        // pitch (60 = middle C)
-  double velocity = 1;  // 0..1
+    double start = 0;     // beats
+    double length = 1;    // beats the note is held
+    int midi = 60;        // pitch (60 = middle C)
+    double velocity = 1;  // 0..1
 };
 
 }  // namespace gen_audio

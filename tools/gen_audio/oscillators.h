@@ -8,21 +8,21 @@ namespace gen_audio {
 
 // Phase accumulator in cycles [0, 1).
 class Phase {
- public:
-  explicit Phase(double start = 0.0) : phase_(start) {}
-  // Advances by one sample at `hz`; returns the phase before the step.
-  double step(double hz) {
-    double p = phase_;
-    inc_ = hz / kSampleRate;
-    phase_ += inc_;
-    phase_ -= static_cast<long>(phase_);
-    return p;
-  }
-  double increment() const { return inc_; }
+public:
+    explicit Phase(double start = 0.0) : phase_(start) {}
+    // Advances by one sample at `hz`; returns the phase before the step.
+    double step(double hz) {
+        double p = phase_;
+        inc_ = hz / kSampleRate;
+        phase_ += inc_;
+        phase_ -= static_cast<long>(phase_);
+        return p;
+    }
+    double increment() const { return inc_; }
 
- private:
-  double phase_;
-  double inc_ = 0.0;
+private:
+    double phase_;
+    double inc_ = 0.0;
 };
 
 inline double sine(double cycles) { return std::sin(kTwoPi * cycles); }
@@ -35,15 +35,15 @@ double polyBlepSquare(double phase, double increment, double width = 0.5);
 // Attack, decay to a sustain level, hold while the note lasts, release after it.
 // Attack and release are smooth (raised cosine), decay is exponential.
 struct Adsr {
-  double attack = 0.01;   // seconds
-  double decay = 0.1;     // seconds to fall by ~63% towards sustain
-  double sustain = 0.7;   // level 0..1
-  double release = 0.08;  // seconds after the note ends
+    double attack = 0.01;   // seconds
+    double decay = 0.1;     // seconds to fall by ~63% towards sustain
+    double sustain = 0.7;   // level 0..1
+    double release = 0.08;  // seconds after the note ends
 
-  // Level at time `t` seconds after the note starts, for a note held `held` seconds.
-  double at(double t, double held) const;
-  // How long the sound lasts in total.
-  double length(double held) const { return held + release; }
+    // Level at time `t` seconds after the note starts, for a note held `held` seconds.
+    double at(double t, double held) const;
+    // How long the sound lasts in total.
+    double length(double held) const { return held + release; }
 };
 
 // exp(-t / tau) with a short smooth start so percussive hits do not click.

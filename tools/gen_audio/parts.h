@@ -13,10 +13,10 @@ namespace gen_audio {
 enum class Layer { Beat, Bass, Melody, Voice };
 
 struct PartOptions {
-  double offsetBeats = 0;  // where the loop starts in the buffer
-  bool lastLoop = true;    // end the last notes inside the loop (no ringing past its end)
-  bool lightDrums = false; // intro of a music track: no backbeat, no fill
-  bool drumFill = true;
+    double offsetBeats = 0;   // where the loop starts in the buffer
+    bool lastLoop = true;     // end the last notes inside the loop (no ringing past its end)
+    bool lightDrums = false;  // intro of a music track: no backbeat, no fill
+    bool drumFill = true;
 };
 
 void renderBeat(const SetStyle& style, Rng& rng, const PartOptions& options, std::vector<float>& out);

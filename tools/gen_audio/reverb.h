@@ -7,8 +7,8 @@
 namespace gen_audio {
 
 struct ReverbSettings {
-  double size = 0.78;     // comb feedback, 0..0.95: longer tail when higher
-  double damping = 0.35;  // high-frequency loss in the tail, 0..1
+    double size = 0.78;     // comb feedback, 0..0.95: longer tail when higher
+    double damping = 0.35;  // high-frequency loss in the tail, 0..1
 };
 
 // Returns the wet signal only (left, right), same length as `dry`.

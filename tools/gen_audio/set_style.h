@@ -19,26 +19,26 @@ enum class MelodyMode { Lead, Arpeggio, Chords };
 enum class VoiceMode { Lead, Backing, Pad, Scat };
 
 struct SetStyle {
-  Genre genre;
-  Groove groove;
-  DrumKit kit;
-  bool drumFill;
+    Genre genre;
+    Groove groove;
+    DrumKit kit;
+    bool drumFill;
 
-  BassLine bassLine;
-  BassParams bass;
-  int bassLow;  // MIDI of the lowest root
+    BassLine bassLine;
+    BassParams bass;
+    int bassLow;  // MIDI of the lowest root
 
-  MelodyMode melodyMode;
-  ToneParams tone;
-  MelodyShape melodyShape;
-  ArpeggioOrder arpeggioOrder;
-  int arpeggioPerBeat;
-  std::vector<double> chordRhythm;  // onsets within each two-beat chord
+    MelodyMode melodyMode;
+    ToneParams tone;
+    MelodyShape melodyShape;
+    ArpeggioOrder arpeggioOrder;
+    int arpeggioPerBeat;
+    std::vector<double> chordRhythm;  // onsets within each two-beat chord
 
-  VoiceMode voiceMode;
-  SingerParams singer;
-  MelodyShape voiceShape;
-  std::vector<Syllable> syllables;  // sung in turn, one per note
+    VoiceMode voiceMode;
+    SingerParams singer;
+    MelodyShape voiceShape;
+    std::vector<Syllable> syllables;  // sung in turn, one per note
 };
 
 // `set` is the index of a group of four clips ((clip - 1) / 4); music uses its own range.

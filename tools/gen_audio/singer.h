@@ -14,24 +14,24 @@
 namespace gen_audio {
 
 struct Syllable {
-  Consonant consonant = Consonant::L;
-  Vowel vowel = Vowel::A;
+    Consonant consonant = Consonant::L;
+    Vowel vowel = Vowel::A;
 };
 
 struct SungNote {
-  Note note;
-  Syllable syllable;
+    Note note;
+    Syllable syllable;
 };
 
 struct SingerParams {
-  double formantScale = 1.0;  // > 1: smaller, younger-sounding character; < 1: bigger
-  double tilt = 1.1;          // harmonic k has level k^-tilt: lower is brighter
-  double breath = 0.05;       // breath noise relative to the voiced sound
-  double vibratoDepth = 0.3;  // semitones
-  double vibratoRate = 5.5;   // Hz
-  double glide = 0.05;        // seconds of slide between legato notes
-  double scoop = 0.0;         // semitones below pitch at the start of a detached note
-  double articulation = 0.9;  // fraction of each note's written length that is sung
+    double formantScale = 1.0;  // > 1: smaller, younger-sounding character; < 1: bigger
+    double tilt = 1.1;          // harmonic k has level k^-tilt: lower is brighter
+    double breath = 0.05;       // breath noise relative to the voiced sound
+    double vibratoDepth = 0.3;  // semitones
+    double vibratoRate = 5.5;   // Hz
+    double glide = 0.05;        // seconds of slide between legato notes
+    double scoop = 0.0;         // semitones below pitch at the start of a detached note
+    double articulation = 0.9;  // fraction of each note's written length that is sung
 };
 
 // Adds the sung line into `out` (mono, kSampleRate), scaled by `gain`.

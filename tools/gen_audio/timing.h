@@ -13,9 +13,9 @@ constexpr int kBeatsPerMinute = 120;
 constexpr int kBeatSamples = kSampleRate * 60 / kBeatsPerMinute;  // 22050
 constexpr int kBeatsPerBar = 4;
 constexpr int kLoopBars = 2;
-constexpr int kLoopBeats = kBeatsPerBar * kLoopBars;  // 8
+constexpr int kLoopBeats = kBeatsPerBar * kLoopBars;     // 8
 constexpr int kLoopSamples = kLoopBeats * kBeatSamples;  // 176400 = 4.0 s
-constexpr int kMusicLoops = 4;  // music tracks are 8 bars
+constexpr int kMusicLoops = 4;                           // music tracks are 8 bars
 
 static_assert(kSampleRate * 60 % kBeatsPerMinute == 0, "a beat must be a whole number of samples");
 

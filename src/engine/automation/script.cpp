@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "engine/automation/dump.h"
-#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "platform/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -192,7 +192,7 @@ bool ScriptRunner::execute(const ScriptLine& line) {
         }
         case Op::Dump: {
             std::string err;
-            if (!files::writeTextAtomic(line.argument, makeDump(rt_).dump(2) + "\n", err)) return fail(err);
+            if (!platform::writeFileAtomically(line.argument, makeDump(rt_).dump(2) + "\n", err)) return fail(err);
             log::info("dump written to {}", line.argument);
             break;
         }

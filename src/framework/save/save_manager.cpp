@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/utilities/utilities.h"
+#include "platform/atomic_file.h"
 
 namespace Quillon {
 
@@ -127,7 +128,7 @@ void SaveManager::Save() {
         return;
     }
     std::string error;
-    if (!engine::files::writeTextAtomic(SaveFilePath(), *scrambled, error))
+    if (!platform::writeFileAtomically(SaveFilePath(), *scrambled, error))
         engine::log::error("[SaveManager] Save file not written: {}", error);
 }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/desktop/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace platform {
 
@@ -55,8 +55,9 @@ bool DesktopNativeGallery::saveImageToGallery(std::string_view imagePath, std::s
     fs::path target = folder_ / (stem + ext);
     for (int n = 2; fs::exists(target, ec); ++n) target = folder_ / (stem + "-" + std::to_string(n) + ext);
 
-    if (auto error = copyFileAtomically(source, target)) {
-        log_(LogError, "Saving to the gallery failed: " + *error);
+    std::string error;
+    if (!copyFileAtomically(source, target, error)) {
+        log_(LogError, "Saving to the gallery failed: " + error);
         return false;
     }
     log_(LogInfo, "Saved to the gallery: " + target.string() +

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/desktop/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace platform {
 
@@ -30,9 +30,9 @@ ImagePickResult DesktopNativeImagePicker::pick(const std::string& destinationPat
     if (destinationPath.empty()) return {true, pickPath_.string()};
 
     fs::path destination(destinationPath);
-    if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), ec);
-    if (auto error = copyFileAtomically(pickPath_, destination)) {
-        log_(LogError, "Image picker: " + *error + ", cancelled");
+    std::string error;
+    if (!copyFileAtomically(pickPath_, destination, error)) {
+        log_(LogError, "Image picker: " + error + ", cancelled");
         return {};
     }
     log_(LogInfo, "Image picker: picked " + pickPath_.string());

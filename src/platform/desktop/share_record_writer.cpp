@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "platform/desktop/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace platform {
 
@@ -50,17 +50,18 @@ std::optional<fs::path> ShareRecordWriter::write(std::string_view target, const 
 
     nlohmann::json json = {{"target", target}, {"text", request.text}, {"subject", request.subject},
                            {"file", nullptr}, {"sourceFile", nullptr}};
+    std::string error;
     if (request.filePath) {
-        if (auto error = copyFileAtomically(*request.filePath, copy)) {
-            log_(LogError, "Share to " + std::string(target) + " failed: " + *error);
+        if (!copyFileAtomically(*request.filePath, copy, error)) {
+            log_(LogError, "Share to " + std::string(target) + " failed: " + error);
             return std::nullopt;
         }
         json["file"] = copy.filename().string();
         json["sourceFile"] = *request.filePath;
     }
-    if (auto error = writeFileAtomically(record, json.dump(2) + "\n")) {
+    if (!writeFileAtomically(record, json.dump(2) + "\n", error)) {
         if (request.filePath) fs::remove(copy, ec);
-        log_(LogError, "Share to " + std::string(target) + " failed: " + *error);
+        log_(LogError, "Share to " + std::string(target) + " failed: " + error);
         return std::nullopt;
     }
     log_(LogInfo, "Shared to " + std::string(target) + ": \"" + request.subject + "\" recorded in " + record.string());

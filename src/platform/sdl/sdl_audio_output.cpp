@@ -46,6 +46,10 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
     out->spec_.driver = driver ? driver : "?";
     out->spec_.mixingChannels = Mix_AllocateChannels(kInitialMixingChannels);
     out->channelOwner_.assign(out->spec_.mixingChannels, 0);
+    // SDL_mixer marks a paused channel with the tick count of the pause, and
+    // reads 0 as "not paused": a pause in the first millisecond after SDL
+    // started would be lost. Let the clock leave 0 before anything plays.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     return out;
 }
 

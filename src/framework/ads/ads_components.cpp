@@ -1,0 +1,10 @@
+#include "framework/ads/ads_components.h"
+
+#include "engine/component_registry.h"
+#include "framework/ads/mobile_ads_manager.h"
+
+namespace Quillon {
+
+void registerAdsComponents(engine::ComponentRegistry& r) { r.add<MobileAdsManager>("framework.MobileAdsManager"); }
+
+}  // namespace Quillon
