@@ -5,6 +5,7 @@
 
 #include <any>
 
+#include "framework/currency/currency_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "ui_scene_fixture.h"
 
@@ -19,10 +20,22 @@ const std::string kScene = R"(
     {"name": "Zoomer", "components": [{"type": "framework.Popup", "animType": "Zoom", "animDuration": 0.5,
         "animContainer": {"ref": "Canvas/Zoomer/Panel"}}], "children": [{"name": "Panel"}]},
     {"name": "Reward", "components": [{"type": "framework.Popup", "isRewardGrantedPopUp": true}]},
-    {"name": "Managers", "components": [{"type": "framework.PopupManager",
-        "popupIds": ["fader", "zoomer", "reward", "fader"],
-        "popups": [{"ref": "Canvas/Fader"}, {"ref": "Canvas/Zoomer"}, {"ref": "Canvas/Reward"}, {"ref": "Canvas/Zoomer"}]}]}
+    {"name": "Managers", "components": [{"type": "framework.PopupManager", "popupInfos": [
+        {"popupId": "fader", "popup": {"ref": "Canvas/Fader"}}, {"popupId": "zoomer", "popup": {"ref": "Canvas/Zoomer"}},
+        {"popupId": "reward", "popup": {"ref": "Canvas/Reward"}}, {"popupId": "fader", "popup": {"ref": "Canvas/Zoomer"}}]}]}
 )";
+
+// A popup subclass that keeps what its hooks were given.
+class RecordingPopup : public Popup {
+public:
+    std::vector<std::any> shownWith;
+    std::vector<bool> hidings;
+    void OnShowing(const std::vector<std::any>& inData) override { shownWith = inData; }
+    void OnHiding(bool cancelled) override {
+        hidings.push_back(cancelled);
+        Popup::OnHiding(cancelled);
+    }
+};
 
 struct Closed {
     int calls = 0;
@@ -201,4 +214,26 @@ TEST_F(PopupTest, TheRateUsOperationsOnlySayTheirRulesAreNotConfigured) {
         EXPECT_EQ(count(engine::log::Level::Info, std::string("rate-us rules are not configured; ") + op), 1);
         EXPECT_TRUE(manager().activePopups.empty());
     }
+}
+
+TEST_F(PopupTest, AFailedSpendOpensTheCurrencysPopupWithItsSettingsAndTheHooksHearShowAndHide) {
+    rt().registry().add<RecordingPopup>("test.RecordingPopup");
+    load(R"({"name": "NotEnough", "components": [{"type": "test.RecordingPopup"}]},
+        {"name": "Managers", "components": [
+            {"type": "framework.PopupManager", "popupInfos": [{"popupId": "not_enough", "popup": {"ref": "Canvas/NotEnough"}}]},
+            {"type": "framework.CurrencyManager", "currencyInfos": [{"id": "hints", "startingAmount": 0,
+                "settings": {"showNotEnoughCurrencyPopup": true, "notEnoughCurrencyPopupId": "not_enough"}}]}]})");
+    frames(1);
+    auto& popup = get<RecordingPopup>("NotEnough");
+    EXPECT_FALSE(get<Quillon::CurrencyManager>("Managers").TrySpend("hints", 1));
+    EXPECT_EQ(popup.state, State::Showing);
+    EXPECT_EQ(manager().activePopups.size(), 1u);
+    ASSERT_EQ(popup.shownWith.size(), 1u);
+    const auto* settings = std::any_cast<Quillon::CurrencyManager::Settings>(&popup.shownWith[0]);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->notEnoughCurrencyPopupId, "not_enough");
+
+    EXPECT_TRUE(manager().CloseActivePopup());
+    EXPECT_EQ(popup.hidings, std::vector<bool>{true});
+    EXPECT_TRUE(manager().activePopups.empty()) << "the base hook took it off the open list";
 }

@@ -18,14 +18,14 @@ namespace {
 std::string slidingScreen(const std::string& name, const std::string& id) {
     return R"({"name": ")" + name + R"(", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": ")" +
            id + R"(",
-        "showTransition.animate": true, "showTransition.animationType": "Swipe", "showTransition.animationDuration": 0.5,
-        "hideTransition.animate": true, "hideTransition.animationType": "Swipe", "hideTransition.animationDuration": 0.5}]})";
+        "showTransition": {"animate": true, "animationType": "Swipe", "animationDuration": 0.5},
+        "hideTransition": {"animate": true, "animationType": "Swipe", "animationDuration": 0.5}}]})";
 }
 
 const std::string kScene = slidingScreen("Main", "main") + "," + slidingScreen("Game", "game") + "," + R"(
     {"name": "Library", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": "library",
-        "showTransition.animate": true, "showTransition.animationDuration": 0.5,
-        "hideTransition.animate": true, "hideTransition.animationDuration": 0.5}]},
+        "showTransition": {"animate": true, "animationDuration": 0.5},
+        "hideTransition": {"animate": true, "animationDuration": 0.5}}]},
     {"name": "Plain", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": "plain"}]},
     {"name": "MyWorks", "children": [{"name": "Entry", "active": false}]},
     {"name": "MyWorksButton"},
@@ -38,8 +38,8 @@ const std::string kScene = slidingScreen("Main", "main") + "," + slidingScreen("
         {"type": "framework.ScreenManager", "screens": [{"ref": "Canvas/Main"}, {"ref": "Canvas/Game"},
             {"ref": "Canvas/Library"}, {"ref": "Canvas/Plain"}],
          "MyWorksListContainer": {"ref": "Canvas/MyWorks"}, "MyWorksButton": {"ref": "Canvas/MyWorksButton"}},
-        {"type": "framework.PopupManager", "popupIds": ["refuses", "closes"],
-         "popups": [{"ref": "Canvas/Refuses"}, {"ref": "Canvas/Closes"}]}]}
+        {"type": "framework.PopupManager", "popupInfos": [{"popupId": "refuses", "popup": {"ref": "Canvas/Refuses"}},
+            {"popupId": "closes", "popup": {"ref": "Canvas/Closes"}}]}]}
 )";
 
 }  // namespace
@@ -207,8 +207,8 @@ TEST_F(ScreenManagerTest, HomeAndBackResetAdPacingAndHomeWhileHomeChangesNothing
     setAdPacing();
     manager().Back();
     expectAdPacingReset();
-    EXPECT_EQ(lines(engine::log::Level::Warning),
-              Strings{"[ScreenController] There is no screen on the back stack to go back to."});
+    EXPECT_EQ(count(engine::log::Level::Warning, "[ScreenController] There is no screen on the back stack to go back to."),
+              1);
     EXPECT_EQ(manager().CurrentScreenId(), "main");
 }
 

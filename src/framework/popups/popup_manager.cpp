@@ -3,23 +3,20 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "framework/currency/currency_manager.h"
 
 namespace Quillon {
 
-void PopupManager::visitFields(engine::FieldVisitor& v) {
-    v.field("popupIds", sceneIds_);
-    v.field("popups", scenePopups_);
-}
+void PopupManager::visitFields(engine::FieldVisitor& v) { v.records("popupInfos", popupInfos); }
 
 void PopupManager::awake() {
     SingletonComponent::awake();
-    if (sceneIds_.size() != scenePopups_.size())
-        engine::log::error("[PopupController] {} popup ids for {} popups; the extra entries are left out",
-                           sceneIds_.size(), scenePopups_.size());
-    for (std::size_t i = 0; i < std::min(sceneIds_.size(), scenePopups_.size()); ++i)
-        popupInfos.push_back({sceneIds_[i], scenePopups_[i]});
-    sceneIds_.clear();
-    scenePopups_.clear();
+    // From the first popup manager on, a failed spend opens the currency's
+    // not-enough popup through whichever manager is live then.
+    CurrencyManager::SetNotEnoughCurrencyPopupHook(
+        [](const std::string& popupId, const CurrencyManager::Settings& settings) {
+            if (PopupManager::Exists()) PopupManager::Instance()->Show(popupId, {std::any(settings)}, {});
+        });
     for (const PopupInfo& info : popupInfos)
         if (Popup* popup = info.popup.get()) popup->Initialize();
 }

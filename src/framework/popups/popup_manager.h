@@ -5,13 +5,16 @@
 //   Quillon::PopupManager::Instance()->Show("level_selected", {std::any(levelId)},
 //       [](bool cancelled, const std::vector<std::any>& outData) { ... });
 //
-//   { "type": "framework.PopupManager", "popupIds": ["rateus", "level_selected"],
-//     "popups": [ {"ref": "Popups/RateUs"}, {"ref": "Popups/LevelSelected"} ] }
+//   { "type": "framework.PopupManager", "popupInfos": [
+//       { "popupId": "rateus", "popup": {"ref": "Popups/RateUs"} },
+//       { "popupId": "level_selected", "popup": {"ref": "Popups/LevelSelected"} } ] }
 //
-// In a scene, popupInfos is given as two lists of the same length: the ids
-// and the popups they name (the first match of an id wins). Buttons bind
-// "Show" with the popup id as the call's "argument". When the manager is
-// created it initialises every popup it names (switched off, Hidden).
+// The first entry of an id wins. Buttons bind "Show" with the popup id as the
+// call's "argument". When the manager is created it initialises every popup
+// it names (switched off, Hidden).
+//
+// The popups area also opens the currency's not-enough popups: a failed
+// spend shows the currency's popup id here, with its settings as the one input.
 //
 // PuanlamaPopUpGosterilsin and PuanlamaYapildiKaydiOlustur are the rate-us
 // operations for scene bindings; their rules are not configured here yet, so
@@ -30,7 +33,12 @@ namespace Quillon {
 
 struct PopupInfo {
     std::string popupId;
-    engine::Ref<Popup> popup;
+    engine::ComponentRef<Popup> popup;
+
+    void visitFields(engine::FieldVisitor& v) {
+        v.field("popupId", popupId);
+        v.field("popup", popup);
+    }
 };
 
 class PopupManager : public SingletonComponent<PopupManager> {
@@ -55,10 +63,6 @@ public:
 
 private:
     Popup* Find(const std::string& id) const;
-
-    // The scene's form of popupInfos, read into it when the manager is created.
-    std::vector<std::string> sceneIds_;
-    std::vector<engine::ComponentRef<Popup>> scenePopups_;
 };
 
 }  // namespace Quillon

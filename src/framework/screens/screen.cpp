@@ -15,25 +15,22 @@ constexpr engine::EnumName<Type> kTypes[] = {{Type::Fade, "Fade"}, {Type::Swipe,
 constexpr engine::EnumName<Style> kStyles[] = {
     {Style::Linear, "Linear"}, {Style::EaseIn, "EaseIn"}, {Style::EaseOut, "EaseOut"}, {Style::Custom, "Custom"}};
 
-void visitTransition(engine::FieldVisitor& v, const std::string& prefix, Screen::TransitionInfo& info) {
-    const std::string animate = prefix + ".animate", type = prefix + ".animationType",
-                      duration = prefix + ".animationDuration", style = prefix + ".animationStyle",
-                      curve = prefix + ".animationCurve", calls = prefix + ".onTransition";
-    v.field(animate.c_str(), info.animate);
-    engine::enumField(v, type.c_str(), info.animationType, kTypes);
-    v.field(duration.c_str(), info.animationDuration);
-    engine::enumField(v, style.c_str(), info.animationStyle, kStyles);
-    engine::curveField(v, curve.c_str(), info.animationCurve);
-    v.field(calls.c_str(), info.onTransitionCalls);
-}
-
 }  // namespace
+
+void Screen::TransitionInfo::visitFields(engine::FieldVisitor& v) {
+    v.field("animate", animate);
+    engine::enumField(v, "animationType", animationType, kTypes);
+    v.field("animationDuration", animationDuration);
+    engine::enumField(v, "animationStyle", animationStyle, kStyles);
+    engine::curveField(v, "animationCurve", animationCurve);
+    v.field("onTransition", onTransitionCalls);
+}
 
 void Screen::visitFields(engine::FieldVisitor& v) {
     AdjustRectTransformForSafeArea::visitFields(v);
     v.field("id", id);
-    visitTransition(v, "showTransition", showTransition);
-    visitTransition(v, "hideTransition", hideTransition);
+    v.record("showTransition", showTransition);
+    v.record("hideTransition", hideTransition);
 }
 
 void Screen::Show(bool back, bool immediate) {

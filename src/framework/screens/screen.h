@@ -8,10 +8,9 @@
 //   };
 //
 //   { "type": "framework.Screen", "id": "game",
-//     "showTransition.animate": true, "showTransition.animationType": "Swipe",
-//     "showTransition.animationDuration": 0.35, "showTransition.animationStyle": "EaseOut",
-//     "hideTransition.animate": true, "hideTransition.animationType": "Swipe",
-//     "hideTransition.animationDuration": 0.35, "hideTransition.onTransition": [ { "ref": ..., "method": ... } ] }
+//     "showTransition": { "animate": true, "animationType": "Swipe", "animationDuration": 0.35, "animationStyle": "EaseOut" },
+//     "hideTransition": { "animate": true, "animationType": "Swipe", "animationDuration": 0.35,
+//                         "onTransition": [ { "ref": ..., "method": ... } ] } }
 //
 // A hidden screen stays active with its canvas group at opacity 0, not
 // interactable and letting input through. A slide moves the screen by its
@@ -44,6 +43,10 @@ public:
         // Called at the end of every transition: listeners added by code, then the scene's calls.
         platform::ListenerList<> onTransition;
         engine::MethodBindings onTransitionCalls;
+
+        // Scene form: "animate", "animationType", "animationDuration", "animationStyle",
+        // "animationCurve" (a flat key list) and "onTransition" (calls).
+        void visitFields(engine::FieldVisitor& v);
     };
 
     std::string id;
