@@ -7,6 +7,8 @@
 
 #include "framework/currency/currency_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/popups/settings_popup.h"
+#include "framework/sound/sound_manager.h"
 #include "ui_scene_fixture.h"
 
 using Quillon::Popup;
@@ -236,4 +238,28 @@ TEST_F(PopupTest, AFailedSpendOpensTheCurrencysPopupWithItsSettingsAndTheHooksHe
     EXPECT_TRUE(manager().CloseActivePopup());
     EXPECT_EQ(popup.hidings, std::vector<bool>{true});
     EXPECT_TRUE(manager().activePopups.empty()) << "the base hook took it off the open list";
+}
+
+TEST_F(PopupTest, TheSettingsPopupShowsTheSoundSwitchesAndFlipsThem) {
+    load(R"({"name": "Settings", "components": [{"type": "framework.SettingsPopup",
+            "musicToggle": {"ref": "Canvas/Settings/Music"}, "soundToggle": {"ref": "Canvas/Settings/Sound"}}],
+         "children": [{"name": "Music", "components": [{"type": "framework.ToggleSlider"}]},
+                      {"name": "Sound", "components": [{"type": "framework.ToggleSlider"}]}]},
+        {"name": "Managers", "components": [{"type": "framework.SoundManager"},
+            {"type": "framework.PopupManager", "popupInfos": [{"popupId": "settings", "popup": {"ref": "Canvas/Settings"}}]}]})");
+    frames(1);
+    auto& sounds = get<Quillon::SoundManager>("Managers");
+    sounds.SetSoundTypeOnOff(Quillon::SoundType::Music, false);
+    manager().Show("settings");
+    frames(1);
+    auto& music = get<Quillon::ToggleSlider>("Settings/Music");
+    auto& sound = get<Quillon::ToggleSlider>("Settings/Sound");
+    EXPECT_FALSE(music.IsOn);
+    EXPECT_TRUE(sound.IsOn);
+    EXPECT_FALSE(sounds.IsMusicOn()) << "setting the switches changed nothing";
+
+    music.Toggle();
+    EXPECT_TRUE(sounds.IsMusicOn());
+    sound.SetToggle(false, false);
+    EXPECT_FALSE(sounds.IsSoundEffectsOn());
 }

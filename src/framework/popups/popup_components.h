@@ -1,5 +1,5 @@
 // Registers the popups area for scene files ("framework.Popup",
-// "framework.PopupManager").
+// "framework.PopupManager", "framework.SettingsPopup").
 #pragma once
 
 namespace engine {
