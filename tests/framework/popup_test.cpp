@@ -149,7 +149,11 @@ TEST_F(PopupTest, TheCallbackHearsOnceHowThePopupWasClosed) {
     };
     const Case cases[] = {
         {"cancelled", [](Popup& p) { p.Hide(true); }, true, {}},
-        {"with data", [](Popup& p) { p.Hide(false, {std::any(std::string("a")), std::any(std::string("b"))}); }, false,
+        {"with data",
+         [](Popup& p) {
+             p.Hide(false, {std::any(std::string("a")), std::any(std::string("b"))});
+         },
+         false,
          {"a", "b"}},
         {"with an action", [](Popup& p) { p.HideWithAction("play"); }, false, {"play"}},
     };

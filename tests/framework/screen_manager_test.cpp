@@ -16,8 +16,8 @@ using Strings = std::vector<std::string>;
 namespace {
 
 std::string slidingScreen(const std::string& name, const std::string& id) {
-    return R"({"name": ")" + name + R"(", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": ")" +
-           id + R"(",
+    return R"({"name": ")" + name +
+           R"(", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": ")" + id + R"(",
         "showTransition": {"animate": true, "animationType": "Swipe", "animationDuration": 0.5},
         "hideTransition": {"animate": true, "animationType": "Swipe", "animationDuration": 0.5}}]})";
 }
@@ -56,7 +56,8 @@ protected:
         frames(1);  // the manager starts
         switching_ = manager().OnSwitchingScreens.subscribe(
             [this](const std::string& from, const std::string& to) { events.push_back(from + ">" + to); });
-        showing_ = manager().OnShowingScreen.subscribe([this](const std::string& id) { events.push_back("show " + id); });
+        showing_ = manager().OnShowingScreen.subscribe(
+            [this](const std::string& id) { events.push_back("show " + id); });
     }
     ScreenManager& manager() { return get<ScreenManager>("Managers"); }
     PopupManager& popups() { return get<PopupManager>("Managers"); }
@@ -207,8 +208,9 @@ TEST_F(ScreenManagerTest, HomeAndBackResetAdPacingAndHomeWhileHomeChangesNothing
     setAdPacing();
     manager().Back();
     expectAdPacingReset();
-    EXPECT_EQ(count(engine::log::Level::Warning, "[ScreenController] There is no screen on the back stack to go back to."),
-              1);
+    EXPECT_EQ(
+        count(engine::log::Level::Warning, "[ScreenController] There is no screen on the back stack to go back to."),
+        1);
     EXPECT_EQ(manager().CurrentScreenId(), "main");
 }
 
@@ -225,8 +227,8 @@ TEST_F(ScreenManagerTest, AnUnknownIdLogsTwoErrorsAndKeepsTheCurrentScreen) {
 TEST_F(ScreenManagerTest, BackKeyClosesTheTopPopupElseLeavesFromHomeElseGoesBack) {
     struct Case {
         const char* name;
-        const char* screen;         // shown first
-        Strings popupsOpen;         // opened in this order
+        const char* screen;  // shown first
+        Strings popupsOpen;  // opened in this order
         const char* sceneAfter;
         const char* screenAfter;
         Strings popupsOpenAfter;

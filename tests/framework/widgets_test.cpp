@@ -70,7 +70,8 @@ TEST_F(WidgetsTest, ProgressRingTurnsTheFirstHalfThenTheSecond) {
     struct Case {
         float progress, first, second;
     };
-    for (const Case& c : {Case{0.75f, 0, 90}, Case{0.25f, 90, 180}, Case{1, 0, 0}, Case{1.5f, 0, 0}, Case{-1, 180, 180}}) {
+    for (const Case& c :
+         {Case{0.75f, 0, 90}, Case{0.25f, 90, 180}, Case{1, 0, 0}, Case{1.5f, 0, 0}, Case{-1, 180, 180}}) {
         SCOPED_TRACE(c.progress);
         ring.SetProgress(c.progress);
         EXPECT_EQ(at("Ring/A").rect().rotation, c.first);

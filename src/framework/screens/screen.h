@@ -8,7 +8,8 @@
 //   };
 //
 //   { "type": "framework.Screen", "id": "game",
-//     "showTransition": { "animate": true, "animationType": "Swipe", "animationDuration": 0.35, "animationStyle": "EaseOut" },
+//     "showTransition": { "animate": true, "animationType": "Swipe", "animationDuration": 0.35,
+//                         "animationStyle": "EaseOut" },
 //     "hideTransition": { "animate": true, "animationType": "Swipe", "animationDuration": 0.35,
 //                         "onTransition": [ { "ref": ..., "method": ... } ] } }
 //

@@ -9,7 +9,8 @@
 //
 //   { "type": "framework.ScreenManager", "homeScreenId": "main",
 //     "screens": [ {"ref": "Canvas/Main"}, {"ref": "Canvas/Game"} ],
-//     "MyWorksListContainer": {"ref": "Canvas/Main/MyWorks/Content"}, "MyWorksButton": {"ref": "Canvas/Main/MyWorksButton"} }
+//     "MyWorksListContainer": {"ref": "Canvas/Main/MyWorks/Content"},
+//     "MyWorksButton": {"ref": "Canvas/Main/MyWorksButton"} }
 //
 // Buttons bind "Show" and "BackTo" with the screen id as the call's
 // "argument", and "Back" and "Home" without one.

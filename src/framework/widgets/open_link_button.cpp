@@ -7,7 +7,8 @@
 namespace Quillon {
 
 void OpenLinkButton::start() {
-    if (auto* button = object().getComponent<engine::Button>()) click_ = button->onClick.subscribe([this] { OpenLink(); });
+    if (auto* button = object().getComponent<engine::Button>())
+        click_ = button->onClick.subscribe([this] { OpenLink(); });
 }
 
 void OpenLinkButton::OpenLink() {

@@ -99,8 +99,8 @@ void UILine::BuildMesh(engine::UiMesh& mesh) const {
             const float turn = std::atan2(cross(in, out), dot(in, out));  // signed, counter-clockwise positive
             if (std::fabs(turn) > 1e-4f) {
                 const engine::Vec2 outer = leftOf(in) * (turn > 0 ? -1.f : 1.f);
-                const int sectorSteps =
-                    std::max(1, static_cast<int>(std::ceil(static_cast<float>(steps) * std::fabs(turn) / kPi - 1e-4f)));
+                const int sectorSteps = std::max(
+                    1, static_cast<int>(std::ceil(static_cast<float>(steps) * std::fabs(turn) / kPi - 1e-4f)));
                 line.sector(points[i], std::atan2(outer.y, outer.x), turn, sectorSteps);
             }
         }
