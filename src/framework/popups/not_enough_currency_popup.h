@@ -17,13 +17,10 @@
 #pragma once
 #include "engine/fields.h"
 #include "engine/handle.h"
+#include "engine/ui/text.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/popups/popup.h"
 #include "platform/listener_list.h"
-
-namespace engine {
-class Text;
-}
 
 namespace Quillon {
 
