@@ -10,7 +10,7 @@ void DemoProgress::visitFields(engine::FieldVisitor& v) {
     v.field("ringProgress", ringProgress);
 }
 
-void DemoProgress::onEnable() {
+void DemoProgress::start() {
     if (ProgressBar* b = bar.get()) b->SetProgressAnimated(0, barProgress, barDuration);
     if (ProgressRing* r = ring.get()) r->SetProgress(ringProgress);
 }

@@ -1,6 +1,6 @@
-// DemoProgress: sets the framework page's progress widgets going: the bar
-// fills from 0 to barProgress over barDuration seconds whenever the object is
-// enabled, and the ring shows ringProgress.
+// DemoProgress: sets the framework page's progress widgets going when it
+// starts (after the widgets have woken): the bar fills from 0 to barProgress
+// over barDuration seconds and the ring shows ringProgress.
 //
 //   { "type": "framework.demo.Progress", "bar": {"ref": "./Bar"}, "ring": {"ref": "./Ring"},
 //     "barProgress": 0.8, "barDuration": 1.5, "ringProgress": 0.65 }
@@ -21,7 +21,7 @@ public:
     float ringProgress = 0.65f;
 
     void visitFields(engine::FieldVisitor& v) override;
-    void onEnable() override;
+    void start() override;
 };
 
 }  // namespace Quillon
