@@ -10,8 +10,13 @@
 #include <string>
 
 #include "e2e/app_runner.h"
+#include "e2e/screenshot_pixels.h"
 
 namespace {
+
+using e2e::near;
+using e2e::pixel;
+using e2e::Rgb;
 
 const std::string kPage = "Gallery/Framework/Page/";
 
@@ -37,25 +42,13 @@ bool musicPlaying(const nlohmann::json& dump) {
     return false;
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixel(const platform::Image& img, int px, int py) {
-    const std::uint8_t* p = img.pixel(px, py);
-    return {p[0], p[1], p[2]};
-}
-
-bool near(Rgb a, Rgb b, int tolerance = 8) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 const Rgb kHome{0x8e, 0x6b, 0xff}, kFade{0x2f, 0xbf, 0x71}, kSwipe{0x4d, 0x9c, 0xff}, kWhite{0xff, 0xff, 0xff};
 
 }  // namespace
 
 TEST(GalleryFrameworkE2E, ScreensPopupsCurrencySoundAndListAndARestartKeepsWhatWasSaved) {
     e2e::AppRunner runner("gallery_framework");
+    const std::string fling = "down 0 540 1700\nmove 0 540 1650\nmove 0 540 1500\nmove 0 540 1380\nup 0 540 1380\n";
     auto run = runner.run(R"(frames 3
 click FrameworkButton
 frames 5
@@ -123,25 +116,8 @@ frames 20
 dump musicOff
 back
 frames 25
-# The long list: five quick upward flings.
-down 0 540 1700
-move 0 540 1650
-move 0 540 1500
-move 0 540 1380
-up 0 540 1380
-frames 10
-down 0 540 1700
-move 0 540 1650
-move 0 540 1500
-move 0 540 1380
-up 0 540 1380
-frames 10
-down 0 540 1700
-move 0 540 1650
-move 0 540 1500
-move 0 540 1380
-up 0 540 1380
-frames 60
+# The long list: three quick upward flings.
+)" + fling + "frames 10\n" + fling + "frames 10\n" + fling + R"(frames 60
 dump scrolled
 screenshot scrolled
 quit
