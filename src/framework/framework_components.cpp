@@ -4,6 +4,7 @@
 #include "framework/ads/ads_components.h"
 #include "framework/animation/animation_components.h"
 #include "framework/currency/currency_components.h"
+#include "framework/demo/demo_components.h"
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
 #include "framework/popups/popup_components.h"
@@ -29,6 +30,7 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerWidgetComponents(r);
     registerScreenComponents(r);
     registerPopupComponents(r);
+    registerDemoComponents(r);
 }
 
 }  // namespace Quillon

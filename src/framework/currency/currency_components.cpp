@@ -7,7 +7,9 @@
 namespace Quillon {
 
 void registerCurrencyComponents(engine::ComponentRegistry& r) {
-    r.add<CurrencyManager>("framework.CurrencyManager");
+    // Controls give through "Give" with "id;amount" as the call's argument.
+    r.add<CurrencyManager>("framework.CurrencyManager")
+        .method("Give", static_cast<void (CurrencyManager::*)(const std::string&)>(&CurrencyManager::Give));
     r.add<CurrencyText>("framework.CurrencyText");
 }
 

@@ -11,6 +11,9 @@
 //   currency->Give("coins", 10);
 //   platform::Subscription sub = currency->OnCurrencyChanged.subscribe([](const std::string& id) { ... });
 //
+//   "onClick": [ { "ref": "Managers", "component": "framework.CurrencyManager", "method": "Give",
+//                  "argument": "hints;3" } ]
+//
 // A currency exists when it is configured and has a balance. Starting amounts
 // apply only when the save file has no section; a configured currency missing
 // from a saved section has no balance and every call on it logs the

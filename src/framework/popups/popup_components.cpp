@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/component_registry.h"
+#include "framework/popups/not_enough_currency_popup.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/popups/settings_popup.h"
@@ -24,6 +25,9 @@ void addPopup(engine::ComponentRegistry& r, const std::string& name) {
 void registerPopupComponents(engine::ComponentRegistry& r) {
     addPopup<Popup>(r, "framework.Popup");
     addPopup<SettingsPopup>(r, "framework.SettingsPopup");
+    addPopup<NotEnoughCurrencyPopup>(r, "framework.NotEnoughCurrencyPopup");
+    r.addMethod("framework.NotEnoughCurrencyPopup", "OnRewardAdButtonClick",
+                [](engine::Component& c) { static_cast<NotEnoughCurrencyPopup&>(c).OnRewardAdButtonClick(); });
 
     const std::string manager = "framework.PopupManager";
     r.add<PopupManager>(manager)

@@ -33,12 +33,6 @@ void ScreenManager::start() {
     Show(homeScreenId, false, true);
 }
 
-void ScreenManager::update() {
-    // The back key is read here until the scene's back-key owner hands it over;
-    // OnBackKey() is then what that owner calls.
-    if (engine::Runtime::current().input().backKeyReleased()) OnBackKey();
-}
-
 void ScreenManager::OnBackKey() {
     if (PopupManager::Exists() && PopupManager::Instance()->CloseActivePopup()) return;
     if (CurrentScreenId() == homeScreenId) engine::Runtime::current().loadScene(kOpeningScene);

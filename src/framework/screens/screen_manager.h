@@ -19,10 +19,12 @@
 // home screen is shown at once. The device back key closes the top popup
 // (PopupManager), else on the home screen leaves the coloring book for the
 // opening scene "YeniAcilisEkran", else goes back one screen (OnBackKey).
+// The manager is its scene's back-key owner (engine/back_key_owner.h).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "engine/back_key_owner.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "framework/screens/screen.h"
@@ -31,7 +33,7 @@
 
 namespace Quillon {
 
-class ScreenManager : public SingletonComponent<ScreenManager> {
+class ScreenManager : public SingletonComponent<ScreenManager>, public engine::BackKeyOwner {
 public:
     static constexpr const char* kOpeningScene = "YeniAcilisEkran";
 
@@ -61,10 +63,11 @@ public:
 
     // What the device back key does here.
     void OnBackKey();
+    // The engine calls this in a frame in which the key was released.
+    void onBackKey() override { OnBackKey(); }
 
     void visitFields(engine::FieldVisitor& v) override;
     void start() override;
-    void update() override;
 
 private:
     void Show(const std::string& screenId, bool back, bool immediate);
