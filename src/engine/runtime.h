@@ -74,6 +74,9 @@ public:
 
     // Display.
     Vec2 screenSize() const;
+    // The part of the screen clear of notches and bars, in screen pixels with
+    // y down like every screen position (y is the inset from the top); the
+    // whole screen unless set.
     Rect safeArea() const;
     void setSafeArea(std::optional<Rect> area) { safeArea_ = area; }
     // Sleep time-out: -1 never sleeps (as the usual "never" constant), otherwise the system default.

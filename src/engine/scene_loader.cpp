@@ -1,6 +1,7 @@
 #include "engine/scene_loader.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -174,6 +175,11 @@ public:
             std::string path = refPath(name, call);
             if (!call.contains("method") || !call["method"].is_string()) fail(name, "every call needs a \"method\" text");
             std::string method = call["method"].get<std::string>();
+            std::optional<std::string> argument;
+            if (call.contains("argument")) {
+                if (!call["argument"].is_string()) fail(name, "\"argument\" must be a text");
+                argument = call["argument"].get<std::string>();
+            }
             std::string type;
             if (call.contains("component")) {
                 if (!call["component"].is_string()) fail(name, "\"component\" must be a type name");
@@ -183,12 +189,15 @@ public:
             r.path = path;
             r.componentType = type;
             const ComponentRegistry& registry = ctx_.registry;
-            r.bindComponent = [&v, i, method, &registry](Object* o, const std::string& wanted) {
+            r.bindComponent = [&v, i, method, argument, &registry](Object* o, const std::string& wanted) {
                 for (auto& c : o->components()) {
                     if (!wanted.empty() && c->typeName() != wanted) continue;
-                    if (!registry.hasMethod(c->typeName(), method)) continue;
+                    bool offered = argument ? registry.hasTextMethod(c->typeName(), method)
+                                            : registry.hasMethod(c->typeName(), method);
+                    if (!offered) continue;
                     v[i].target = Ref<Component>(c);
                     v[i].method = method;
+                    v[i].argument = argument;
                     return true;
                 }
                 return false;

@@ -6,8 +6,11 @@
 #include "framework/currency/currency_components.h"
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
+#include "framework/popups/popup_components.h"
 #include "framework/save/save_components.h"
+#include "framework/screens/screen_components.h"
 #include "framework/sound/sound_components.h"
+#include "framework/widgets/widget_components.h"
 #include "framework/workers/worker_components.h"
 
 namespace Quillon {
@@ -23,6 +26,9 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerWorkerComponents(r);
     registerCurrencyComponents(r);
     registerSoundComponents(r);
+    registerWidgetComponents(r);
+    registerScreenComponents(r);
+    registerPopupComponents(r);
 }
 
 }  // namespace Quillon
