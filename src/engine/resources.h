@@ -5,6 +5,7 @@
 //   auto poses = rt.resources().loadAll<Texture>("1_Karakterler/7/2");
 //   auto req = rt.resources().loadAsync<BytesAsset>("Levels/12_bytes");   // on the jobs pool
 //   if (req->isDone()) use(req->asset());
+//   auto once = rt.resources().readAsync<BytesAsset>("Levels/12_bytes");  // the same, never cached
 //
 // unload(path) forgets one cached asset (its memory goes once the last user
 // lets go, and the next load reads the file again); unloadUnused() forgets
@@ -96,43 +97,15 @@ public:
     // happens at once.
     template <class T>
     std::shared_ptr<ResourceRequest<T>> loadAsync(const std::string& path) {
-        auto request = std::make_shared<ResourceRequest<T>>();
-        std::string key = keyOf<T>(path);
-        if (auto it = cache_.find(key); it != cache_.end()) {
-            request->finish(std::static_pointer_cast<T>(it->second), "");
-            return request;
-        }
-        auto file = resolve(path, T::extensions());
-        if (!jobs_) {
-            std::string error;
-            auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
-            if (!file) error = "no file for this path";
-            if (asset) cache_.emplace(key, asset);
-            request->finish(asset, error);
-            return request;
-        }
-        auto pending = std::make_shared<PendingLoad<T>>(request);
-        platform::JobPool* jobs = jobs_;
-        std::weak_ptr<void> alive = alive_;
-        jobs_->submit(
-            [this, jobs, alive, pending, path, file, key] {
-                std::string error;
-                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
-                if (!file) error = "no file for this path";
-                // Queued for the cache before the request reads done, so the
-                // frame after isDone() finds the asset cached.
-                if (asset)
-                    jobs->postToMainThread([this, alive, key, asset] {
-                        if (!alive.expired()) cache_.emplace(key, asset);
-                    });
-                pending->request->finish(asset, error);
-            },
-            [pending](const std::string& error) {
-                if (!error.empty() && !pending->request->isDone()) pending->request->finish(nullptr, error);
-            });
-        return request;
+        return startAsync<T>(path, true);
     }
-
+    // As loadAsync, but the asset neither comes from nor joins the cache: the
+    // request holds the only reference, so its memory goes as soon as the
+    // caller lets go of it. For large one-shot reads (level files).
+    template <class T>
+    std::shared_ptr<ResourceRequest<T>> readAsync(const std::string& path) {
+        return startAsync<T>(path, false);
+    }
     // The pool that loadAsync() uses (the device services' one); may be null.
     void setJobPool(platform::JobPool* jobs) { jobs_ = jobs; }
 
@@ -146,6 +119,44 @@ public:
     std::vector<std::string> folderEntries(const std::string& path, const std::vector<std::string>& endings) const;
 
 private:
+    template <class T>
+    std::shared_ptr<ResourceRequest<T>> startAsync(const std::string& path, bool cached) {
+        auto request = std::make_shared<ResourceRequest<T>>();
+        std::string key = keyOf<T>(path);
+        if (auto it = cache_.find(key); cached && it != cache_.end()) {
+            request->finish(std::static_pointer_cast<T>(it->second), "");
+            return request;
+        }
+        auto file = resolve(path, T::extensions());
+        if (!jobs_) {
+            std::string error;
+            auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+            if (!file) error = "no file for this path";
+            if (asset && cached) cache_.emplace(key, asset);
+            request->finish(asset, error);
+            return request;
+        }
+        auto pending = std::make_shared<PendingLoad<T>>(request);
+        platform::JobPool* jobs = jobs_;
+        std::weak_ptr<void> alive = alive_;
+        jobs_->submit(
+            [this, jobs, alive, pending, path, file, key, cached] {
+                std::string error;
+                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+                if (!file) error = "no file for this path";
+                // Queued for the cache before the request reads done, so the
+                // frame after isDone() finds the asset cached.
+                if (asset && cached)
+                    jobs->postToMainThread([this, alive, key, asset] {
+                        if (!alive.expired()) cache_.emplace(key, asset);
+                    });
+                pending->request->finish(asset, error);
+            },
+            [pending](const std::string& error) {
+                if (!error.empty() && !pending->request->isDone()) pending->request->finish(nullptr, error);
+            });
+        return request;
+    }
     template <class T>
     static std::string keyOf(const std::string& path) {
         return std::string(typeid(T).name()) + ":" + path;
