@@ -97,9 +97,9 @@ void PictureScrollArea::OnPointerDown(engine::PointerEventData& e) {
 
 void PictureScrollArea::OnBeginDrag(engine::PointerEventData& e) {
     if (!acceptsInput()) return;
-    Pointer* p = tracked(e.pointerId);
-    if (!p) return;
-    p->position = e.position;
+    // The stored position stays the one before this movement; the drag event
+    // that follows moves it, so a pan takes the whole movement since the press.
+    if (!tracked(e.pointerId)) return;
     if (state_ == State::Click) {
         state_ = State::Move;
         beginPan();
