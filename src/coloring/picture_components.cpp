@@ -2,6 +2,7 @@
 
 #include "coloring/picture_area.h"
 #include "coloring/picture_creator.h"
+#include "coloring/picture_demo.h"
 #include "coloring/picture_image.h"
 #include "coloring/picture_scroll_area.h"
 #include "engine/component_registry.h"
@@ -13,6 +14,7 @@ void registerPictureComponents(engine::ComponentRegistry& r) {
     r.add<PictureImage>("PictureImage");
     r.add<PictureScrollArea>("PictureScrollArea");
     r.add<PictureArea>("PictureArea");
+    r.add<PictureDemo>("PictureDemo");
 }
 
 }  // namespace coloring
