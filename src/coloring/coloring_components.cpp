@@ -3,6 +3,7 @@
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
 #include "coloring/load_manager.h"
+#include "coloring/picture_components.h"
 #include "engine/runtime.h"
 
 namespace coloring {
@@ -12,6 +13,7 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<GameManager>("GameManager");
     r.add<LoadManager>("LoadManager");
     r.add<GameEventManager>("GameEventManager");
+    registerPictureComponents(r);
 }
 
 }  // namespace coloring

@@ -265,6 +265,7 @@ void Runtime::handleEvents() {
             case T::PointerDown: input_.pointerDown(e.pointer, {e.x, e.y}); break;
             case T::PointerMove: input_.pointerMove(e.pointer, {e.x, e.y}); break;
             case T::PointerUp: input_.pointerUp(e.pointer, {e.x, e.y}); break;
+            case T::Wheel: input_.wheel({e.x, e.y}, e.wheel); break;
             case T::BackKeyDown: input_.backDown(); break;
             case T::BackKeyUp: input_.backUp(); break;
             case T::Pause: setPaused(true); break;
