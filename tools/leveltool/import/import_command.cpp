@@ -123,9 +123,12 @@ bool prepareOutput(const Options& o, OutputPaths& p, std::string& error) {
         return false;
     }
     p.resourcePath = rel;
-    fs::create_directories(out.parent_path(), ec);
-    if (ec || !fs::is_directory(out.parent_path())) {
-        error = "cannot write to " + out.parent_path().string() + (ec ? ": " + ec.message() : "");
+    // The folders are made only when the files are written; here it is
+    // enough that the nearest existing one is a folder.
+    fs::path existing = out.parent_path();
+    while (!fs::exists(existing, ec) && existing.has_relative_path()) existing = existing.parent_path();
+    if (!fs::is_directory(existing, ec)) {
+        error = "cannot write to " + out.parent_path().string() + ": " + existing.string() + " is not a folder";
         return false;
     }
     if (fs::is_directory(p.descriptor) || fs::is_directory(p.bytes)) {
