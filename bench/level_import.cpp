@@ -28,19 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// The importer tests' photo-like scene as RGBA for the PNG encoder.
-platform::Image photoLikeRgba(int size) {
-    level_import::RgbImage rgb = level_import_test::photoLike(size, size, 11);
-    platform::Image img;
-    img.width = img.height = size;
-    img.rgba.resize(static_cast<std::size_t>(size) * size * 4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(size) * size; ++i) {
-        std::copy_n(&rgb.rgb[i * 3], 3, &img.rgba[i * 4]);
-        img.rgba[i * 4 + 3] = 255;
-    }
-    return img;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +36,7 @@ int main(int argc, char** argv) {
     auto codec = platform::makeSdlImageCodec();
     std::vector<std::uint8_t> png;
     std::string error;
-    if (!codec->encodePng(photoLikeRgba(size), png, error)) {
+    if (!codec->encodePng(level_import_test::photoLike(size, size, 11), png, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -62,7 +49,7 @@ int main(int argc, char** argv) {
 
     // Baseline: decoding the PNG, the best of three.
     double decode = 1e9;
-    level_import::RgbImage picture;
+    platform::Image picture;
     for (int i = 0; i < 3; ++i) {
         auto t = Clock::now();
         if (!level_import::loadImageFile(pngPath, picture, error)) {

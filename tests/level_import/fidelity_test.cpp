@@ -13,7 +13,7 @@ struct Fidelity {
     double outlineShare = 0;  // pixels no region paints
 };
 
-Fidelity measure(const coloring::LevelFileData& level, const RgbImage& source) {
+Fidelity measure(const coloring::LevelFileData& level, const platform::Image& source) {
     Raster raster = rasterize(level);
     Fidelity f;
     std::size_t painted = 0, outline = 0;
@@ -36,13 +36,13 @@ Fidelity measure(const coloring::LevelFileData& level, const RgbImage& source) {
 
 struct PictureCase {
     const char* name;
-    std::function<RgbImage()> make;
+    std::function<platform::Image()> make;
 };
 
 class FullPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(FullPicture, LooksLikeItsSourceWithThinOutlinesAndReadableLabels) {
-    RgbImage source = GetParam().make();
+    platform::Image source = GetParam().make();
     level_import::ImportReport report;
     coloring::LevelFileData level = importOrFail(source, quietSettings(), &report);
     ASSERT_EQ(level.imageWidth, source.width);
@@ -72,7 +72,7 @@ TEST(Import, LargerPicturesAreScaledDownToTheLongestSide) {
 }
 
 TEST(Import, SameInputGivesTheSameLevel) {
-    RgbImage source = photoLike(160, 120, 3);
+    platform::Image source = photoLike(160, 120, 3);
     level_import::ImportSettings one = quietSettings(), many = quietSettings();
     one.threads = 1;
     many.threads = 4;
@@ -82,10 +82,10 @@ TEST(Import, SameInputGivesTheSameLevel) {
 // Line art: black lines enclose the regions, the reference gives their colours.
 TEST(Import, LineArtRegionsAreTheAreasBetweenTheLinesInTheReferencesColours) {
     const Rgb yellow{240, 220, 40}, green{60, 170, 70}, blue{50, 80, 200};
-    RgbImage art = filled(160, 160, {255, 255, 255});
+    platform::Image art = filled(160, 160, {255, 255, 255});
     paint(art, {0, 0, 0}, disc(80, 80, 40, 43));
     paint(art, {10, 10, 10}, box(20, 0, 23, 160));
-    RgbImage reference = filled(160, 160, blue);
+    platform::Image reference = filled(160, 160, blue);
     paint(reference, green, box(0, 0, 21, 160));
     paint(reference, yellow, disc(80, 80, 0, 42));
     // The reference need not be exact: a stray speck of another colour inside the circle.

@@ -61,19 +61,18 @@ TEST(ImageInput, DecodesAPngAndLaysTransparencyOverWhite) {
     ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(rgba, png, error)) << error;
     platform_test::TempDir dir;
     platform_test::writeFile(dir / "p.png", std::string(png.begin(), png.end()));
-    level_import::RgbImage img;
+    platform::Image img;
     ASSERT_TRUE(level_import::loadImageFile(dir / "p.png", img, error)) << error;
     ASSERT_EQ(img.width, 2);
     ASSERT_EQ(img.height, 1);
-    EXPECT_EQ(std::vector<std::uint8_t>(img.rgb.begin(), img.rgb.end()),
-              (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255}));
+    EXPECT_EQ(img.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 255, 255}));
 }
 
 TEST(ImageInput, DownscaleAveragesTheCoveredArea) {
-    level_import::RgbImage img(4, 2);
+    platform::Image img = level_import::opaqueImage(4, 2);
     for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 2; ++y) img.pixel(x, y)[0] = x < 2 ? 0 : 200;
-    level_import::RgbImage half = level_import::downscaleToFit(img, 2);
+        for (int y = 0; y < 2; ++y) level_import::pixelAt(img, x, y)[0] = x < 2 ? 0 : 200;
+    platform::Image half = level_import::downscaleToFit(img, 2);
     ASSERT_EQ(half.width, 2);
     ASSERT_EQ(half.height, 1);
     EXPECT_EQ(half.pixel(0, 0)[0], 0);

@@ -34,14 +34,10 @@ CommandRun runImportWith(std::vector<std::string> words) {
     return r;
 }
 
-void writePng(const fs::path& path, const RgbImage& img) {
-    platform::Image rgba;
-    rgba.width = img.width;
-    rgba.height = img.height;
-    for (std::size_t i = 0; i < img.rgb.size(); i += 3) rgba.rgba.insert(rgba.rgba.end(), {img.rgb[i], img.rgb[i + 1], img.rgb[i + 2], 255});
+void writePng(const fs::path& path, const platform::Image& img) {
     std::vector<std::uint8_t> png;
     std::string error;
-    ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(rgba, png, error)) << error;
+    ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(img, png, error)) << error;
     platform_test::writeFile(path, std::string(png.begin(), png.end()));
 }
 
@@ -97,9 +93,9 @@ TEST_F(ImportCommand, IdAndResourceRootChooseTheDescriptorsLines) {
 }
 
 TEST_F(ImportCommand, LineArtWithAColourReference) {
-    RgbImage art = filled(80, 80, {255, 255, 255});
+    platform::Image art = filled(80, 80, {255, 255, 255});
     paint(art, {0, 0, 0}, box(39, 0, 41, 80));
-    RgbImage reference = filled(80, 80, {230, 60, 40});
+    platform::Image reference = filled(80, 80, {230, 60, 40});
     paint(reference, {40, 90, 220}, box(40, 0, 80, 80));
     writePng(dir / "lines.png", art);
     writePng(dir / "colors.png", reference);

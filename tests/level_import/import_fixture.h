@@ -15,13 +15,13 @@
 #include "leveltool/import/color_science.h"
 #include "leveltool/import/level_hit_test.h"
 #include "leveltool/import/level_importer.h"
-#include "leveltool/import/rgb_image.h"
+#include "platform/image.h"
 #include "test_pictures.h"
 
 namespace level_import_test {
 
 // The colour of a picture pixel (origin bottom-left) in the source image.
-inline Rgb sourceAt(const RgbImage& img, int px, int py) {
+inline Rgb sourceAt(const platform::Image& img, int px, int py) {
     const std::uint8_t* p = img.pixel(px, img.height - 1 - py);
     return {p[0], p[1], p[2]};
 }
@@ -105,7 +105,7 @@ inline level_import::ImportSettings quietSettings() {
     return s;
 }
 
-inline coloring::LevelFileData importOrFail(const RgbImage& img, const level_import::ImportSettings& s,
+inline coloring::LevelFileData importOrFail(const platform::Image& img, const level_import::ImportSettings& s,
                                             level_import::ImportReport* reportOut = nullptr) {
     coloring::LevelFileData level;
     level_import::ImportReport report;

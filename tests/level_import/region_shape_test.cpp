@@ -24,7 +24,7 @@ int regionShowing(const coloring::LevelFileData& level, const Raster& raster, in
 }
 
 TEST(RegionShape, RingAroundDiscKeepsTheDiscOutOfTheRingsTriangles) {
-    RgbImage img = filled(120, 120, kWhite);
+    platform::Image img = filled(120, 120, kWhite);
     paint(img, kRed, disc(60, 60, 20, 42));
     paint(img, kBlue, disc(60, 60, 0, 20));
     level_import::ImportSettings s = quietSettings();
@@ -60,7 +60,7 @@ TEST(RegionShape, RingAroundDiscKeepsTheDiscOutOfTheRingsTriangles) {
 }
 
 TEST(RegionShape, TwoTouchingSquaresGetAnOutlineBetweenThemButNoneAtThePictureEdge) {
-    RgbImage img = filled(100, 60, kRed);
+    platform::Image img = filled(100, 60, kRed);
     paint(img, kBlue, box(50, 0, 100, 60));
     coloring::LevelFileData level = importOrFail(img, quietSettings());
     expectPlayable(level);
@@ -97,7 +97,7 @@ struct SmallAreaCase {
 class SmallAreas : public testing::TestWithParam<SmallAreaCase> {};
 
 TEST_P(SmallAreas, AreJoinedToTheirSurroundings) {
-    RgbImage img = filled(90, 90, kWhite);
+    platform::Image img = filled(90, 90, kWhite);
     paint(img, kGreen, box(50, 10, 85, 45));
     paint(img, kBlack, GetParam().area);
     coloring::LevelFileData level = importOrFail(img, quietSettings());

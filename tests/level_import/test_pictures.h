@@ -9,25 +9,25 @@
 #include <cstdint>
 #include <functional>
 
-#include "leveltool/import/rgb_image.h"
+#include "leveltool/import/image_input.h"
+#include "platform/image.h"
 
 namespace level_import_test {
 
-using level_import::RgbImage;
 using Rgb = std::array<std::uint8_t, 3>;
 
-inline RgbImage filled(int w, int h, Rgb c) {
-    RgbImage img(w, h);
+inline platform::Image filled(int w, int h, Rgb c) {
+    platform::Image img = level_import::opaqueImage(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) std::copy(c.begin(), c.end(), img.pixel(x, y));
+        for (int x = 0; x < w; ++x) std::copy(c.begin(), c.end(), level_import::pixelAt(img, x, y));
     return img;
 }
 
 // Paints the pixels (rows from the top) for which inside(x, y) holds.
-inline void paint(RgbImage& img, Rgb c, const std::function<bool(int, int)>& inside) {
+inline void paint(platform::Image& img, Rgb c, const std::function<bool(int, int)>& inside) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (inside(x, y)) std::copy(c.begin(), c.end(), img.pixel(x, y));
+            if (inside(x, y)) std::copy(c.begin(), c.end(), level_import::pixelAt(img, x, y));
 }
 
 inline std::function<bool(int, int)> disc(double cx, double cy, double r0, double r1) {
@@ -41,8 +41,8 @@ inline std::function<bool(int, int)> box(int x0, int y0, int x1, int y1) {
     return [=](int x, int y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
 }
 
-inline RgbImage photoLike(int w, int h, std::uint32_t seed = 7) {
-    RgbImage img(w, h);
+inline platform::Image photoLike(int w, int h, std::uint32_t seed = 7) {
+    platform::Image img = level_import::opaqueImage(w, h);
     std::uint32_t state = seed;
     auto grain = [&] {
         state = state * 1664525u + 1013904223u;
@@ -78,7 +78,7 @@ inline RgbImage photoLike(int w, int h, std::uint32_t seed = 7) {
                 double spec = std::pow(light, 30) * 180;
                 r = 200 * (0.3 + 0.7 * light) + spec, g = 40 * (0.3 + 0.7 * light) + spec, b = 45 * (0.3 + 0.7 * light) + spec;
             }
-            std::uint8_t* p = img.pixel(x, y);
+            std::uint8_t* p = level_import::pixelAt(img, x, y);
             p[0] = clamp8(r + grain());
             p[1] = clamp8(g + grain());
             p[2] = clamp8(b + grain());
@@ -86,8 +86,8 @@ inline RgbImage photoLike(int w, int h, std::uint32_t seed = 7) {
     return img;
 }
 
-inline RgbImage flatArt(int w, int h) {
-    RgbImage img = filled(w, h, {140, 200, 240});
+inline platform::Image flatArt(int w, int h) {
+    platform::Image img = filled(w, h, {140, 200, 240});
     auto sx = [w](double f) { return static_cast<int>(f * w); };
     auto sy = [h](double f) { return static_cast<int>(f * h); };
     paint(img, {70, 160, 60}, box(0, sy(0.7), w, h));

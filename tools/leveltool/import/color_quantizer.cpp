@@ -33,7 +33,7 @@ struct Sample {
 
 }  // namespace
 
-bool quantizeColors(const RgbImage& image, int colors, QuantizedImage& out, std::string& error) {
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error) {
     if (image.empty() || colors < kMinColors || colors > kMaxColors) {
         error = "cannot reduce colours: empty picture or colour count outside " + std::to_string(kMinColors) + ".." +
                 std::to_string(kMaxColors);
@@ -45,7 +45,7 @@ bool quantizeColors(const RgbImage& image, int colors, QuantizedImage& out, std:
     std::vector<Sample> samples;
     std::vector<std::int32_t> pixelBin(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* p = &image.rgb[i * 3];
+        const std::uint8_t* p = &image.rgba[i * 4];
         int bin = binOf(p);
         pixelBin[i] = bin;
         if (sampleOfBin[bin] < 0) {

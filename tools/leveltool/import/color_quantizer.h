@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "leveltool/import/rgb_image.h"
+#include "platform/image.h"
 
 namespace level_import {
 
@@ -29,6 +29,6 @@ struct QuantizedImage {
     std::vector<std::array<std::uint8_t, 3>> palette;  // fewer than asked when the picture has fewer colours
 };
 
-bool quantizeColors(const RgbImage& image, int colors, QuantizedImage& out, std::string& error);
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error);
 
 }  // namespace level_import

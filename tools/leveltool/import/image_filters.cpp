@@ -5,6 +5,7 @@
 #include <vector>
 #include <utility>
 
+#include "leveltool/import/image_input.h"
 #include "leveltool/import/parallel_for.h"
 
 namespace level_import {
@@ -28,8 +29,8 @@ inline std::uint8_t median9(std::uint8_t* p) {
 
 }  // namespace
 
-RgbImage medianFilter3(const RgbImage& image, int threads) {
-    RgbImage out(image.width, image.height);
+platform::Image medianFilter3(const platform::Image& image, int threads) {
+    platform::Image out = opaqueImage(image.width, image.height);
     const int w = image.width, h = image.height;
     constexpr int kRowsPerItem = 32;
     parallelFor(static_cast<std::size_t>((h + kRowsPerItem - 1) / kRowsPerItem), threads, [&](int, std::size_t item) {
@@ -37,15 +38,15 @@ RgbImage medianFilter3(const RgbImage& image, int threads) {
         for (int y = static_cast<int>(item) * kRowsPerItem; y < yEnd; ++y) {
             const std::uint8_t* rows[3] = {image.pixel(0, std::max(0, y - 1)), image.pixel(0, y),
                                            image.pixel(0, std::min(h - 1, y + 1))};
-            std::uint8_t* o = out.pixel(0, y);
+            std::uint8_t* o = pixelAt(out, 0, y);
             for (int x = 0; x < w; ++x) {
-                const int cols[3] = {3 * std::max(0, x - 1), 3 * x, 3 * std::min(w - 1, x + 1)};
+                const int cols[3] = {4 * std::max(0, x - 1), 4 * x, 4 * std::min(w - 1, x + 1)};
                 for (int c = 0; c < 3; ++c) {
                     std::uint8_t v[9];
                     int k = 0;
                     for (const std::uint8_t* row : rows)
                         for (int col : cols) v[k++] = row[col + c];
-                    o[3 * x + c] = median9(v);
+                    o[4 * x + c] = median9(v);
                 }
             }
         }
@@ -93,14 +94,14 @@ void boxMean(const std::vector<float>& in, std::vector<float>& out, int w, int h
 
 }  // namespace
 
-RgbImage adaptiveSmooth(const RgbImage& image, int radius, double noiseVariance, int threads) {
+platform::Image adaptiveSmooth(const platform::Image& image, int radius, double noiseVariance, int threads) {
     const int w = image.width, h = image.height;
     const std::size_t n = static_cast<std::size_t>(w) * h;
-    RgbImage out(w, h);
+    platform::Image out = opaqueImage(w, h);
     std::vector<float> value(n), square(n), mean(n), meanSquare(n);
     for (int c = 0; c < 3; ++c) {
         for (std::size_t i = 0; i < n; ++i) {
-            value[i] = image.rgb[i * 3 + c];
+            value[i] = image.rgba[i * 4 + c];
             square[i] = value[i] * value[i];
         }
         boxMean(value, mean, w, h, radius, threads);
@@ -108,7 +109,7 @@ RgbImage adaptiveSmooth(const RgbImage& image, int radius, double noiseVariance,
         for (std::size_t i = 0; i < n; ++i) {
             float variance = std::max(0.f, meanSquare[i] - mean[i] * mean[i]);
             float keep = variance / (variance + static_cast<float>(noiseVariance));
-            out.rgb[i * 3 + c] =
+            out.rgba[i * 4 + c] =
                 static_cast<std::uint8_t>(std::clamp(std::lround(mean[i] + keep * (value[i] - mean[i])), 0L, 255L));
         }
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/image_codec.h"
@@ -73,11 +74,20 @@ bool checkSize(std::int64_t w, std::int64_t h, std::string& error) {
 
 }  // namespace
 
+platform::Image opaqueImage(int width, int height) {
+    platform::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
 bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
     return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
 }
 
-bool loadImageFile(const std::filesystem::path& path, RgbImage& out, std::string& error) {
+bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error) {
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || !std::filesystem::is_regular_file(path, ec)) {
@@ -110,17 +120,18 @@ bool loadImageFile(const std::filesystem::path& path, RgbImage& out, std::string
         error = path.string() + ": " + error;
         return false;
     }
-    out = RgbImage(decoded.width, decoded.height);
     const std::size_t n = static_cast<std::size_t>(decoded.width) * decoded.height;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* s = &decoded.rgba[i * 4];
-        int a = s[3];
-        for (int c = 0; c < 3; ++c) out.rgb[i * 3 + c] = static_cast<std::uint8_t>((s[c] * a + 255 * (255 - a) + 127) / 255);
+        std::uint8_t* p = &decoded.rgba[i * 4];
+        int a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 255 * (255 - a) + 127) / 255);
+        p[3] = 255;
     }
+    out = std::move(decoded);
     return true;
 }
 
-RgbImage downscaleToFit(const RgbImage& image, int maxSide) {
+platform::Image downscaleToFit(const platform::Image& image, int maxSide) {
     int longest = std::max(image.width, image.height);
     if (longest <= maxSide || maxSide <= 0) return image;
     double scale = static_cast<double>(maxSide) / longest;
@@ -128,7 +139,7 @@ RgbImage downscaleToFit(const RgbImage& image, int maxSide) {
     int h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
     w = std::min(w, maxSide);
     h = std::min(h, maxSide);
-    RgbImage out(w, h);
+    platform::Image out = opaqueImage(w, h);
     // Each output pixel averages the source area it covers, with partial
     // source pixels weighted by their overlap.
     const double sx = static_cast<double>(image.width) / w, sy = static_cast<double>(image.height) / h;
@@ -146,21 +157,21 @@ RgbImage downscaleToFit(const RgbImage& image, int maxSide) {
                     weight += wgt;
                 }
             }
-            std::uint8_t* o = out.pixel(x, y);
+            std::uint8_t* o = pixelAt(out, x, y);
             for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / weight), 0L, 255L));
         }
     }
     return out;
 }
 
-RgbImage resampleTo(const RgbImage& image, int width, int height) {
+platform::Image resampleTo(const platform::Image& image, int width, int height) {
     if (image.width == width && image.height == height) return image;
-    RgbImage out(width, height);
+    platform::Image out = opaqueImage(width, height);
     for (int y = 0; y < height; ++y) {
         int sy = std::min(image.height - 1, static_cast<int>((y + 0.5) * image.height / height));
         for (int x = 0; x < width; ++x) {
             int sx = std::min(image.width - 1, static_cast<int>((x + 0.5) * image.width / width));
-            std::copy_n(image.pixel(sx, sy), 3, out.pixel(x, y));
+            std::copy_n(image.pixel(sx, sy), 3, pixelAt(out, x, y));
         }
     }
     return out;

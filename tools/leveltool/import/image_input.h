@@ -1,6 +1,6 @@
 // Reading the importer's input pictures and bringing them to working size.
 //
-//   level_import::RgbImage art;
+//   platform::Image art;
 //   std::string error;
 //   if (!level_import::loadImageFile(path, art, error)) fail(error);
 //   art = level_import::downscaleToFit(art, 1024);
@@ -14,9 +14,16 @@
 #include <span>
 #include <string>
 
-#include "leveltool/import/rgb_image.h"
+#include "platform/image.h"
 
 namespace level_import {
+
+// An opaque black picture to draw into, and writable access to its pixels
+// (the importer keeps alpha at 255 throughout).
+platform::Image opaqueImage(int width, int height);
+inline std::uint8_t* pixelAt(platform::Image& image, int x, int y) {
+    return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+}
 
 inline constexpr std::int64_t kMaxInputPixels = 64'000'000;
 inline constexpr std::uintmax_t kMaxInputFileBytes = 256u << 20;
@@ -25,14 +32,14 @@ inline constexpr std::uintmax_t kMaxInputFileBytes = 256u << 20;
 // header cut short.
 bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 
-bool loadImageFile(const std::filesystem::path& path, RgbImage& out, std::string& error);
+bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error);
 
 // Area-averaged reduction so the longer side is at most `maxSide`; smaller
 // pictures come back unchanged.
-RgbImage downscaleToFit(const RgbImage& image, int maxSide);
+platform::Image downscaleToFit(const platform::Image& image, int maxSide);
 
 // Resampling to an exact size (nearest pixel), for a colour reference that
 // does not match its line art.
-RgbImage resampleTo(const RgbImage& image, int width, int height);
+platform::Image resampleTo(const platform::Image& image, int width, int height);
 
 }  // namespace level_import

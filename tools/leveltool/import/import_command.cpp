@@ -165,7 +165,7 @@ int runImport(std::span<char*> args) {
     o.settings.progress = [](const std::string& line) { std::cerr << "import: " << line << "\n"; };
 
     const auto start = std::chrono::steady_clock::now();
-    level_import::RgbImage picture, reference;
+    platform::Image picture, reference;
     std::cerr << "import: reading " << (o.lineart.empty() ? o.image : o.lineart) << "\n";
     bool loaded = level_import::loadImageFile(o.lineart.empty() ? o.image : o.lineart, picture, error) &&
                   (o.lineart.empty() || level_import::loadImageFile(o.colorsFrom, reference, error));

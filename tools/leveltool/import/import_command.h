@@ -8,7 +8,9 @@
 // path, without a final line feed) and DIR/NAME_bytes (the level file), each
 // atomically. The resource path is the --out path relative to the resource
 // root (default: the parent of DIR), with '/' separators, which is where
-// the app looks the level up. Progress and a summary go to stderr; --stats
+// the app looks the level up. Line art brings its own lines, so there
+// --line-width defaults to 0 (no outline beyond the drawn lines); pictures
+// get 2 px outlines. Progress and a summary go to stderr; --stats
 // also prints the summary as JSON on stdout. Exit status 0 on success, 1 on
 // any error, which leaves no file behind.
 #pragma once

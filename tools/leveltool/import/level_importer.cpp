@@ -65,13 +65,13 @@ std::vector<Lab> toLab(const Palette& palette) {
 
 // Each palette colour becomes the mean of the source pixels painted with it,
 // the closest single colour to what those regions showed.
-void refinePalette(const RegionMap& map, const RgbImage& source, Palette& palette) {
+void refinePalette(const RegionMap& map, const platform::Image& source, Palette& palette) {
     std::vector<std::array<std::int64_t, 4>> sum(palette.size(), {0, 0, 0, 0});
     for (std::size_t i = 0; i < map.labels.size(); ++i) {
         std::int32_t l = map.labels[i];
         if (l < 0) continue;
         auto& s = sum[map.colorOf[l]];
-        for (int c = 0; c < 3; ++c) s[c] += source.rgb[i * 3 + c];
+        for (int c = 0; c < 3; ++c) s[c] += source.rgba[i * 4 + c];
         ++s[3];
     }
     for (std::size_t k = 0; k < palette.size(); ++k)
@@ -172,7 +172,7 @@ bool checkSettings(const ImportSettings& s, std::string& error) {
     return true;
 }
 
-bool importPicture(const RgbImage& picture, const ImportSettings& settings, coloring::LevelFileData& out,
+bool importPicture(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
                    ImportReport& report, std::string& error) {
     if (!checkSettings(settings, error)) return false;
     if (picture.empty()) {
@@ -180,9 +180,9 @@ bool importPicture(const RgbImage& picture, const ImportSettings& settings, colo
         return false;
     }
     Stages stages(settings, report);
-    RgbImage scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+    platform::Image scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
                                  [&] { return downscaleToFit(picture, settings.maxSize); });
-    RgbImage smooth = stages.run("smooth", "smoothing", [&] {
+    platform::Image smooth = stages.run("smooth", "smoothing", [&] {
         return adaptiveSmooth(medianFilter3(scaled, settings.threads), kSmoothRadius, kSmoothEpsilon, settings.threads);
     });
     QuantizedImage q;
@@ -201,7 +201,7 @@ bool importPicture(const RgbImage& picture, const ImportSettings& settings, colo
     return finishLevel(map, palette, settings, stages, out, report);
 }
 
-bool importLineArt(const RgbImage& art, const RgbImage& reference, const ImportSettings& settings,
+bool importLineArt(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
                    coloring::LevelFileData& out, ImportReport& report, std::string& error) {
     if (!checkSettings(settings, error)) return false;
     if (art.empty() || reference.empty()) {
@@ -209,13 +209,13 @@ bool importLineArt(const RgbImage& art, const RgbImage& reference, const ImportS
         return false;
     }
     Stages stages(settings, report);
-    RgbImage lines = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+    platform::Image lines = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
                                 [&] { return downscaleToFit(art, settings.maxSize); });
-    RgbImage colors = resampleTo(downscaleToFit(reference, settings.maxSize), lines.width, lines.height);
+    platform::Image colors = resampleTo(downscaleToFit(reference, settings.maxSize), lines.width, lines.height);
     RegionMap map = stages.run("regions", "finding the areas the lines enclose", [&] {
         std::vector<std::uint8_t> isLine(static_cast<std::size_t>(lines.width) * lines.height);
         for (std::size_t i = 0; i < isLine.size(); ++i) {
-            const std::uint8_t* p = &lines.rgb[i * 3];
+            const std::uint8_t* p = &lines.rgba[i * 4];
             isLine[i] = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000 < kLineLuminance;
         }
         return connectedRegions(lines.width, lines.height, isLine, 1);

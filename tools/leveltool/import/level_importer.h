@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
-#include "leveltool/import/rgb_image.h"
+#include "platform/image.h"
 
 namespace level_import {
 
@@ -55,10 +55,10 @@ struct ImportReport {
 // Checks the ranges; the message names the setting.
 bool checkSettings(const ImportSettings& settings, std::string& error);
 
-bool importPicture(const RgbImage& picture, const ImportSettings& settings, coloring::LevelFileData& out,
+bool importPicture(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
                    ImportReport& report, std::string& error);
 
-bool importLineArt(const RgbImage& art, const RgbImage& reference, const ImportSettings& settings,
+bool importLineArt(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
                    coloring::LevelFileData& out, ImportReport& report, std::string& error);
 
 }  // namespace level_import
