@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "coloring/level_format/level_file_writer.h"
+#include "coloring/level_format/level_file_output.h"
 #include "leveltool/import/image_input.h"
 #include "leveltool/import/level_importer.h"
 #include "level_import/test_pictures.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     }
     double import = seconds(start);
     auto t = Clock::now();
-    coloring::writeLevelFile(level, dir / "photo_bytes", error);
+    coloring::writeLevelFile(dir / "photo_bytes", level, error);
     double write = seconds(t);
     auto fileBytes = std::filesystem::file_size(dir / "photo_bytes");
     std::filesystem::remove_all(dir);

@@ -9,6 +9,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/utilities/utilities.h"
 #include "framework_fixture.h"
+#include "platform/atomic_file.h"
 #include "platform/desktop/curl_https_client.h"
 #include "platform/loopback_http_server.h"
 #include "platform/temp_dir.h"
@@ -55,8 +56,8 @@ protected:
     }
     void writeSave(const std::string& plain) {
         std::string error;
-        ASSERT_TRUE(engine::files::writeTextAtomic(dir_ / "data/save.txt",
-                                                   *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key), error))
+        ASSERT_TRUE(platform::writeFileAtomically(dir_ / "data/save.txt",
+                                                  *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key), error))
             << error;
     }
     std::string readSave() const {

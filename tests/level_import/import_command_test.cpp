@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "coloring/level_format/level_file_reader.h"
+#include "import_fixture.h"
 #include "leveltool/import/import_command.h"
 #include "platform/image_codec.h"
 #include "platform/temp_dir.h"
-#include "test_pictures.h"
 
 namespace level_import_test {
 namespace {
@@ -74,7 +75,15 @@ TEST_F(ImportCommand, WritesTheDescriptorAndTheLevelFile) {
     EXPECT_GT(intAt(bytes, 8), 1);
     EXPECT_LE(intAt(bytes, 8), 12);
 
+    // The file reads back as a playable level, labels and all.
+    coloring::LevelFileData parsed;
+    std::string error;
+    const std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
+    ASSERT_TRUE(coloring::parseLevelFile(raw, parsed, error)) << error;
+    expectPlayable(parsed);
+
     nlohmann::json stats = nlohmann::json::parse(r.out);
+    EXPECT_EQ(stats["regions"].get<std::size_t>(), parsed.regions.size());
     EXPECT_GT(stats["regions"].get<int>(), 5);
     EXPECT_EQ(stats["colors"].get<int>(), intAt(bytes, 8));
     EXPECT_EQ(stats["fileBytes"].get<std::size_t>(), bytes.size());

@@ -1,61 +1,71 @@
 #include "coloring/level_format/level_file_writer.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
-
-#include "platform/atomic_file.h"
 
 namespace coloring {
 namespace {
 
-void putInt(std::vector<std::uint8_t>& out, std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-}
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    void putInt(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        out_.insert(out_.end(), {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                 static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)});
+    }
+    void putCount(std::size_t n) { putInt(static_cast<std::int32_t>(n)); }
+    void putFloat(float v) { putInt(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(v))); }
 
-void putFloat(std::vector<std::uint8_t>& out, float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, 4);
-    putInt(out, static_cast<std::int32_t>(u));
-}
+private:
+    std::vector<std::uint8_t>& out_;
+};
 
-std::int32_t channel(float c) { return static_cast<std::int32_t>(std::lround(std::fmin(1.f, std::fmax(0.f, c)) * 255.f)); }
+std::size_t sizeOf(const LevelFileData& data) {
+    std::size_t n = 16 + data.colors.size() * 12;
+    for (const Region& r : data.regions) n += 40 + r.points.size() * 8 + r.triangles.size() * 4;
+    return n;
+}
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeLevelFile(const LevelFileData& data) {
-    std::vector<std::uint8_t> out;
-    putInt(out, data.imageWidth);
-    putInt(out, data.imageHeight);
-    putInt(out, static_cast<std::int32_t>(data.colors.size()));
-    for (const LevelColor& c : data.colors) {
-        putInt(out, channel(c.r));
-        putInt(out, channel(c.g));
-        putInt(out, channel(c.b));
-    }
-    putInt(out, static_cast<std::int32_t>(data.regions.size()));
-    for (const Region& r : data.regions) {
-        putInt(out, r.colorIndex);
-        putInt(out, r.bounds.minX);
-        putInt(out, r.bounds.minY);
-        putInt(out, r.bounds.Width());
-        putInt(out, r.bounds.Height());
-        putInt(out, r.numberX);
-        putInt(out, r.numberY);
-        putInt(out, r.numberSize);
-        putInt(out, static_cast<std::int32_t>(r.points.size()));
-        for (const LevelPoint& p : r.points) {
-            putFloat(out, p.x);
-            putFloat(out, p.y);
-        }
-        putInt(out, static_cast<std::int32_t>(r.triangles.size()));
-        for (std::int32_t i : r.triangles) putInt(out, i);
-    }
-    return out;
+std::int32_t colorComponentToByte(float component) {
+    if (!(component > 0.f)) return 0;  // also NaN
+    if (component >= 1.f) return 255;
+    return static_cast<std::int32_t>(std::lround(component * 255.f));
 }
 
-bool writeLevelFile(const LevelFileData& data, const std::filesystem::path& path, std::string& error) {
-    return platform::writeFileAtomically(path, encodeLevelFile(data), error);
+std::vector<std::uint8_t> levelFileBytes(const LevelFileData& data) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(sizeOf(data));
+    ByteWriter w(bytes);
+    w.putInt(data.imageWidth);
+    w.putInt(data.imageHeight);
+    w.putCount(data.colors.size());
+    for (const LevelColor& c : data.colors) {
+        w.putInt(colorComponentToByte(c.r));
+        w.putInt(colorComponentToByte(c.g));
+        w.putInt(colorComponentToByte(c.b));
+    }
+    w.putCount(data.regions.size());
+    for (const Region& r : data.regions) {
+        w.putInt(r.colorIndex);
+        w.putInt(r.bounds.minX);
+        w.putInt(r.bounds.minY);
+        w.putInt(r.bounds.Width());
+        w.putInt(r.bounds.Height());
+        w.putInt(r.numberX);
+        w.putInt(r.numberY);
+        w.putInt(r.numberSize);
+        w.putCount(r.points.size());
+        for (const LevelPoint& p : r.points) {
+            w.putFloat(p.x);
+            w.putFloat(p.y);
+        }
+        w.putCount(r.triangles.size());
+        for (std::int32_t i : r.triangles) w.putInt(i);
+    }
+    return bytes;
 }
 
 }  // namespace coloring

@@ -1,22 +1,22 @@
-// Writing a level file: the records become the little-endian byte layout the
-// parser reads, and the file is replaced atomically.
+// The bytes of a binary level file for a LevelFileData: the inverse of
+// LevelFileReader. Colours go back to integers 0..255 by rounding (a parsed
+// colour c/255 gives c again), bounds to x, y, width = maxX - minX + 1 and
+// height = maxY - minY + 1, and regions are written in list order (a region's
+// id is its position, so ids are not stored). Standard library only.
 //
-//   std::string error;
-//   if (!coloring::writeLevelFile(data, dir / "fox_bytes", error)) report(error);
+//   std::vector<std::uint8_t> bytes = levelFileBytes(data);
+//   // parseLevelFile(bytes, copy, error) gives copy == data
 #pragma once
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
 
 namespace coloring {
 
-// The bytes of a level file. Colour components are stored as 0..255 integers.
-std::vector<std::uint8_t> encodeLevelFile(const LevelFileData& data);
+std::vector<std::uint8_t> levelFileBytes(const LevelFileData& data);
 
-// Writes the file atomically; on failure returns false with the reason in `error`.
-bool writeLevelFile(const LevelFileData& data, const std::filesystem::path& path, std::string& error);
+// A colour component 0..1 as the file stores it: rounded, clamped to 0..255.
+std::int32_t colorComponentToByte(float component);
 
 }  // namespace coloring

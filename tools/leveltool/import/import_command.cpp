@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "coloring/level_format/level_file_writer.h"
+#include "coloring/level_format/level_file_output.h"
 #include "leveltool/import/image_input.h"
 #include "leveltool/import/level_importer.h"
 #include "platform/atomic_file.h"
@@ -139,7 +139,7 @@ bool prepareOutput(const Options& o, OutputPaths& p, std::string& error) {
 }
 
 bool writeOutput(const coloring::LevelFileData& level, const OutputPaths& p, std::string& error) {
-    if (!coloring::writeLevelFile(level, p.bytes, error)) return false;
+    if (!coloring::writeLevelFile(p.bytes, level, error)) return false;
     if (!platform::writeFileAtomically(p.descriptor, p.id + "\n" + p.resourcePath, error)) {
         std::error_code ec;
         fs::remove(p.bytes, ec);  // a level file without its descriptor is never found
@@ -151,6 +151,10 @@ bool writeOutput(const coloring::LevelFileData& level, const OutputPaths& p, std
 }  // namespace
 
 int runImport(std::span<char*> args) {
+    if (args.size() == 1 && (std::string_view(args[0]) == "--help" || std::string_view(args[0]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     Options o;
     std::string error;
     if (!parseOptions(args, o, error)) {
