@@ -194,7 +194,7 @@ TEST_F(LevelToolTest, FailuresExitOneWithAMessageAndNoOutput) {
         {"render '" + level.string() + "' --out '" + dir_.string() + "'", "cannot write the picture"},
         {"paint", "unknown command 'paint'"},
         {"", "usage"},
-        {"import x.png", "import is not built in this tree"},
+        {"import x.png", "--out DIR/NAME is required"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
