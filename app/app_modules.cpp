@@ -1,6 +1,7 @@
 #include "app/app_modules.h"
 
 #include "ads/ads_components.h"
+#include "coloring/coloring_components.h"
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -16,6 +17,7 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     ads::registerAdsComponents(rt);
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
+    coloring::registerColoringComponents(rt);
     Quillon::registerFrameworkComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();

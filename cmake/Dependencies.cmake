@@ -8,4 +8,6 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
+# Tests only: the loopback HTTPS server and its throw-away certificates.
+find_package(OpenSSL REQUIRED)
 find_package(benchmark REQUIRED)

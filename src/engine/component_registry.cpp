@@ -42,6 +42,18 @@ const ComponentRegistry::Method* ComponentRegistry::findMethod(const std::string
     return m == t->second.end() ? nullptr : &m->second;
 }
 
+void ComponentRegistry::addTextMethod(const std::string& type, const std::string& method, TextMethod call) {
+    textMethods_[type][method] = std::move(call);
+}
+
+const ComponentRegistry::TextMethod* ComponentRegistry::findTextMethod(const std::string& type,
+                                                                       const std::string& method) const {
+    auto t = textMethods_.find(type);
+    if (t == textMethods_.end()) return nullptr;
+    auto m = t->second.find(method);
+    return m == t->second.end() ? nullptr : &m->second;
+}
+
 std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) const {
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;

@@ -7,6 +7,8 @@
 //       r.add<SettingsManager>("SettingsManager")
 //           .method("PanelAc", &SettingsManager::PanelAc)      // bindable from scenes
 //           .method("PanelKapat", &SettingsManager::PanelKapat);
+//       r.add<ScreenManager>("framework.ScreenManager")
+//           .method("Show", &ScreenManager::Show);             // takes the call's "argument" text
 //   }
 //
 // A name is registered once: a second registration of a taken name (in any
@@ -28,6 +30,8 @@ class ComponentRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Component>()>;
     using Method = std::function<void(Component&)>;
+    // An operation that takes one text, given by the binding's "argument".
+    using TextMethod = std::function<void(Component&, const std::string&)>;
 
     // Registers the operations of one type that scenes may bind to.
     template <class T>
@@ -36,6 +40,11 @@ public:
         Methods(ComponentRegistry& r, std::string type) : registry_(r), type_(std::move(type)) {}
         Methods& method(const std::string& name, void (T::*op)()) {
             registry_.addMethod(type_, name, [op](Component& c) { (static_cast<T&>(c).*op)(); });
+            return *this;
+        }
+        Methods& method(const std::string& name, void (T::*op)(const std::string&)) {
+            registry_.addTextMethod(type_, name,
+                                    [op](Component& c, const std::string& text) { (static_cast<T&>(c).*op)(text); });
             return *this;
         }
     private:
@@ -55,6 +64,12 @@ public:
     // The operation, or nullptr when the type offers none by that name.
     const Method* findMethod(const std::string& type, const std::string& method) const;
     bool hasMethod(const std::string& type, const std::string& method) const { return findMethod(type, method); }
+    void addTextMethod(const std::string& type, const std::string& method, TextMethod call);
+    // The operation taking a text, or nullptr when the type offers none by that name.
+    const TextMethod* findTextMethod(const std::string& type, const std::string& method) const;
+    bool hasTextMethod(const std::string& type, const std::string& method) const {
+        return findTextMethod(type, method);
+    }
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     // A new component of that type with its type name set; nullptr if unknown.
     std::shared_ptr<Component> create(const std::string& name) const;
@@ -67,6 +82,7 @@ private:
     };
     std::map<std::string, Entry> factories_;
     std::map<std::string, std::map<std::string, Method>> methods_;
+    std::map<std::string, std::map<std::string, TextMethod>> textMethods_;
 };
 
 }  // namespace engine

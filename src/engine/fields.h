@@ -6,6 +6,14 @@
 //       v.field("secim", secim);
 //       v.field("ustekiAlan", ustekiAlan);   // Ref<Object>
 //   }
+//
+// A plain record (not a component) with its own visitFields() is given as a
+// JSON object, alone or in a list of them:
+//
+//   struct SoundInfo { std::string id; float clipVolume = 1;
+//                      void visitFields(engine::FieldVisitor& v) { v.field("id", id); ... } };
+//   v.record("settings", settings);        // "settings": { "id": ... }
+//   v.records("soundInfos", soundInfos);   // "soundInfos": [ { ... }, { ... } ]
 #pragma once
 #include <functional>
 #include <memory>
@@ -68,6 +76,18 @@ public:
     // Operations to call (a button's click, a trigger's press); see method_binding.h.
     virtual void field(const char*, MethodBindings&) {}
 
+    // A record's own fields, read from a nested object.
+    template <class R>
+    void record(const char* name, R& value) {
+        recordField(name, [&](FieldVisitor& inner) { value.visitFields(inner); });
+    }
+    // A list of records: the visitor sizes the list, then visits each element.
+    template <class R>
+    void records(const char* name, std::vector<R>& list) {
+        recordListField(name, [&](std::size_t n) { list.resize(n); },
+                        [&](std::size_t i, FieldVisitor& inner) { list[i].visitFields(inner); }, list.size());
+    }
+
     // Lists of component references: the visitor grows the list, then binds each.
     template <class T>
     void field(const char* name, std::vector<ComponentRef<T>>& list) {
@@ -78,6 +98,10 @@ public:
 protected:
     virtual void listField(const char* name, const std::function<void(std::size_t)>& resize,
                            const std::function<ComponentRefBase&(std::size_t)>& at, std::size_t size) = 0;
+    // Visitors that do not deal in records (none besides the scene loader does) skip them.
+    virtual void recordField(const char*, const std::function<void(FieldVisitor&)>&) {}
+    virtual void recordListField(const char*, const std::function<void(std::size_t)>&,
+                                 const std::function<void(std::size_t, FieldVisitor&)>&, std::size_t) {}
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
         changes_.clear();
         backReleased_ = false;
         backPressed_ = false;
+        wheelSteps_ = 0;
     }
     void pointerDown(int id, Vec2 p) {
         auto& s = pointers_[id];
@@ -48,12 +49,19 @@ public:
         changes_.push_back({PointerChange::Kind::Up, id, p});
         pointers_.erase(it);
     }
+    void wheel(Vec2 p, float steps) {
+        wheelPosition_ = p;
+        wheelSteps_ += steps;
+    }
     void backDown() { backPressed_ = true; backHeld_ = true; }
     void backUp() { backReleased_ = true; backHeld_ = false; }
 
     // What happened this frame, in order.
     const std::vector<PointerChange>& changes() const { return changes_; }
     const std::map<int, PointerState>& pointers() const { return pointers_; }
+    // Wheel steps of this frame (> 0: away from the user) and where the cursor was.
+    float wheelSteps() const { return wheelSteps_; }
+    Vec2 wheelPosition() const { return wheelPosition_; }
     int touchCount() const { return static_cast<int>(pointers_.size()); }
     // The device back key (Escape) was released in this frame. Behaviours do
     // not read this: the scene's BackKeyOwner is called (back_key_owner.h).
@@ -64,6 +72,8 @@ public:
 private:
     std::map<int, PointerState> pointers_;
     std::vector<PointerChange> changes_;
+    Vec2 wheelPosition_;
+    float wheelSteps_ = 0;
     bool backReleased_ = false;
     bool backPressed_ = false;
     bool backHeld_ = false;

@@ -10,6 +10,15 @@ bool MethodBinding::invoke() const {
     auto c = target.lock();
     if (!c || !c->objectPtr()) return false;
     auto* rt = Runtime::currentOrNull();
+    if (argument) {
+        const ComponentRegistry::TextMethod* m = rt ? rt->registry().findTextMethod(c->typeName(), method) : nullptr;
+        if (!m) {
+            log::error("bound call: '{}' has no operation '{}' taking a text", c->typeName(), method);
+            return false;
+        }
+        (*m)(*c, *argument);
+        return true;
+    }
     const ComponentRegistry::Method* m = rt ? rt->registry().findMethod(c->typeName(), method) : nullptr;
     if (!m) {
         log::error("bound call: '{}' has no operation '{}'", c->typeName(), method);

@@ -3,9 +3,15 @@
 //
 //   "onClick": [ { "ref": "Managers/Settings", "component": "SettingsManager", "method": "PanelAc" } ]
 //
+// A call may pass one text to an operation that takes one:
+//
+//   "onClick": [ { "ref": "Managers", "component": "framework.ScreenManager", "method": "Show", "argument": "game" } ]
+//
 // The operations a component type offers for binding are registered with it
-// (ComponentRegistry::add<T>(name).method("PanelAc", &T::PanelAc)).
+// (ComponentRegistry::add<T>(name).method("PanelAc", &T::PanelAc)); a call
+// with an argument binds only to an operation that takes a text.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,7 @@ class Component;
 struct MethodBinding {
     Ref<Component> target;
     std::string method;
+    std::optional<std::string> argument = std::nullopt;  // set: the operation takes this text
     // Calls the operation; false when the target is gone or has no such operation.
     bool invoke() const;
 };

@@ -41,12 +41,6 @@ bool safeRelative(const std::string& path) {
 
 }  // namespace
 
-Resources::~Resources() {
-    std::lock_guard lock(workersMutex_);
-    for (auto& w : workers_)
-        if (w.thread.joinable()) w.thread.join();
-}
-
 std::optional<std::filesystem::path> Resources::resolve(const std::string& path,
                                                         const std::vector<std::string>& endings) const {
     if (path.empty() || !safeRelative(path)) return std::nullopt;
@@ -83,28 +77,6 @@ std::vector<std::string> Resources::folderEntries(const std::string& path,
     }
     std::sort(names.begin(), names.end(), naturalLess);
     return names;
-}
-
-void Resources::update() {
-    std::vector<std::pair<std::string, std::shared_ptr<Asset>>> done;
-    {
-        std::lock_guard lock(doneMutex_);
-        done.swap(completed_);
-    }
-    for (auto& [key, asset] : done) cache_.emplace(key, asset);
-    joinFinishedWorkers();
-}
-
-void Resources::joinFinishedWorkers() {
-    std::lock_guard lock(workersMutex_);
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (*it->finished) {
-            it->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void Resources::unload(const std::string& path) {

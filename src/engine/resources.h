@@ -3,8 +3,9 @@
 //
 //   auto tex = rt.resources().load<Texture>("1_Karakterler/7/2_1");
 //   auto poses = rt.resources().loadAll<Texture>("1_Karakterler/7/2");
-//   auto req = rt.resources().loadAsync<BytesAsset>("Levels/12_bytes");
+//   auto req = rt.resources().loadAsync<BytesAsset>("Levels/12_bytes");   // on the jobs pool
 //   if (req->isDone()) use(req->asset());
+//   auto once = rt.resources().readAsync<BytesAsset>("Levels/12_bytes");  // the same, never cached
 //
 // unload(path) forgets one cached asset (its memory goes once the last user
 // lets go, and the next load reads the file again); unloadUnused() forgets
@@ -18,12 +19,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "platform/job_pool.h"
 
 namespace engine {
 
@@ -58,8 +59,8 @@ private:
 
 class Resources {
 public:
-    explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
-    ~Resources();
+    explicit Resources(std::vector<std::filesystem::path> roots, platform::JobPool* jobs = nullptr)
+        : roots_(std::move(roots)), jobs_(jobs) {}
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
@@ -89,35 +90,24 @@ public:
         return out;
     }
 
+    // Reads and decodes on the background jobs pool. The request is done (on
+    // that thread) once the asset is decoded; the asset joins the cache on
+    // the main thread, in the next drain of the main-thread queue. A load the
+    // pool drops (it shut down first) ends as failed. Without a pool the load
+    // happens at once.
     template <class T>
     std::shared_ptr<ResourceRequest<T>> loadAsync(const std::string& path) {
-        auto request = std::make_shared<ResourceRequest<T>>();
-        std::string key = keyOf<T>(path);
-        if (auto it = cache_.find(key); it != cache_.end()) {
-            request->finish(std::static_pointer_cast<T>(it->second), "");
-            return request;
-        }
-        auto file = resolve(path, T::extensions());
-        joinFinishedWorkers();
-        std::lock_guard lock(workersMutex_);
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        workers_.push_back({std::thread([this, request, path, file, key, finished] {
-                                std::string error;
-                                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
-                                if (!file) error = "no file for this path";
-                                if (asset) {
-                                    std::lock_guard l(doneMutex_);
-                                    completed_.emplace_back(key, asset);
-                                }
-                                request->finish(asset, error);
-                                *finished = true;
-                            }),
-                            finished});
-        return request;
+        return startAsync<T>(path, true);
     }
-
-    // Moves assets that finished loading in the background into the cache (main thread, once a frame).
-    void update();
+    // As loadAsync, but the asset neither comes from nor joins the cache: the
+    // request holds the only reference, so its memory goes as soon as the
+    // caller lets go of it. For large one-shot reads (level files).
+    template <class T>
+    std::shared_ptr<ResourceRequest<T>> readAsync(const std::string& path) {
+        return startAsync<T>(path, false);
+    }
+    // The pool that loadAsync() uses (the device services' one); may be null.
+    void setJobPool(platform::JobPool* jobs) { jobs_ = jobs; }
 
     void unload(const std::string& path);
     void unload(const std::shared_ptr<Asset>& asset);
@@ -129,6 +119,44 @@ public:
     std::vector<std::string> folderEntries(const std::string& path, const std::vector<std::string>& endings) const;
 
 private:
+    template <class T>
+    std::shared_ptr<ResourceRequest<T>> startAsync(const std::string& path, bool cached) {
+        auto request = std::make_shared<ResourceRequest<T>>();
+        std::string key = keyOf<T>(path);
+        if (auto it = cache_.find(key); cached && it != cache_.end()) {
+            request->finish(std::static_pointer_cast<T>(it->second), "");
+            return request;
+        }
+        auto file = resolve(path, T::extensions());
+        if (!jobs_) {
+            std::string error;
+            auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+            if (!file) error = "no file for this path";
+            if (asset && cached) cache_.emplace(key, asset);
+            request->finish(asset, error);
+            return request;
+        }
+        auto pending = std::make_shared<PendingLoad<T>>(request);
+        platform::JobPool* jobs = jobs_;
+        std::weak_ptr<void> alive = alive_;
+        jobs_->submit(
+            [this, jobs, alive, pending, path, file, key, cached] {
+                std::string error;
+                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+                if (!file) error = "no file for this path";
+                // Queued for the cache before the request reads done, so the
+                // frame after isDone() finds the asset cached.
+                if (asset && cached)
+                    jobs->postToMainThread([this, alive, key, asset] {
+                        if (!alive.expired()) cache_.emplace(key, asset);
+                    });
+                pending->request->finish(asset, error);
+            },
+            [pending](const std::string& error) {
+                if (!error.empty() && !pending->request->isDone()) pending->request->finish(nullptr, error);
+            });
+        return request;
+    }
     template <class T>
     static std::string keyOf(const std::string& path) {
         return std::string(typeid(T).name()) + ":" + path;
@@ -154,19 +182,22 @@ private:
         }
         return decodeFile<T>(*file, path, error);
     }
-    void joinFinishedWorkers();
-
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
+    // Held by a background load; finishes the request as failed when the
+    // job is dropped without running.
+    template <class T>
+    struct PendingLoad {
+        explicit PendingLoad(std::shared_ptr<ResourceRequest<T>> r) : request(std::move(r)) {}
+        ~PendingLoad() {
+            if (!request->isDone()) request->finish(nullptr, "the load was cancelled");
+        }
+        std::shared_ptr<ResourceRequest<T>> request;
     };
 
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::shared_ptr<Asset>> cache_;
-    std::mutex workersMutex_;
-    std::vector<Worker> workers_;
-    std::mutex doneMutex_;
-    std::vector<std::pair<std::string, std::shared_ptr<Asset>>> completed_;
+    platform::JobPool* jobs_ = nullptr;
+    // Main-thread tasks of background loads check it before touching the cache.
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

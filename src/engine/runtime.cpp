@@ -14,6 +14,7 @@
 #include "engine/scene_loader.h"
 #include "platform/atomic_file.h"
 #include "platform/testing/test_services.h"
+#include "platform/thread_registry.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions opti
       services_(std::make_unique<platform::DeviceServices>(platform::makeTestDeviceServices())),
       options_(std::move(options)),
       random_(options_.seed ? *options_.seed : clockSeed()),
-      resources_(std::make_unique<Resources>(options_.resourceRoots)),
+      resources_(std::make_unique<Resources>(options_.resourceRoots, services_->jobs.get())),
       settings_(options_.dataDir.empty() ? StoredSettings() : StoredSettings(options_.dataDir)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     assert(!gCurrent && "only one engine runtime at a time");
@@ -65,6 +66,9 @@ Runtime::~Runtime() {
     Lifecycle::teardown(persistent_->root());
     scene_.reset();
     persistent_.reset();
+    // Background threads of their own (workers) end before anything they may
+    // reach goes; their owners have asked them to stop by now.
+    platform::ThreadRegistry::process().stopAndJoinAll();
     systems_.clear();
     resources_.reset();
     services_.reset();
@@ -83,6 +87,7 @@ Rect Runtime::safeArea() const {
 
 void Runtime::setServices(platform::DeviceServices services) {
     services_ = std::make_unique<platform::DeviceServices>(std::move(services));
+    resources_->setJobPool(services_->jobs.get());
 }
 
 void Runtime::setSleepTimeout(int value) {
@@ -206,6 +211,11 @@ Object* Runtime::instantiate(const TemplateRef& tmpl, Object* parent) {
     return obj.get();
 }
 
+Object& Runtime::createObject(std::string name) {
+    Scene& scene = scene_ ? *scene_ : *persistent_;
+    return scene.createObject(std::move(name));
+}
+
 void Runtime::processDestroys() {
     // Destroying may queue more (onDestroy code destroying others): loop until quiet.
     for (int round = 0; round < 8 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
@@ -255,6 +265,7 @@ void Runtime::handleEvents() {
             case T::PointerDown: input_.pointerDown(e.pointer, {e.x, e.y}); break;
             case T::PointerMove: input_.pointerMove(e.pointer, {e.x, e.y}); break;
             case T::PointerUp: input_.pointerUp(e.pointer, {e.x, e.y}); break;
+            case T::Wheel: input_.wheel({e.x, e.y}, e.wheel); break;
             case T::BackKeyDown: input_.backDown(); break;
             case T::BackKeyUp: input_.backUp(); break;
             case T::Pause: setPaused(true); break;
@@ -278,8 +289,7 @@ void Runtime::frame() {
     backend_->audio->advance(dt);
 
     handleEvents();
-    services_->update();
-    resources_->update();
+    services_->update();  // background results (resource loads among them) arrive here
 
     auto list = behaviours();
     std::vector<std::shared_ptr<Component>> keep;

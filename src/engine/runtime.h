@@ -74,6 +74,9 @@ public:
 
     // Display.
     Vec2 screenSize() const;
+    // The part of the screen clear of notches and bars, in screen pixels with
+    // y down like every screen position (y is the inset from the top); the
+    // whole screen unless set.
     Rect safeArea() const;
     void setSafeArea(std::optional<Rect> area) { safeArea_ = area; }
     // Sleep time-out: -1 never sleeps (as the usual "never" constant), otherwise the system default.
@@ -115,6 +118,9 @@ public:
     void destroy(Component& component);
     // A new object from a template under parent (the active scene's top level when null).
     Object* instantiate(const TemplateRef& tmpl, Object* parent = nullptr);
+    // A new empty top-level object of the active scene (of the persistent one
+    // before any scene is loaded). Behaviours added to it wake at once.
+    Object& createObject(std::string name);
 
     // Frame loop.
     void frame();

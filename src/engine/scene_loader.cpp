@@ -1,6 +1,7 @@
 #include "engine/scene_loader.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -174,6 +175,11 @@ public:
             std::string path = refPath(name, call);
             if (!call.contains("method") || !call["method"].is_string()) fail(name, "every call needs a \"method\" text");
             std::string method = call["method"].get<std::string>();
+            std::optional<std::string> argument;
+            if (call.contains("argument")) {
+                if (!call["argument"].is_string()) fail(name, "\"argument\" must be a text");
+                argument = call["argument"].get<std::string>();
+            }
             std::string type;
             if (call.contains("component")) {
                 if (!call["component"].is_string()) fail(name, "\"component\" must be a type name");
@@ -183,12 +189,15 @@ public:
             r.path = path;
             r.componentType = type;
             const ComponentRegistry& registry = ctx_.registry;
-            r.bindComponent = [&v, i, method, &registry](Object* o, const std::string& wanted) {
+            r.bindComponent = [&v, i, method, argument, &registry](Object* o, const std::string& wanted) {
                 for (auto& c : o->components()) {
                     if (!wanted.empty() && c->typeName() != wanted) continue;
-                    if (!registry.hasMethod(c->typeName(), method)) continue;
+                    bool offered = argument ? registry.hasTextMethod(c->typeName(), method)
+                                            : registry.hasMethod(c->typeName(), method);
+                    if (!offered) continue;
                     v[i].target = Ref<Component>(c);
                     v[i].method = method;
+                    v[i].argument = argument;
                     return true;
                 }
                 return false;
@@ -202,10 +211,29 @@ public:
     // Keys of the entry that no field took.
     void checkAllUsed() const {
         for (auto& [key, value] : entry_.items())
-            if (key != "type" && !used_.count(key)) throw LoadError(where_ + ": unknown field '" + key + "'");
+            if ((record_ || key != "type") && !used_.count(key))
+                throw LoadError(where_ + ": unknown field '" + key + "'");
     }
 
 protected:
+    void recordField(const char* name, const std::function<void(FieldVisitor&)>& visit) override {
+        if (auto* j = take(name)) {
+            if (!j->is_object()) fail(name, "expected an object of fields");
+            readRecord(*j, where_ + ", field '" + name + "'", visit);
+        }
+    }
+    void recordListField(const char* name, const std::function<void(std::size_t)>& resize,
+                         const std::function<void(std::size_t, FieldVisitor&)>& visitAt, std::size_t) override {
+        if (auto* j = take(name)) {
+            if (!j->is_array()) fail(name, "expected a list of objects");
+            for (auto& item : *j)
+                if (!item.is_object()) fail(name, "expected a list of objects");
+            resize(j->size());
+            for (std::size_t i = 0; i < j->size(); ++i)
+                readRecord((*j)[i], where_ + ", field '" + name + "' [" + std::to_string(i) + "]",
+                           [&](FieldVisitor& inner) { visitAt(i, inner); });
+        }
+    }
     void listField(const char* name, const std::function<void(std::size_t)>& resize,
                    const std::function<ComponentRefBase&(std::size_t)>& at, std::size_t) override {
         if (auto* j = take(name)) {
@@ -217,6 +245,14 @@ protected:
     }
 
 private:
+    // A record reads its keys like a component entry, in the same scope; a key
+    // that none of its fields takes is an error.
+    void readRecord(const json& j, const std::string& where, const std::function<void(FieldVisitor&)>& visit) {
+        JsonFieldReader inner(j, ctx_, scope_, where);
+        inner.record_ = true;  // its "type" is a field like any other
+        visit(inner);
+        inner.checkAllUsed();
+    }
     const json* take(const char* name) {
         auto it = entry_.find(name);
         if (it == entry_.end()) return nullptr;
@@ -286,6 +322,7 @@ private:
     RefScope scope_;
     std::string where_;
     std::set<std::string> used_;
+    bool record_ = false;
 };
 
 void applyRect(RectTransform& rt, const json& j, const std::string& where) {

@@ -18,8 +18,10 @@
 // "#rrggbbaa" or [r, g, b, a]), lists, object references {"ref": "Top/Child"}
 // (from the scene's top level; inside a template, from the template's root,
 // "." being the root itself), component references {"ref": "...",
-// "component": "Type"} (the component name may be left out), and templates
-// {"template": "Templates/X"} or {"inline": OBJECT}.
+// "component": "Type"} (the component name may be left out), templates
+// {"template": "Templates/X"} or {"inline": OBJECT}, and records (plain
+// structs with their own fields, see fields.h) as objects of their fields,
+// alone or in lists.
 //
 // Objects are built detached and attached at the end, so no behaviour wakes
 // before every reference of the scene is bound.

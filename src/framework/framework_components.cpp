@@ -1,20 +1,36 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
+#include "framework/ads/ads_components.h"
 #include "framework/animation/animation_components.h"
+#include "framework/currency/currency_components.h"
+#include "framework/demo/demo_components.h"
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
+#include "framework/popups/popup_components.h"
 #include "framework/save/save_components.h"
+#include "framework/screens/screen_components.h"
+#include "framework/sound/sound_components.h"
+#include "framework/widgets/widget_components.h"
+#include "framework/workers/worker_components.h"
 
 namespace Quillon {
 
 void registerFrameworkComponents(engine::Runtime& rt) {
     auto& r = rt.registry();
-    // One line per area, each registering its own classes.
+    // One call per area, each registering its own classes.
     registerAnimationComponents(r);
     registerSaveComponents(r);
     registerLoggingComponents(r);
     registerListComponents(r);
+    registerAdsComponents(r);
+    registerWorkerComponents(r);
+    registerCurrencyComponents(r);
+    registerSoundComponents(r);
+    registerWidgetComponents(r);
+    registerScreenComponents(r);
+    registerPopupComponents(r);
+    registerDemoComponents(r);
 }
 
 }  // namespace Quillon

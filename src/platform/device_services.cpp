@@ -33,6 +33,7 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     DeviceServices s;
     s.mainThread = std::make_unique<MainThreadQueue>();
     MainThreadQueue& queue = *s.mainThread;
+    s.jobs = std::make_unique<JobPool>(queue, options.jobThreads);
     s.reachability = std::make_unique<DesktopReachability>(options.network);
     s.urlOpener = std::make_unique<DesktopUrlOpener>(DesktopUrlOpenerOptions{
         .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log});
@@ -41,7 +42,7 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     s.nativeGallery = std::make_unique<DesktopNativeGallery>(options.dataDir, log);
     s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);
     s.nativeImagePicker = std::make_unique<DesktopNativeImagePicker>(queue, options.imagePickPath, log);
-    s.https = std::make_unique<CurlHttpsClient>(queue, options.https);
+    s.https = std::make_unique<CurlHttpsClient>(*s.jobs, options.https);
     s.ads = std::make_unique<SimulatedAdService>(queue, *s.reachability, options.ads, log);
     return s;
 }

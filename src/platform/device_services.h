@@ -1,7 +1,8 @@
 // DeviceServices: everything the device offers the system besides window,
-// input and sound: the main-thread queue, URL opener, reachability, share
-// sheet, native share / gallery / permissions / image picker, HTTPS GET and
-// the ad service. One backend is picked by name at start-up.
+// input and sound: the main-thread queue, the pool of background jobs, URL
+// opener, reachability, share sheet, native share / gallery / permissions /
+// image picker, HTTPS GET and the ad service. One backend is picked by name
+// at start-up.
 //
 //   platform::DesktopServiceOptions options;
 //   options.dataDir = dataDir;
@@ -26,6 +27,7 @@
 #include "platform/desktop/curl_fetch.h"
 #include "platform/desktop/simulated_ad_options.h"
 #include "platform/https_client.h"
+#include "platform/job_pool.h"
 #include "platform/log_sink.h"
 #include "platform/main_thread_queue.h"
 #include "platform/native_gallery.h"
@@ -38,8 +40,10 @@
 
 namespace platform {
 
-// Declared first, destroyed last: the services post into the queue and the
-// ad service reads reachability, so those outlive the rest.
+// Declared first, destroyed last: the services post into the queue, the jobs
+// pool posts into it too and runs the HTTPS transfers, and the ad service
+// reads reachability, so those outlive the rest. The pool goes just before
+// the queue: it drops its waiting jobs and waits for the running ones.
 struct DeviceServices {
     DeviceServices() = default;
     DeviceServices(DeviceServices&&) = default;
@@ -48,6 +52,9 @@ struct DeviceServices {
     DeviceServices& operator=(DeviceServices&&) = delete;
 
     std::unique_ptr<MainThreadQueue> mainThread;
+    // Short background jobs of the engine and the services (resource loads,
+    // HTTPS); results come back through mainThread.
+    std::unique_ptr<JobPool> jobs;
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<ShareSheet> shareSheet;
@@ -70,7 +77,8 @@ struct DesktopServiceOptions {
     std::filesystem::path imagePickPath; // what the image picker returns; empty: every pick is cancelled
     bool hasDisplay = false;             // links are opened only with a display
     std::string urlOpenerProgram = "xdg-open";
-    CurlHttpsClientOptions https;
+    CurlHttpsClientOptions https;        // maxWorkers is not used: requests run on the jobs pool
+    std::size_t jobThreads = 4;          // threads of the jobs pool
     LogSink log = stderrLogSink();       // levels: LogInfo, LogWarning, LogError
 };
 

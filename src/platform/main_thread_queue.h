@@ -7,11 +7,17 @@
 //
 // A task posted while drain() runs waits for the next drain, so a task that
 // posts again cannot keep one frame busy forever.
+//
+// drainWithFollowUps() is the other rule some callers need: a task that a
+// running task posts from the draining thread joins this drain (after the
+// tasks already in it), while posts from other threads still wait for the
+// next one.
 #pragma once
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -24,11 +30,20 @@ public:
     // tasks after it stay queued for the next drain.
     std::size_t drain();
 
+    // Like drain(), but tasks posted by the running tasks on the calling
+    // thread run in this drain too, first in, first out. Returns how many ran.
+    std::size_t drainWithFollowUps();
+
     std::size_t pending() const;
 
 private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
+    // While drainWithFollowUps() runs: its thread, and how many tasks at the
+    // front of tasks_ still belong to it.
+    std::thread::id followUpThread_;
+    std::size_t followUpBatch_ = 0;
+    bool followingUp_ = false;
 };
 
 }  // namespace platform

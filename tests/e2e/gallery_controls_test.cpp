@@ -8,8 +8,13 @@
 #include <string>
 
 #include "e2e/app_runner.h"
+#include "e2e/screenshot_pixels.h"
 
 namespace {
+
+using e2e::near;
+using e2e::pixel;
+using e2e::Rgb;
 
 const nlohmann::json& object(const nlohmann::json& dump, const std::string& name) {
     static const nlohmann::json missing;
@@ -24,19 +29,6 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& name
 
 float at(const nlohmann::json& o, const char* section, const char* field, int i) {
     return o[section][field][i].get<float>();
-}
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixel(const platform::Image& img, int x, int y) {
-    const std::uint8_t* p = img.pixel(x, y);
-    return {p[0], p[1], p[2]};
-}
-
-bool near(Rgb a, Rgb b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace

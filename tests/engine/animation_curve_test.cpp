@@ -1,7 +1,9 @@
 #include "engine/animation/animation_curve.h"
+#include "engine/math.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -110,3 +112,30 @@ TEST(AnimationCurveTest, KeyListGivesFourNumbersPerKey) {
         EXPECT_NE(error.find(b.error), std::string::npos) << error;
     }
 }
+
+namespace {
+
+// The ease-in-out curve and the engine's smoothstep are one easing: scroll
+// snapping and curve-driven tweens must not drift apart.
+TEST(EasingTest, EaseInOutCurveIsSmoothstepAndCubicsMeetTheirEnds) {
+    const auto curve = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
+    for (float t : {0.f, 0.1f, 0.25f, 0.5f, 0.8f, 1.f}) EXPECT_NEAR(curve.evaluate(t), engine::smoothstep(t), 1e-5f) << t;
+    EXPECT_FLOAT_EQ(engine::easeOutCubic(0.5f), 0.875f);
+    EXPECT_FLOAT_EQ(engine::easeInCubic(0.5f), 0.125f);
+    EXPECT_FLOAT_EQ(engine::easeOutCubic(1.f), 1.f);
+    EXPECT_FLOAT_EQ(engine::easeInCubic(0.f), 0.f);
+}
+
+TEST(EasingTest, SmoothDampReachesItsTargetWithoutOvershoot) {
+    float value = 0, velocity = 0;
+    float highest = 0;
+    for (int i = 0; i < 200; ++i) {
+        value = engine::smoothDamp(value, 100, velocity, 0.2f, 1.f / 60);
+        highest = std::max(highest, value);
+    }
+    EXPECT_NEAR(value, 100, 0.01f);
+    EXPECT_LE(highest, 100.f);
+    EXPECT_EQ(engine::smoothDamp(5, 10, velocity, 0.2f, 0), 5) << "no time passed: no movement";
+}
+
+}  // namespace

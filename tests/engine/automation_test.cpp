@@ -80,10 +80,10 @@ TEST(ScriptTest, ParsesEveryCommand) {
     std::string error;
     ASSERT_TRUE(engine::Script::parse("# tour\nframes 3\nseconds 1.5\ntap 10 20\ndown 1 5 6\nmove 1 7 8\nup 1 9 10\n"
                                       "click ResimButon12\nback\npause\nresume\nnetwork off\nlowmemory\n"
-                                      "screenshot out/a b.png\ndump d.json\nquit\n",
+                                      "screenshot out/a b.png\ndump d.json\nquit\nwheel 30 40 -2.5\n",
                                       "t.txt", s, error))
         << error;
-    ASSERT_EQ(s.lines.size(), 15u);
+    ASSERT_EQ(s.lines.size(), 16u);
     EXPECT_EQ(s.lines[0].count, 3);
     EXPECT_EQ(s.lines[0].number, 2);
     EXPECT_DOUBLE_EQ(s.lines[1].seconds, 1.5);
@@ -95,13 +95,17 @@ TEST(ScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(s.lines[6].argument, "ResimButon12");
     EXPECT_FALSE(s.lines[10].on);
     EXPECT_EQ(s.lines[12].argument, "out/a b.png");
+    EXPECT_EQ(s.lines[15].x, 30);
+    EXPECT_EQ(s.lines[15].y, 40);
+    EXPECT_FLOAT_EQ(s.lines[15].wheel, -2.5f);
 }
 
 TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"frames 2\njump 3\n", "t.txt:2"}, {"frames\n", "t.txt:1"}, {"frames -1\n", "t.txt:1"},
         {"tap 10\n", "t.txt:1"}, {"tap 1 2 3\n", "t.txt:1"}, {"network maybe\n", "t.txt:1"},
-        {"\n\ndump\n", "t.txt:3"}, {"seconds nan\n", "t.txt:1"}, {"down 99 1 1\n", "t.txt:1"}};
+        {"\n\ndump\n", "t.txt:3"}, {"seconds nan\n", "t.txt:1"}, {"down 99 1 1\n", "t.txt:1"},
+        {"wheel 1 2 inf\n", "t.txt:1"}, {"wheel 1 2\n", "t.txt:1"}};
     for (auto& [text, where] : cases) {
         engine::Script s;
         std::string error;

@@ -1,6 +1,11 @@
 #include "engine/resources.h"
 
+#include <atomic>
+#include <thread>
+
 #include "platform/atomic_file.h"
+#include "platform/testing/test_services.h"
+#include "platform/wait_for.h"
 #include "runtime_fixture.h"
 
 class ResourcesTest : public enginetest::RuntimeTest {};
@@ -64,6 +69,35 @@ TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset());
     EXPECT_FALSE(missing->error().empty());
+}
+
+TEST_F(ResourcesTest, AsyncLoadDroppedWithItsPoolEndsAsFailedAndTheNextPoolTakesOver) {
+    writeResource("Level.bytes", "abc");
+    // Hold both threads of the test pool so the load waits in its queue.
+    platform_test::Gate gate;
+    std::atomic<int> holding{0};
+    for (int i = 0; i < 2; ++i)
+        rt().services().jobs->submit([&] {
+            ++holding;
+            gate.wait();
+        });
+    ASSERT_TRUE(platform_test::waitFor([&] { return holding == 2; }));
+    auto waiting = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.open();
+    });
+    rt().setServices(platform::makeTestDeviceServices());  // the old pool shuts down
+    opener.join();
+    EXPECT_TRUE(waiting->isDone());
+    EXPECT_FALSE(waiting->asset());
+    EXPECT_EQ(waiting->error(), "the load was cancelled");
+
+    auto again = rt().resources().loadAsync<engine::BytesAsset>("Level");
+    ASSERT_TRUE(platform_test::waitFor([&] { return again->isDone(); }));
+    ASSERT_TRUE(again->asset()) << again->error();
+    frames(1);
+    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Level").get(), again->asset().get());
 }
 
 TEST_F(ResourcesTest, LowMemoryNotifiesListenersUntilRemoved) {

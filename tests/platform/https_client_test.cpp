@@ -6,6 +6,8 @@
 
 #include "loopback_http_server.h"
 #include "platform/desktop/curl_https_client.h"
+#include "temp_dir.h"
+#include "tls_identity.h"
 #include "wait_for.h"
 
 namespace {
@@ -15,6 +17,8 @@ using platform::CurlHttpsClientOptions;
 using platform::HttpsClient;
 using platform_test::drainUntil;
 using platform_test::LoopbackHttpServer;
+using platform_test::TempDir;
+using platform_test::TlsIdentity;
 using namespace std::chrono_literals;
 
 // Tests talk plain http to a server on 127.0.0.1; production options never allow it.
@@ -146,6 +150,38 @@ TEST(CurlHttpsClient, SilentServerTimesOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_FALSE(result.response->ok());
     EXPECT_NE(result.response->error.find("imed out"), std::string::npos) << result.response->error;
+}
+
+TEST(CurlHttpsClient, TrustsTheGivenCertificatesAndStillVerifiesTheServer) {
+    TempDir dir;
+    TlsIdentity identity(dir / "ca.pem");
+    TlsIdentity stranger(dir / "other.pem");
+    LoopbackHttpServer server(LoopbackHttpServer::reply(200, "over tls"), identity);
+    struct Case {
+        const char* what;
+        std::string caBundle;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the server's certificate given", identity.certificateFile().string(), true},
+        {"the system's certificates", "", false},
+        {"another certificate given", stranger.certificateFile().string(), false},
+    };
+    for (const auto& c : cases) {
+        platform::MainThreadQueue queue;
+        CurlHttpsClientOptions options;  // https only, as in production
+        options.connectTimeout = 5s;
+        options.timeout = 10s;
+        options.caBundle = c.caBundle;
+        CurlHttpsClient client(queue, options);
+        Result result;
+        client.get(server.url("/getconfig/pubvendors"), {}, capture(result));
+        ASSERT_TRUE(drainUntil(queue, [&] { return result.response.has_value(); })) << c.what;
+        EXPECT_EQ(result.response->ok(), c.ok) << c.what << ": " << result.response->error;
+        EXPECT_EQ(result.response->body, c.ok ? "over tls" : "") << c.what;
+    }
+    // Only the trusted connection got as far as sending its request.
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST(CurlHttpsClient, DestroyingTheClientAbortsRunningRequestsWithoutCallingBack) {

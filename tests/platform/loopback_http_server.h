@@ -1,6 +1,7 @@
-// LoopbackHttpServer: a one-thread HTTP server on 127.0.0.1 for client tests.
-// Each connection's request head is recorded and answered with the fixed
-// reply bytes, or (hanging) never answered until the server stops.
+// LoopbackHttpServer: a one-thread HTTP server on 127.0.0.1 for client tests,
+// plain or (given a TlsIdentity) over TLS. Each connection's request head is
+// recorded and answered with the fixed reply bytes, or (hanging) never
+// answered until the server stops.
 #pragma once
 #include <atomic>
 #include <mutex>
@@ -8,16 +9,23 @@
 #include <thread>
 #include <vector>
 
+typedef struct ssl_ctx_st SSL_CTX;
+
 namespace platform_test {
+
+class TlsIdentity;
 
 class LoopbackHttpServer {
 public:
     // reply: the raw bytes sent back; empty means hang.
     explicit LoopbackHttpServer(std::string reply);
+    // The same over TLS with the identity's key and certificate (copied in).
+    LoopbackHttpServer(std::string reply, const TlsIdentity& identity);
     ~LoopbackHttpServer();
 
     int port() const { return port_; }
-    std::string url(const std::string& path) const;  // http://127.0.0.1:PORT/path
+    // http://127.0.0.1:PORT/path, https:// for a TLS server.
+    std::string url(const std::string& path) const;
     std::vector<std::string> requests() const;
 
     // A complete HTTP/1.1 reply; without a length the body ends at the close.
@@ -26,10 +34,16 @@ public:
     static int closedPort();
 
 private:
+    class Connection;
+    class PlainConnection;
+    class TlsConnection;
+
+    void listen();
     void serve();
-    void answer(int client);
+    void answer(Connection& connection);
 
     std::string reply_;
+    SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

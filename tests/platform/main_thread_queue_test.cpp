@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -69,6 +70,40 @@ TEST(MainThreadQueue, ThrowingTaskLeavesTheRestQueued) {
     EXPECT_EQ(queue.pending(), 1u);
     queue.drain();
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThreadQueue, FollowUpsFromTheDrainingThreadJoinTheDrainAndOtherThreadsWaitForTheNext) {
+    MainThreadQueue queue;
+    std::vector<std::string> order;
+    queue.post([&] {
+        order.push_back("a");
+        queue.post([&] { order.push_back("a's follow-up"); });
+        std::thread([&] { queue.post([&] { order.push_back("other thread"); }); }).join();
+    });
+    queue.post([&] { order.push_back("b"); });
+
+    EXPECT_EQ(queue.drainWithFollowUps(), 3u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a's follow-up"}));
+    EXPECT_EQ(queue.pending(), 1u);
+    queue.post([&] { order.push_back("later"); });
+    queue.drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a's follow-up", "other thread", "later"}));
+}
+
+TEST(MainThreadQueue, ThrowingTaskEndsAFollowUpDrainAndTheQueueStaysUsable) {
+    MainThreadQueue queue;
+    std::vector<int> order;
+    queue.post([] { throw std::runtime_error("boom"); });
+    queue.post([&] { order.push_back(2); });
+    EXPECT_THROW(queue.drainWithFollowUps(), std::runtime_error);
+    EXPECT_EQ(queue.pending(), 1u);
+    queue.post([&] { order.push_back(3); });  // after the failed drain: an ordinary post again
+    EXPECT_EQ(queue.drainWithFollowUps(), 2u);
+    EXPECT_EQ(order, (std::vector<int>{2, 3}));
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(DeviceServicesBackends, TableNamesEveryBackendAndRejectsUnknownOnes) {
     for (auto name : platform::deviceServiceBackends()) {
         auto s = platform::makeDeviceServices(name, options);
         ASSERT_TRUE(s) << name;
-        for (bool present : {bool(s->mainThread), bool(s->reachability), bool(s->urlOpener), bool(s->shareSheet),
-                             bool(s->nativeShare), bool(s->nativeGallery), bool(s->nativePermissions),
-                             bool(s->nativeImagePicker), bool(s->https), bool(s->ads)}) {
+        for (bool present : {bool(s->mainThread), bool(s->jobs), bool(s->reachability), bool(s->urlOpener),
+                             bool(s->shareSheet), bool(s->nativeShare), bool(s->nativeGallery),
+                             bool(s->nativePermissions), bool(s->nativeImagePicker), bool(s->https), bool(s->ads)}) {
             EXPECT_TRUE(present) << name;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "framework_sounds.h"
+
 namespace gen_audio {
 
 std::vector<AudioJob> planAudio(const std::vector<core::CharacterEntry>& table) {
@@ -18,6 +20,9 @@ std::vector<AudioJob> planAudio(const std::vector<core::CharacterEntry>& table) 
     for (int t : tracks) jobs.push_back({AudioJob::Kind::Music, t, "0_Sounds/Music/" + std::to_string(t) + ".wav"});
     for (int c : clips)
         jobs.push_back({AudioJob::Kind::Clip, c, "0_Sounds/KarakterSesleri/" + std::to_string(c) + ".wav"});
+    const auto& framework = frameworkSoundIds();
+    for (size_t i = 0; i < framework.size(); ++i)
+        jobs.push_back({AudioJob::Kind::Framework, static_cast<int>(i), "0_Sounds/Framework/" + framework[i] + ".wav"});
     return jobs;
 }
 

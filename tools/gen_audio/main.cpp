@@ -21,6 +21,7 @@
 
 #include "clip_arrangement.h"
 #include "content_plan.h"
+#include "framework_sounds.h"
 #include "music_arrangement.h"
 #include "platform/atomic_file.h"
 #include "timing.h"
@@ -62,6 +63,12 @@ std::string render(const AudioJob& job) {
     if (job.kind == AudioJob::Kind::Clip) {
         std::vector<float> clip = renderClip(job.number);
         return encodeWav({&clip}, kSampleRate);
+    }
+    if (job.kind == AudioJob::Kind::Framework) {
+        std::vector<std::vector<float>> sound = renderFrameworkSound(job.number);
+        std::vector<const std::vector<float>*> channels;
+        for (const auto& c : sound) channels.push_back(&c);
+        return encodeWav(channels, kSampleRate);
     }
     StereoTrack music = renderMusicTrack(job.number);
     return encodeWav({&music.left, &music.right}, kSampleRate);

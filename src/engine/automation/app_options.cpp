@@ -30,7 +30,7 @@ std::string AppOptions::usage() {
            "  --platform NAME         platform the app is told it runs on (default Android)\n"
            "  --resources DIR         an extra resource folder, searched first\n"
            "  --help                  this list\n"
-           "Script lines: frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y |\n"
+           "Script lines: frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |\n"
            "  click NAME | back | pause | resume | network on|off | lowmemory | screenshot PATH |\n"
            "  dump PATH | quit   (# starts a comment)\n";
 }

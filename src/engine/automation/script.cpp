@@ -16,12 +16,13 @@ using Op = ScriptLine::Op;
 struct Syntax {
     const char* word;
     Op op;
-    const char* args;  // i: int, f: number, p: pointer id, s: rest of the line, o: on|off
+    const char* args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off
 };
 
 const Syntax kSyntax[] = {
     {"frames", Op::Frames, "i"},   {"seconds", Op::Seconds, "f"}, {"tap", Op::Tap, "ff"},
     {"down", Op::Down, "pff"},     {"move", Op::Move, "pff"},     {"up", Op::Up, "pff"},
+    {"wheel", Op::Wheel, "ffw"},
     {"click", Op::Click, "s"},     {"back", Op::Back, ""},        {"pause", Op::Pause, ""},
     {"resume", Op::Resume, ""},    {"network", Op::Network, "o"}, {"lowmemory", Op::LowMemory, ""},
     {"screenshot", Op::Screenshot, "s"}, {"dump", Op::Dump, "s"}, {"quit", Op::Quit, ""},
@@ -85,6 +86,12 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
                     if (syntax->op == Op::Seconds) line.seconds = v;
                     else if (a == syntax->args + std::string(syntax->args).find('f')) line.x = static_cast<float>(v);
                     else line.y = static_cast<float>(v);
+                    break;
+                }
+                case 'w': {
+                    double v = std::stod(token, &used);
+                    if (used != token.size() || !std::isfinite(v)) throw std::invalid_argument("");
+                    line.wheel = static_cast<float>(v);
                     break;
                 }
                 case 'o':
@@ -156,6 +163,7 @@ bool ScriptRunner::execute(const ScriptLine& line) {
         case Op::Down: rt_.injectEvent({T::PointerDown, line.pointer, line.x, line.y}); frames(1); break;
         case Op::Move: rt_.injectEvent({T::PointerMove, line.pointer, line.x, line.y}); frames(1); break;
         case Op::Up: rt_.injectEvent({T::PointerUp, line.pointer, line.x, line.y}); frames(1); break;
+        case Op::Wheel: rt_.injectEvent({T::Wheel, 0, line.x, line.y, line.wheel}); frames(1); break;
         case Op::Click: {
             Object* o = rt_.find(line.argument);
             if (!o) return fail("no active object named '" + line.argument + "'");

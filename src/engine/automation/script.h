@@ -1,7 +1,7 @@
 // Automation scripts: one command per line, run between frames by the app
 // binary (--script FILE) so people and tests can drive it.
 //
-//   frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y |
+//   frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |
 //   click NAME | back | pause | resume | network on|off | lowmemory |
 //   screenshot PATH | dump PATH | quit
 //
@@ -17,7 +17,7 @@ namespace engine {
 class Runtime;
 
 struct ScriptLine {
-    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Click, Back, Pause, Resume, Network, LowMemory, Screenshot, Dump, Quit };
+    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Wheel, Click, Back, Pause, Resume, Network, LowMemory, Screenshot, Dump, Quit };
     int number = 0;
     std::string text;
     Op op = Op::Frames;
@@ -25,6 +25,7 @@ struct ScriptLine {
     double seconds = 0;     // seconds S
     int pointer = 0;
     float x = 0, y = 0;
+    float wheel = 0;        // wheel STEPS (signed)
     bool on = false;        // network on|off
     std::string argument;   // click NAME, screenshot/dump PATH
 };

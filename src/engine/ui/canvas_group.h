@@ -3,6 +3,8 @@
 // controls non-interactable; one that blocks raycasts lets its graphics take
 // input (when false, pointer input passes through the whole subtree).
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -20,6 +22,9 @@ public:
         v.field("interactable", interactable);
         v.field("blocksRaycasts", blocksRaycasts);
         v.field("ignoreParentGroups", ignoreParentGroups);
+    }
+    void describe(nlohmann::json& out) const override {
+        out["canvasGroup"] = {{"alpha", alpha}, {"interactable", interactable}, {"blocksRaycasts", blocksRaycasts}};
     }
 
     // Effective values for an object, from its own and its ancestors' groups.

@@ -10,15 +10,24 @@
 //   auto* ads = Quillon::MobileAdsManager::Instance();   // created if missing
 //   if (ads->AreRewardAdsEnabled()) ...
 //   platform::Subscription s = ads->OnInitialized.subscribe([this] { adjust(); });
+//
+// The check host is MobileAdsSettings::configServiceHost; the request goes
+// to host + "/getconfig/pubvendors" through the device's HTTPS client.
+// A second manager reports itself and destroys its own behaviour; it joins
+// the save file only through a save manager the first one is not part of,
+// so one save id never has two entries in one file.
 #pragma once
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 #include "engine/routine.h"
 #include "framework/save/saveable.h"
 #include "platform/listener_list.h"
 
 namespace Quillon {
+
+class SaveManager;
 
 enum class ConsentType { Unknown = 0, Personalized = 1, NonPersonalized = 2 };
 enum class UserLocation { Unknown = 0, InEEA = 1, NotInEEA = 2 };
@@ -28,6 +37,7 @@ class MobileAdsManager : public engine::Behaviour, public ISaveable {
 public:
     // The manager: the registered one, else the first found in the loaded
     // scenes, else a new object "MobileAdsManager" with a new manager.
+    // nullptr only when no runtime is running.
     static MobileAdsManager* Instance();
 
     bool IsInitialized() const { return isInstanceInitialized && isAdsInitialized; }
@@ -60,13 +70,19 @@ public:
     // Save section "mobile_ads_manager": {"consent_status": int}.
     std::string SaveId() const override { return "mobile_ads_manager"; }
     SaveMap Save() override;
+    // Reads the section; false (consent stays Unknown) when there is none.
     bool LoadSave();
 
     void awake() override;
     void start() override;
 
 private:
+    void InitializeInstance();
+    // Asks the configuration service whether the device is in the EEA and
+    // logs the answer; userLocation stays Unknown on any failure.
     engine::Routine CheckUserLocation();
+
+    engine::Ref<SaveManager> saveManager;  // the one this manager registered with
 
     bool isInstanceInitialized = false;
     bool isAdsInitialized = false;

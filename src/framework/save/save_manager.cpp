@@ -4,10 +4,10 @@
 
 #include "engine/component.h"
 #include "engine/files.h"
-#include "platform/atomic_file.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/utilities/utilities.h"
+#include "platform/atomic_file.h"
 
 namespace Quillon {
 

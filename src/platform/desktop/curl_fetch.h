@@ -19,9 +19,12 @@ struct CurlHttpsClientOptions {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds timeout{30'000};  // the whole transfer
     std::size_t maxResponseBytes = 4 * 1024 * 1024;
-    int maxWorkers = 4;
+    int maxWorkers = 4;  // threads of a client that has a pool of its own
     // For tests only: also fetch plain http from 127.0.0.1, ::1 or localhost.
     bool allowLoopbackHttp = false;
+    // PEM file of the certificates to trust instead of the system's (tests
+    // with a server of their own); empty: the system's. Always verified.
+    std::string caBundle;
 };
 
 // Why this request may not be sent, or nothing when it may.

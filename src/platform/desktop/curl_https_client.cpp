@@ -3,65 +3,59 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <exception>
+#include <mutex>
 
 namespace platform {
+namespace {
 
-CurlHttpsClient::CurlHttpsClient(MainThreadQueue& queue, CurlHttpsClientOptions options)
-    : queue_(queue), options_(options) {
-    // Must run before any transfer starts on a worker.
+void initCurlOnce() {
+    // Must run before any transfer starts on a pool thread.
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+}  // namespace
+
+CurlHttpsClient::CurlHttpsClient(MainThreadQueue& queue, CurlHttpsClientOptions options)
+    : options_(options),
+      ownPool_(std::make_unique<JobPool>(queue, static_cast<std::size_t>(std::max(1, options.maxWorkers)))),
+      pool_(*ownPool_) {
+    initCurlOnce();
+}
+
+CurlHttpsClient::CurlHttpsClient(JobPool& pool, CurlHttpsClientOptions options) : options_(options), pool_(pool) {
+    initCurlOnce();
+}
+
 CurlHttpsClient::~CurlHttpsClient() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    for (auto& worker : workers_) worker.join();
+    // Running transfers see the flag in their progress callback; waiting jobs
+    // return at once; no callback of ours runs from here on. A pool of our
+    // own is then shut down (member order) and waits for the aborted ones.
+    *cancelled_ = true;
 }
 
 void CurlHttpsClient::get(std::string url, Headers headers, Callback done) {
+    auto cancelled = cancelled_;
+    auto deliver = [cancelled, done = std::move(done)](JobResult<Response> result) {
+        if (*cancelled || !done) return;
+        if (!result.value) result.value = Response{.status = 0, .body = {}, .error = result.error};
+        done(std::move(*result.value));
+    };
     if (auto refusal = refuseRequest(url, headers, options_)) {
         // Refusals arrive like any other answer, never inside the call.
-        queue_.post([done = std::move(done), error = std::move(*refusal)] {
-            if (done) done(Response{.status = 0, .body = {}, .error = error});
+        pool_.postToMainThread([deliver = std::move(deliver), error = std::move(*refusal)]() mutable {
+            JobResult<Response> result;
+            result.value = Response{.status = 0, .body = {}, .error = error};
+            deliver(std::move(result));
         });
         return;
     }
-    std::lock_guard lock(mutex_);
-    jobs_.push_back({std::move(url), std::move(headers), std::move(done)});
-    if (jobs_.size() > idle_ && workers_.size() < static_cast<std::size_t>(std::max(1, options_.maxWorkers))) {
-        workers_.emplace_back([this] { work(); });
-    }
-    wake_.notify_one();
-}
-
-void CurlHttpsClient::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        ++idle_;
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        --idle_;
-        if (stopping_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-
-        Response response;
-        try {
-            response = curlFetch(job.url, job.headers, options_, stopping_);
-        } catch (const std::exception& e) {
-            response.error = e.what();
-        }
-        if (!stopping_ && job.done) {
-            queue_.post([done = std::move(job.done), response = std::move(response)]() mutable { done(std::move(response)); });
-        }
-        lock.lock();
-    }
+    pool_.submit(
+        [cancelled, options = options_, url = std::move(url), headers = std::move(headers)] {
+            if (*cancelled) return Response{.status = 0, .body = {}, .error = "cancelled"};
+            return curlFetch(url, headers, options, *cancelled);
+        },
+        std::move(deliver));
 }
 
 }  // namespace platform

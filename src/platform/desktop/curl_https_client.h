@@ -1,25 +1,26 @@
-// CurlHttpsClient: the desktop HttpsClient, on libcurl. Requests run on a
-// small pool of worker threads (started as needed, at most
-// options.maxWorkers); each response is posted to the MainThreadQueue.
-// Destroying the client aborts the requests still running; their callbacks
-// are not called.
+// CurlHttpsClient: the desktop HttpsClient, on libcurl. Each request is a job
+// of the JobPool it is given (the device services' pool), or of a small pool
+// of its own (options.maxWorkers threads) when it is made with just a queue;
+// each response arrives through the MainThreadQueue. Destroying the client
+// aborts the requests still running and drops the waiting ones; their
+// callbacks are not called.
 #pragma once
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 #include "platform/desktop/curl_fetch.h"
 #include "platform/https_client.h"
+#include "platform/job_pool.h"
 #include "platform/main_thread_queue.h"
 
 namespace platform {
 
 class CurlHttpsClient : public HttpsClient {
 public:
+    // On a pool of its own.
     CurlHttpsClient(MainThreadQueue& queue, CurlHttpsClientOptions options = {});
+    // On a shared pool, which must outlive the client.
+    CurlHttpsClient(JobPool& pool, CurlHttpsClientOptions options = {});
     ~CurlHttpsClient() override;
     CurlHttpsClient(const CurlHttpsClient&) = delete;
     CurlHttpsClient& operator=(const CurlHttpsClient&) = delete;
@@ -27,21 +28,11 @@ public:
     void get(std::string url, Headers headers, Callback done) override;
 
 private:
-    struct Job {
-        std::string url;
-        Headers headers;
-        Callback done;
-    };
-    void work();
-
-    MainThreadQueue& queue_;
     const CurlHttpsClientOptions options_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    std::vector<std::thread> workers_;
-    std::size_t idle_ = 0;
-    std::atomic<bool> stopping_{false};
+    // Set when the client goes; the jobs hold it, not the client.
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<JobPool> ownPool_;
+    JobPool& pool_;
 };
 
 }  // namespace platform

@@ -54,6 +54,15 @@ std::vector<WindowEvent> SdlWindow::poll() {
                     out.push_back({WindowEvent::Type::PointerUp, 0, float(e.button.x), float(e.button.y)});
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float steps = static_cast<float>(e.wheel.y);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                out.push_back({WindowEvent::Type::Wheel, 0, float(mx), float(my), steps});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

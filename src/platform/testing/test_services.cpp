@@ -6,6 +6,7 @@ DeviceServices makeTestDeviceServices() {
     DeviceServices s;
     s.mainThread = std::make_unique<MainThreadQueue>();
     MainThreadQueue& queue = *s.mainThread;
+    s.jobs = std::make_unique<JobPool>(queue, 2);
     s.reachability = std::make_unique<TestReachability>();
     s.urlOpener = std::make_unique<TestUrlOpener>();
     s.shareSheet = std::make_unique<TestShareSheet>();

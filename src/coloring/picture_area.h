@@ -1,0 +1,95 @@
+// PictureArea: the picture being coloured inside the pan-and-zoom view. It
+// builds "picture_container" (the picture's frame, with an optional border)
+// under the scroll area's content and a PictureCreator inside it, fits the
+// picture to the content, turns taps into picture pixels (origin bottom-left,
+// y up) and reports them, zooms to a region's number for a hint and zooms out
+// and locks touch when the picture is finished.
+//
+//   area->Initialize();                                   // once
+//   area->OnPixelClicked = [](int x, int y) { ... };      // replaces any previous listener
+//   area->Setup(source);                                  // a level finished loading
+//   area->NotifyRegionColored(regionId);                  // after a region was painted
+//
+// The number labels' size threshold follows the zoom: MinSizeToShow() and
+// OnNumberThresholdChanged.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "coloring/picture_creator.h"
+#include "coloring/picture_scroll_area.h"
+#include "coloring/picture_source.h"
+#include "engine/behaviour.h"
+#include "engine/fields.h"
+#include "platform/listener_list.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace coloring {
+
+class PictureArea : public engine::Behaviour {
+public:
+    engine::ComponentRef<PictureScrollArea> pictureScrollArea;
+    float edgePadding = 0;
+    float maxScale = 1;
+    // Resource path of the highlight pattern; empty or missing: a generated diagonal stripe.
+    std::string regionBackground;
+    float borderSize = 1;
+    engine::Color borderColor = engine::Color::white();
+    std::string numberTextFont;
+    engine::Color numberTextColor = engine::Color::white();
+    float maxNumberSize = 100;
+    float minNumberSize = 10;
+    float digitSpacing = 0;
+    float numberPadding = 0;
+    float numberStartAppearing = 1;
+    float numberEndAppearing = 0;
+
+    std::function<void(std::int32_t pixelX, std::int32_t pixelY)> OnPixelClicked;
+    platform::ListenerList<float> OnNumberThresholdChanged;
+
+    void visitFields(engine::FieldVisitor& v) override;
+
+    void Initialize();
+    // Shows a level; with an empty source (no active level) the area stays cleared.
+    void Setup(const PictureSource& source, std::int32_t selectedColorIndex = 0);
+    void Clear();
+    void UpdateColorNumbersText();
+    void NotifyRegionColored();
+    void NotifyRegionColored(std::int32_t regionId);
+    void NotifyLevelCompleted();
+    void ZoomInOnRegion(const Region& region);
+    void OnPictureAreaClicked(engine::Vec2 screenPosition);
+
+    // The fit of a w x h picture into a cw x ch frame: shrink to fit, or, when
+    // it fits already, enlarge up to twice plus 0.05.
+    static float fitScale(float w, float h, float cw, float ch);
+    // The maximum zoom for a picture shown at `scale`.
+    static float maxZoomFor(float maxScale, float scale);
+    // The number label threshold at zoom z within [minZoom, maxZoom].
+    static float numberThreshold(float z, float minZoom, float maxZoom, float startAppearing, float endAppearing,
+                                 float maxNumberSize, float minNumberSize);
+
+    engine::Object* pictureContainer() const { return pictureContainer_.get(); }
+    PictureCreator* pictureCreator() const { return pictureCreator_.get(); }
+    float MinSizeToShow() const { return minSizeToShow_; }
+    bool isInitialized() const { return initialized_; }
+
+private:
+    std::shared_ptr<engine::Texture> highlightTexture();
+    void CreatePictureObjects();
+    void OnPictureAreaZoomed(engine::Vec2 scale);
+
+    bool initialized_ = false;
+    engine::Ref<engine::Object> pictureContainer_;
+    engine::Ref<PictureCreator> pictureCreator_;
+    std::shared_ptr<engine::Texture> highlight_;
+    float minSizeToShow_ = 0;
+    platform::Subscription clickSub_, zoomSub_;
+};
+
+}  // namespace coloring

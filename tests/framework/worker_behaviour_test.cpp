@@ -1,0 +1,64 @@
+#include "framework/workers/worker_behaviour.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/object.h"
+#include "framework/workers/worker.h"
+#include "workers_fixture.h"
+
+namespace {
+
+using workerstest::Gate;
+using workerstest::waitFor;
+
+// A one-shot job that finishes when the test opens its gate.
+class GatedJob : public Quillon::Worker {
+public:
+    Gate gate;
+
+protected:
+    void Begin() override {}
+    void DoWork() override {
+        gate.wait();
+        Stop();
+    }
+};
+
+class WorkerBehaviourTest : public workerstest::WorkersTest {};
+
+TEST_F(WorkerBehaviourTest, CallsBackOnceInTheFirstFrameAfterTheWorkerStoppedThenDestroysItsHost) {
+    struct Case {
+        const char* host;
+        bool onExistingBehaviour;
+    };
+    for (const Case& c : {Case{"worker", false}, Case{"Other", true}}) {
+        auto job = std::make_shared<GatedJob>();
+        std::vector<std::shared_ptr<Quillon::Worker>> calls;
+        auto record = [&](const std::shared_ptr<Quillon::Worker>& w) { calls.push_back(w); };
+        engine::Ref<Quillon::WorkerBehaviour> watcher;
+        if (c.onExistingBehaviour) {
+            auto* b = rt().find(c.host)->addComponent<Quillon::WorkerBehaviour>();
+            b->Run(job, record);
+            watcher = b->ref<Quillon::WorkerBehaviour>();
+        } else {
+            watcher = Quillon::WorkerBehaviour::StartWorker(job, record);
+        }
+        ASSERT_TRUE(watcher.get()) << c.host;
+        ASSERT_TRUE(rt().find(c.host)) << c.host;
+        frames(3);
+        EXPECT_TRUE(calls.empty()) << c.host << ": the worker is still running";
+
+        job->gate.open();
+        ASSERT_TRUE(waitFor([&] { return job->Stopped(); }));
+        frames(1);
+        ASSERT_EQ(calls.size(), 1u) << c.host;
+        EXPECT_EQ(calls[0].get(), job.get());
+        EXPECT_FALSE(rt().find(c.host)) << c.host << ": the host is gone at the end of that frame";
+        EXPECT_FALSE(watcher.get());
+        frames(2);
+        EXPECT_EQ(calls.size(), 1u) << c.host;
+    }
+}
+
+}  // namespace

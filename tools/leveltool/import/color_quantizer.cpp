@@ -1,0 +1,154 @@
+#include "leveltool/import/color_quantizer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "leveltool/import/color_science.h"
+
+namespace level_import {
+namespace {
+
+constexpr int kBits = 6;
+constexpr int kBins = 1 << (3 * kBits);
+constexpr int kMaxIterations = 24;
+// Colours closer than this (CIEDE2000) count as one.
+constexpr double kIndistinct = 1.5;
+
+int binOf(const std::uint8_t* p) {
+    constexpr int s = 8 - kBits;
+    return ((p[0] >> s) << (2 * kBits)) | ((p[1] >> s) << kBits) | (p[2] >> s);
+}
+
+double distance2(const Lab& a, const Lab& b) {
+    double dl = a.L - b.L, da = a.a - b.a, db = a.b - b.b;
+    return dl * dl + da * da + db * db;
+}
+
+struct Sample {
+    Lab lab;
+    double weight;
+    std::array<std::int64_t, 3> rgbSum;
+    std::int64_t count;
+};
+
+}  // namespace
+
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error) {
+    if (image.empty() || colors < kMinColors || colors > kMaxColors) {
+        error = "cannot reduce colours: empty picture or colour count outside " + std::to_string(kMinColors) + ".." +
+                std::to_string(kMaxColors);
+        return false;
+    }
+    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
+    // Distinct colours (by bin) with their pixel counts and mean colour.
+    std::vector<std::int32_t> sampleOfBin(kBins, -1);
+    std::vector<Sample> samples;
+    std::vector<std::int32_t> pixelBin(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* p = &image.rgba[i * 4];
+        int bin = binOf(p);
+        pixelBin[i] = bin;
+        if (sampleOfBin[bin] < 0) {
+            sampleOfBin[bin] = static_cast<std::int32_t>(samples.size());
+            samples.push_back({{}, 0, {0, 0, 0}, 0});
+        }
+        Sample& s = samples[sampleOfBin[bin]];
+        for (int c = 0; c < 3; ++c) s.rgbSum[c] += p[c];
+        ++s.count;
+    }
+    for (Sample& s : samples) {
+        auto mean = [&](int c) { return static_cast<std::uint8_t>((s.rgbSum[c] + s.count / 2) / s.count); };
+        s.lab = srgbToLab(mean(0), mean(1), mean(2));
+        s.weight = static_cast<double>(s.count);
+    }
+    const int k = std::min<int>(colors, static_cast<int>(samples.size()));
+
+    // Start: the most frequent colour, then repeatedly the one that adds most error.
+    std::vector<Lab> centres;
+    std::vector<double> nearest(samples.size(), std::numeric_limits<double>::max());
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if (samples[i].weight > samples[first].weight) first = i;
+    centres.push_back(samples[first].lab);
+    while (static_cast<int>(centres.size()) < k) {
+        std::size_t best = 0;
+        double bestScore = -1;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            nearest[i] = std::min(nearest[i], distance2(samples[i].lab, centres.back()));
+            double score = nearest[i] * samples[i].weight;
+            if (score > bestScore) {
+                bestScore = score;
+                best = i;
+            }
+        }
+        centres.push_back(samples[best].lab);
+    }
+
+    std::vector<std::int32_t> cluster(samples.size(), -1);
+    for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+        bool changed = false;
+        std::vector<std::array<double, 4>> acc(static_cast<std::size_t>(k), {0, 0, 0, 0});
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            std::int32_t best = 0;
+            double bestDistance = distance2(samples[i].lab, centres[0]);
+            for (int c = 1; c < k; ++c) {
+                double d = distance2(samples[i].lab, centres[c]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = c;
+                }
+            }
+            changed |= cluster[i] != best;
+            cluster[i] = best;
+            auto& a = acc[best];
+            a[0] += samples[i].lab.L * samples[i].weight;
+            a[1] += samples[i].lab.a * samples[i].weight;
+            a[2] += samples[i].lab.b * samples[i].weight;
+            a[3] += samples[i].weight;
+        }
+        if (!changed) break;
+        for (int c = 0; c < k; ++c)
+            if (acc[c][3] > 0) centres[c] = {acc[c][0] / acc[c][3], acc[c][1] / acc[c][3], acc[c][2] / acc[c][3]};
+    }
+
+    // The palette colour of a cluster is the mean of its pixels.
+    std::vector<std::array<std::int64_t, 4>> rgb(static_cast<std::size_t>(k), {0, 0, 0, 0});
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        auto& r = rgb[cluster[i]];
+        for (int c = 0; c < 3; ++c) r[c] += samples[i].rgbSum[c];
+        r[3] += samples[i].count;
+    }
+    // Clusters left empty are dropped, and a cluster whose colour cannot be
+    // told from a larger one's joins it (a picture with fewer colours than
+    // asked would otherwise keep faint shading steps as colours of their own).
+    std::vector<int> byCount;
+    for (int c = 0; c < k; ++c)
+        if (rgb[c][3] > 0) byCount.push_back(c);
+    std::stable_sort(byCount.begin(), byCount.end(), [&](int a, int b) { return rgb[a][3] > rgb[b][3]; });
+    std::vector<std::int32_t> position(static_cast<std::size_t>(k), -1);
+    std::vector<Lab> kept;
+    out.palette.clear();
+    auto mean = [&](int c) {
+        std::array<std::uint8_t, 3> colour;
+        for (int ch = 0; ch < 3; ++ch) colour[ch] = static_cast<std::uint8_t>((rgb[c][ch] + rgb[c][3] / 2) / rgb[c][3]);
+        return colour;
+    };
+    for (int c : byCount) {
+        std::array<std::uint8_t, 3> colour = mean(c);
+        Lab lab = srgbToLab(colour[0], colour[1], colour[2]);
+        for (std::size_t p = 0; p < kept.size() && position[c] < 0; ++p)
+            if (ciede2000(lab, kept[p]) < kIndistinct) position[c] = static_cast<std::int32_t>(p);
+        if (position[c] >= 0) continue;
+        position[c] = static_cast<std::int32_t>(out.palette.size());
+        out.palette.push_back(colour);
+        kept.push_back(lab);
+    }
+    out.width = image.width;
+    out.height = image.height;
+    out.index.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        out.index[i] = static_cast<std::uint8_t>(position[cluster[sampleOfBin[pixelBin[i]]]]);
+    return true;
+}
+
+}  // namespace level_import

@@ -1,0 +1,180 @@
+#include "leveltool/import/image_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/image_codec.h"
+
+namespace level_import {
+namespace {
+
+std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+bool pngSize(std::span<const std::uint8_t> b, int& w, int& h) {
+    static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return false;
+    if (!std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return false;
+    std::uint32_t uw = bigEndian(&b[16], 4), uh = bigEndian(&b[20], 4);
+    if (uw > 0x7fffffffu || uh > 0x7fffffffu) return false;
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
+}
+
+// Walks the JPEG markers up to the first start-of-frame, which holds the size.
+bool jpegSize(std::span<const std::uint8_t> b, int& w, int& h) {
+    if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return false;
+    std::size_t i = 2;
+    while (i + 4 <= b.size()) {
+        if (b[i] != 0xff) return false;
+        std::uint8_t marker = b[i + 1];
+        if (marker == 0xff) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // no length field
+            i += 2;
+            continue;
+        }
+        std::size_t length = bigEndian(&b[i + 2], 2);
+        bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startOfFrame) {
+            if (i + 9 > b.size()) return false;
+            h = static_cast<int>(bigEndian(&b[i + 5], 2));
+            w = static_cast<int>(bigEndian(&b[i + 7], 2));
+            return true;
+        }
+        if (length < 2) return false;
+        i += 2 + length;
+    }
+    return false;
+}
+
+bool checkSize(std::int64_t w, std::int64_t h, std::string& error) {
+    if (w <= 0 || h <= 0) {
+        error = "the picture has no pixels (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+        return false;
+    }
+    if (w * h > kMaxInputPixels) {
+        error = "the picture is too large (" + std::to_string(w) + "x" + std::to_string(h) + "; at most " +
+                std::to_string(kMaxInputPixels / 1'000'000) + " megapixels)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+platform::Image opaqueImage(int width, int height) {
+    platform::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
+}
+
+bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read " + path.string() + ": no such file";
+        return false;
+    }
+    if (size > kMaxInputFileBytes) {
+        error = "cannot read " + path.string() + ": the file is larger than " +
+                std::to_string(kMaxInputFileBytes >> 20) + " MB";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    int hw = 0, hh = 0;
+    if (readImageHeaderSize(bytes, hw, hh) && !checkSize(hw, hh, error)) {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    platform::Image decoded;
+    std::string codecError;
+    if (!platform::makeSdlImageCodec()->decode(bytes, decoded, codecError)) {
+        error = path.string() + " is not a picture that can be read (" + codecError + ")";
+        return false;
+    }
+    if (!checkSize(decoded.width, decoded.height, error)) {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    const std::size_t n = static_cast<std::size_t>(decoded.width) * decoded.height;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint8_t* p = &decoded.rgba[i * 4];
+        int a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 255 * (255 - a) + 127) / 255);
+        p[3] = 255;
+    }
+    out = std::move(decoded);
+    return true;
+}
+
+platform::Image downscaleToFit(const platform::Image& image, int maxSide) {
+    int longest = std::max(image.width, image.height);
+    if (longest <= maxSide || maxSide <= 0) return image;
+    double scale = static_cast<double>(maxSide) / longest;
+    int w = std::max(1, static_cast<int>(std::lround(image.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
+    w = std::min(w, maxSide);
+    h = std::min(h, maxSide);
+    platform::Image out = opaqueImage(w, h);
+    // Each output pixel averages the source area it covers, with partial
+    // source pixels weighted by their overlap.
+    const double sx = static_cast<double>(image.width) / w, sy = static_cast<double>(image.height) / h;
+    for (int y = 0; y < h; ++y) {
+        double y0 = y * sy, y1 = (y + 1) * sy;
+        for (int x = 0; x < w; ++x) {
+            double x0 = x * sx, x1 = (x + 1) * sx;
+            double sum[3] = {0, 0, 0}, weight = 0;
+            for (int iy = static_cast<int>(y0); iy < std::min(image.height, static_cast<int>(std::ceil(y1))); ++iy) {
+                double wy = std::min(y1, iy + 1.0) - std::max(y0, static_cast<double>(iy));
+                for (int ix = static_cast<int>(x0); ix < std::min(image.width, static_cast<int>(std::ceil(x1))); ++ix) {
+                    double wgt = wy * (std::min(x1, ix + 1.0) - std::max(x0, static_cast<double>(ix)));
+                    const std::uint8_t* p = image.pixel(ix, iy);
+                    for (int c = 0; c < 3; ++c) sum[c] += wgt * p[c];
+                    weight += wgt;
+                }
+            }
+            std::uint8_t* o = pixelAt(out, x, y);
+            for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / weight), 0L, 255L));
+        }
+    }
+    return out;
+}
+
+platform::Image resampleTo(const platform::Image& image, int width, int height) {
+    if (image.width == width && image.height == height) return image;
+    platform::Image out = opaqueImage(width, height);
+    for (int y = 0; y < height; ++y) {
+        int sy = std::min(image.height - 1, static_cast<int>((y + 0.5) * image.height / height));
+        for (int x = 0; x < width; ++x) {
+            int sx = std::min(image.width - 1, static_cast<int>((x + 0.5) * image.width / width));
+            std::copy_n(image.pixel(sx, sy), 3, pixelAt(out, x, y));
+        }
+    }
+    return out;
+}
+
+}  // namespace level_import

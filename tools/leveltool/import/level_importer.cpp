@@ -1,0 +1,242 @@
+#include "leveltool/import/level_importer.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+#include "leveltool/import/boundary_network.h"
+#include "leveltool/import/color_quantizer.h"
+#include "leveltool/import/image_filters.h"
+#include "leveltool/import/image_input.h"
+#include "leveltool/import/palette_order.h"
+#include "leveltool/import/parallel_for.h"
+#include "leveltool/import/region_geometry.h"
+#include "leveltool/import/region_map.h"
+
+namespace level_import {
+namespace {
+
+using Palette = std::vector<std::array<std::uint8_t, 3>>;
+
+// Borders are simplified this far from the pixel staircase.
+constexpr double kSimplifyTolerance = 1.0;
+// Smoothing before colour reduction: window radius in pixels, and the
+// variance (in 8-bit levels squared) below which detail counts as grain.
+constexpr int kSmoothRadius = 5;
+constexpr double kSmoothEpsilon = 225;
+// Line art: pixels darker than this are lines.
+constexpr int kLineLuminance = 128;
+
+class Stages {
+public:
+    Stages(const ImportSettings& s, ImportReport& r) : settings_(s), report_(r) {}
+
+    template <class F>
+    auto run(const char* name, const std::string& message, F&& f) {
+        if (settings_.progress) settings_.progress(message);
+        auto start = std::chrono::steady_clock::now();
+        struct Record {
+            ImportReport& report;
+            const char* name;
+            std::chrono::steady_clock::time_point start;
+            ~Record() {
+                report.stages.push_back(
+                    {name, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
+            }
+        } record{report_, name, start};
+        return f();
+    }
+
+private:
+    const ImportSettings& settings_;
+    ImportReport& report_;
+};
+
+std::vector<Lab> toLab(const Palette& palette) {
+    std::vector<Lab> out;
+    for (const auto& c : palette) out.push_back(srgbToLab(c[0], c[1], c[2]));
+    return out;
+}
+
+// Each palette colour becomes the mean of the source pixels painted with it,
+// the closest single colour to what those regions showed.
+void refinePalette(const RegionMap& map, const platform::Image& source, Palette& palette) {
+    std::vector<std::array<std::int64_t, 4>> sum(palette.size(), {0, 0, 0, 0});
+    for (std::size_t i = 0; i < map.labels.size(); ++i) {
+        std::int32_t l = map.labels[i];
+        if (l < 0) continue;
+        auto& s = sum[map.colorOf[l]];
+        for (int c = 0; c < 3; ++c) s[c] += source.rgba[i * 4 + c];
+        ++s[3];
+    }
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        if (sum[k][3] > 0)
+            for (int c = 0; c < 3; ++c)
+                palette[k][c] = static_cast<std::uint8_t>((sum[k][c] + sum[k][3] / 2) / sum[k][3]);
+}
+
+double minThickness(const ImportSettings& s) { return s.lineWidth / 2 + 1.0; }
+
+bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSettings& settings, Stages& stages,
+                 coloring::LevelFileData& out, ImportReport& report) {
+    BoundaryNetwork net = stages.run("trace", "tracing region borders", [&] { return BoundaryNetwork::trace(map); });
+    stages.run("simplify", "simplifying " + std::to_string(net.pointCount()) + " border points",
+               [&] { net.simplify(kSimplifyTolerance); });
+
+    const int threads = resolveThreadCount(settings.threads);
+    std::vector<coloring::Region> regions(static_cast<std::size_t>(map.regionCount()));
+    std::vector<char> built(regions.size(), 0);
+    stages.run("geometry", "shrinking, triangulating and labelling " + std::to_string(regions.size()) +
+                               " regions on " + std::to_string(threads) + " threads",
+               [&] {
+                   std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<std::size_t>(threads));
+                   for (auto& c : contexts) c = std::make_unique<GeosContext>();
+                   const GeometrySettings gs{map.width, map.height, settings.lineWidth / 2};
+                   std::atomic<std::size_t> done{0};
+                   std::mutex progressLock;
+                   parallelFor(regions.size(), threads, [&](int worker, std::size_t i) {
+                       built[i] = buildRegionGeometry(*contexts[worker], net.outline(static_cast<std::int32_t>(i)), gs,
+                                                      regions[i]);
+                       std::size_t n = ++done;
+                       if (settings.progress && regions.size() >= 400 && n % (regions.size() / 4) == 0) {
+                           std::lock_guard lock(progressLock);
+                           settings.progress("  " + std::to_string(n * 100 / regions.size()) + " % of regions");
+                       }
+                   });
+               });
+
+    stages.run("assemble", "numbering colours and ordering regions", [&] {
+        std::vector<std::int64_t> area(palette.size(), 0);
+        std::vector<std::int64_t> regionArea(regions.size(), 0);
+        for (std::int32_t l : map.labels)
+            if (l >= 0) ++regionArea[l];
+        for (std::size_t r = 0; r < regions.size(); ++r)
+            if (built[r]) area[map.colorOf[r]] += regionArea[r];
+        std::vector<int> order = paletteOrder(toLab(palette), area);
+        std::vector<std::int32_t> newIndex(palette.size(), -1);
+        out = coloring::LevelFileData{};
+        out.imageWidth = map.width;
+        out.imageHeight = map.height;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            newIndex[order[k]] = static_cast<std::int32_t>(k);
+            const auto& c = palette[order[k]];
+            out.colors.push_back({c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, 1.f});
+        }
+        report.droppedRegions += static_cast<int>(std::count(built.begin(), built.end(), 0));
+        for (std::size_t r = 0; r < regions.size(); ++r) {
+            if (!built[r]) continue;
+            regions[r].colorIndex = newIndex[map.colorOf[r]];
+            out.regions.push_back(std::move(regions[r]));
+        }
+        // By colour, then top to bottom and left to right: the order a player reads the picture in.
+        std::stable_sort(out.regions.begin(), out.regions.end(), [](const coloring::Region& a, const coloring::Region& b) {
+            return std::tuple(a.colorIndex, -a.bounds.maxY, a.bounds.minX) <
+                   std::tuple(b.colorIndex, -b.bounds.maxY, b.bounds.minX);
+        });
+        for (std::size_t i = 0; i < out.regions.size(); ++i) {
+            out.regions[i].id = static_cast<std::int32_t>(i);
+            report.vertices += out.regions[i].points.size();
+            report.triangles += out.regions[i].triangles.size() / 3;
+        }
+        report.regions = static_cast<int>(out.regions.size());
+        report.colors = static_cast<int>(out.colors.size());
+    });
+    return true;
+}
+
+}  // namespace
+
+bool checkSettings(const ImportSettings& s, std::string& error) {
+    struct Range {
+        const char* name;
+        double value, lo, hi;
+    };
+    const Range ranges[] = {
+        {"--colors", static_cast<double>(s.colors), kMinColors, kMaxColors},
+        {"--min-region", static_cast<double>(s.minRegion), 1, 1'000'000},
+        {"--max-size", static_cast<double>(s.maxSize), 16, 8192},
+        {"--line-width", s.lineWidth, 0, 32},
+        {"--threads", static_cast<double>(s.threads), 0, 256},
+    };
+    for (const Range& r : ranges)
+        if (!(r.value >= r.lo && r.value <= r.hi)) {
+            error = std::string(r.name) + " must be between " + std::to_string(static_cast<long>(r.lo)) + " and " +
+                    std::to_string(static_cast<long>(r.hi));
+            return false;
+        }
+    return true;
+}
+
+bool importPicture(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
+                   ImportReport& report, std::string& error) {
+    if (!checkSettings(settings, error)) return false;
+    if (picture.empty()) {
+        error = "the picture has no pixels";
+        return false;
+    }
+    Stages stages(settings, report);
+    platform::Image scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+                                 [&] { return downscaleToFit(picture, settings.maxSize); });
+    platform::Image smooth = stages.run("smooth", "smoothing", [&] {
+        return adaptiveSmooth(medianFilter3(scaled, settings.threads), kSmoothRadius, kSmoothEpsilon, settings.threads);
+    });
+    QuantizedImage q;
+    bool quantized = stages.run("quantize", "reducing to " + std::to_string(settings.colors) + " colours", [&] {
+        if (!quantizeColors(smooth, settings.colors, q, error)) return false;
+        majorityFilter(q.width, q.height, q.index);
+        return true;
+    });
+    if (!quantized) return false;
+    RegionMap map = stages.run("regions", "finding regions", [&] { return connectedRegions(q.width, q.height, q.index); });
+    Palette palette = q.palette;
+    report.mergedRegions = stages.run(
+        "merge", "merging small regions of " + std::to_string(map.regionCount()),
+        [&] { return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette)); });
+    refinePalette(map, scaled, palette);
+    return finishLevel(map, palette, settings, stages, out, report);
+}
+
+bool importLineArt(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
+                   coloring::LevelFileData& out, ImportReport& report, std::string& error) {
+    if (!checkSettings(settings, error)) return false;
+    if (art.empty() || reference.empty()) {
+        error = "the line art or its colour reference has no pixels";
+        return false;
+    }
+    Stages stages(settings, report);
+    platform::Image lines = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+                                [&] { return downscaleToFit(art, settings.maxSize); });
+    platform::Image colors = resampleTo(downscaleToFit(reference, settings.maxSize), lines.width, lines.height);
+    RegionMap map = stages.run("regions", "finding the areas the lines enclose", [&] {
+        std::vector<std::uint8_t> isLine(static_cast<std::size_t>(lines.width) * lines.height);
+        for (std::size_t i = 0; i < isLine.size(); ++i) {
+            const std::uint8_t* p = &lines.rgba[i * 4];
+            isLine[i] = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000 < kLineLuminance;
+        }
+        return connectedRegions(lines.width, lines.height, isLine, 1);
+    });
+    report.droppedRegions = stages.run("merge", "dropping specks between lines", [&] {
+        return dropSmallRegions(map, settings.minRegion, minThickness(settings));
+    });
+    QuantizedImage q;
+    bool quantized = stages.run("quantize", "reducing the reference to " + std::to_string(settings.colors) + " colours",
+                                [&] { return quantizeColors(medianFilter3(colors, settings.threads), settings.colors, q, error); });
+    if (!quantized) return false;
+    // Each region takes the colour most of its pixels have in the reference.
+    std::vector<std::vector<std::int32_t>> votes(static_cast<std::size_t>(map.regionCount()),
+                                                 std::vector<std::int32_t>(q.palette.size(), 0));
+    for (std::size_t i = 0; i < map.labels.size(); ++i)
+        if (map.labels[i] >= 0) ++votes[map.labels[i]][q.index[i]];
+    for (std::size_t r = 0; r < votes.size(); ++r)
+        map.colorOf[r] = static_cast<std::int32_t>(std::max_element(votes[r].begin(), votes[r].end()) - votes[r].begin());
+    Palette palette = q.palette;
+    refinePalette(map, colors, palette);
+    return finishLevel(map, palette, settings, stages, out, report);
+}
+
+}  // namespace level_import

@@ -1,0 +1,260 @@
+#include "leveltool/import/region_geometry.h"
+
+#include <geos_c.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "leveltool/import/level_hit_test.h"
+
+namespace level_import {
+namespace {
+
+void ignoreMessage(const char*, void*) {}
+
+// The tap rule counts a point exactly on a triangle's edge as outside it.
+// Borders traced from pixels run along whole pixel coordinates, where taps
+// land, so the geometry is moved by a small, unequal fraction on each axis:
+// no horizontal or vertical edge then passes through a tappable point.
+constexpr double kOffsetX = 0.0123, kOffsetY = 0.0217;
+
+// Owns one GEOS geometry of a context.
+class Geom {
+public:
+    Geom(GEOSContextHandle_t ctx, GEOSGeometry* g) : ctx_(ctx), g_(g) {}
+    ~Geom() {
+        if (g_) GEOSGeom_destroy_r(ctx_, g_);
+    }
+    Geom(Geom&& o) noexcept : ctx_(o.ctx_), g_(std::exchange(o.g_, nullptr)) {}
+    Geom& operator=(Geom&& o) noexcept {
+        if (this != &o) {
+            if (g_) GEOSGeom_destroy_r(ctx_, g_);
+            ctx_ = o.ctx_;
+            g_ = std::exchange(o.g_, nullptr);
+        }
+        return *this;
+    }
+    GEOSGeometry* get() const { return g_; }
+    GEOSGeometry* release() { return std::exchange(g_, nullptr); }
+    explicit operator bool() const { return g_ != nullptr; }
+
+private:
+    GEOSContextHandle_t ctx_;
+    GEOSGeometry* g_;
+};
+
+struct Settings {
+    double width, height, border;
+};
+
+// Grid corners to picture coordinates: y turned upwards, and corners on the
+// picture's edge pushed out by `border`, so that shrinking by that much
+// leaves the picture's own edge where it was (no outline along the frame).
+GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<GridPoint>& pts, const Settings& s) {
+    std::vector<double> xy;
+    xy.reserve((pts.size() + 1) * 2);
+    auto add = [&](GridPoint p) {
+        double x = p.x, y = s.height - p.y;
+        if (p.x == 0) x = -s.border;
+        else if (p.x == s.width) x = s.width + s.border;
+        if (p.y == 0) y = s.height + s.border;
+        else if (p.y == s.height) y = -s.border;
+        xy.push_back(x);
+        xy.push_back(y);
+    };
+    for (GridPoint p : pts) add(p);
+    add(pts.front());
+    GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(), static_cast<unsigned>(pts.size() + 1), 0, 0);
+    return seq ? GEOSGeom_createLinearRing_r(ctx, seq) : nullptr;
+}
+
+Geom outlineGeometry(GEOSContextHandle_t ctx, const RegionOutline& outline, const Settings& s) {
+    std::vector<GEOSGeometry*> polygons;
+    for (const auto& p : outline.polygons) {
+        if (p.shell.size() < 3) continue;
+        GEOSGeometry* shell = ring(ctx, p.shell, s);
+        std::vector<GEOSGeometry*> holes;
+        for (const auto& h : p.holes)
+            if (h.size() >= 3)
+                if (GEOSGeometry* r = ring(ctx, h, s)) holes.push_back(r);
+        if (!shell) {
+            for (GEOSGeometry* h : holes) GEOSGeom_destroy_r(ctx, h);
+            continue;
+        }
+        if (GEOSGeometry* poly =
+                GEOSGeom_createPolygon_r(ctx, shell, holes.data(), static_cast<unsigned>(holes.size())))
+            polygons.push_back(poly);
+    }
+    if (polygons.empty()) return {ctx, nullptr};
+    Geom g(ctx, GEOSGeom_createCollection_r(ctx, GEOS_MULTIPOLYGON, polygons.data(),
+                                            static_cast<unsigned>(polygons.size())));
+    if (g && GEOSisValid_r(ctx, g.get()) != 1) g = Geom(ctx, GEOSMakeValid_r(ctx, g.get()));
+    return g;
+}
+
+double area(GEOSContextHandle_t ctx, const GEOSGeometry* g) {
+    double a = 0;
+    return g && GEOSArea_r(ctx, g, &a) ? a : 0.0;
+}
+
+Geom shrink(GEOSContextHandle_t ctx, const GEOSGeometry* g, double distance, const Settings& s) {
+    Geom out(ctx, distance > 0 ? GEOSBufferWithStyle_r(ctx, g, -distance, 2, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
+                               : GEOSGeom_clone_r(ctx, g));
+    if (!out || GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
+    double minX, minY, maxX, maxY;
+    if (GEOSGeom_getXMin_r(ctx, out.get(), &minX) && GEOSGeom_getYMin_r(ctx, out.get(), &minY) &&
+        GEOSGeom_getXMax_r(ctx, out.get(), &maxX) && GEOSGeom_getYMax_r(ctx, out.get(), &maxY) &&
+        (minX < 0 || minY < 0 || maxX > s.width || maxY > s.height)) {
+        Geom frame(ctx, GEOSGeom_createRectangle_r(ctx, 0, 0, s.width, s.height));
+        out = Geom(ctx, GEOSIntersection_r(ctx, out.get(), frame.get()));
+        if (!out || GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
+    }
+    return out;
+}
+
+struct PointKey {
+    double x, y;
+    bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
+};
+struct PointKeyHash {
+    std::size_t operator()(const PointKey& k) const {
+        std::uint64_t a, b;
+        std::memcpy(&a, &k.x, 8);
+        std::memcpy(&b, &k.y, 8);
+        return std::hash<std::uint64_t>()(a * 0x9e3779b97f4a7c15ull ^ b);
+    }
+};
+
+// Triangulates `g` into absolute-coordinate vertices and index triples.
+// False when the triangles do not cover exactly the polygon's area.
+bool triangulate(GEOSContextHandle_t ctx, const GEOSGeometry* g, std::vector<PointKey>& vertices,
+                 std::vector<std::int32_t>& triangles) {
+    Geom tris(ctx, GEOSConstrainedDelaunayTriangulation_r(ctx, g));
+    if (!tris) return false;
+    std::unordered_map<PointKey, std::int32_t, PointKeyHash> index;
+    auto vertex = [&](double x, double y) {
+        auto [it, inserted] = index.try_emplace({x, y}, static_cast<std::int32_t>(vertices.size()));
+        if (inserted) vertices.push_back({x, y});
+        return it->second;
+    };
+    double covered = 0;
+    int n = GEOSGetNumGeometries_r(ctx, tris.get());
+    for (int i = 0; i < n; ++i) {
+        const GEOSGeometry* tri = GEOSGetGeometryN_r(ctx, tris.get(), i);
+        const GEOSGeometry* shell = tri ? GEOSGetExteriorRing_r(ctx, tri) : nullptr;
+        const GEOSCoordSequence* seq = shell ? GEOSGeom_getCoordSeq_r(ctx, shell) : nullptr;
+        unsigned size = 0;
+        if (!seq || !GEOSCoordSeq_getSize_r(ctx, seq, &size) || size < 3) continue;
+        double x[3], y[3];
+        for (unsigned k = 0; k < 3; ++k) GEOSCoordSeq_getXY_r(ctx, seq, k, &x[k], &y[k]);
+        double twice = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+        if (std::fabs(twice) < 1e-12) continue;
+        if (twice < 0) {
+            std::swap(x[1], x[2]);
+            std::swap(y[1], y[2]);
+        }
+        covered += std::fabs(twice) / 2;
+        for (int k = 0; k < 3; ++k) triangles.push_back(vertex(x[k], y[k]));
+    }
+    double expected = area(ctx, g);
+    return !triangles.empty() && std::fabs(covered - expected) <= 1e-6 * expected + 1e-6;
+}
+
+// The integer point nearest the circle's centre that the tap rule gives to
+// this region.
+bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
+    const int reach = static_cast<int>(std::ceil(radius)) + 1;
+    const int ox = static_cast<int>(std::lround(cx)), oy = static_cast<int>(std::lround(cy));
+    struct Candidate {
+        double d2;
+        int x, y;
+    };
+    std::vector<Candidate> candidates;
+    auto consider = [&](int lo, int hiX, int loY, int hiY, double fromX, double fromY) {
+        candidates.clear();
+        for (int y = loY; y <= hiY; ++y)
+            for (int x = lo; x <= hiX; ++x) candidates.push_back({(x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), x, y});
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
+        for (const Candidate& c : candidates)
+            if (pixelInRegion(r, c.x, c.y)) {
+                r.numberX = c.x;
+                r.numberY = c.y;
+                r.numberSize = numberSizeForRadius(radius - std::sqrt(c.d2));
+                return true;
+            }
+        return false;
+    };
+    if (consider(ox - std::min(reach, 24), ox + std::min(reach, 24), oy - std::min(reach, 24), oy + std::min(reach, 24),
+                 cx, cy))
+        return true;
+    // A sliver the circle search missed: any pixel of it will do.
+    const auto& b = r.bounds;
+    if (static_cast<std::int64_t>(b.Width()) * b.Height() > 4'000'000) return false;
+    return consider(b.minX, b.maxX, b.minY, b.maxY, cx, cy);
+}
+
+}  // namespace
+
+GeosContext::GeosContext() : handle_(GEOS_init_r()) {
+    GEOSContext_setErrorMessageHandler_r(handle_, ignoreMessage, nullptr);
+    GEOSContext_setNoticeMessageHandler_r(handle_, ignoreMessage, nullptr);
+}
+
+GeosContext::~GeosContext() { GEOS_finish_r(handle_); }
+
+std::int32_t numberSizeForRadius(double radius) {
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::floor(std::max(0.0, radius) * std::sqrt(2.0))));
+}
+
+bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, const GeometrySettings& settings,
+                         coloring::Region& out) {
+    GEOSContextHandle_t ctx = geos.handle();
+    const double d = std::max(0.0, settings.shrink);
+    const Settings s{static_cast<double>(settings.width), static_cast<double>(settings.height), d};
+    Geom shape = outlineGeometry(ctx, outline, s);
+    if (!shape) return false;
+    // A region too thin for the full outline keeps a thinner one rather than
+    // vanishing; a tiny shrink at the end still cleans up corner contacts.
+    const double attempts[] = {d, d / 2, std::min(d, 0.05)};
+    for (double distance : attempts) {
+        Geom g = shrink(ctx, shape.get(), distance == 0 ? 0.02 : distance, s);
+        if (!g || area(ctx, g.get()) < 0.25) continue;
+        std::vector<PointKey> vertices;
+        std::vector<std::int32_t> triangles;
+        if (!triangulate(ctx, g.get(), vertices, triangles)) continue;
+        for (PointKey& v : vertices) v.x += kOffsetX, v.y += kOffsetY;
+
+        double minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
+        for (const PointKey& v : vertices) {
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+        auto bx0 = static_cast<std::int32_t>(std::floor(minX)), by0 = static_cast<std::int32_t>(std::floor(minY));
+        auto bx1 = std::max(bx0, static_cast<std::int32_t>(std::ceil(maxX)) - 1);
+        auto by1 = std::max(by0, static_cast<std::int32_t>(std::ceil(maxY)) - 1);
+        out.bounds = coloring::RegionBounds(bx0, by0, bx1, by1);
+        out.points.clear();
+        out.points.reserve(vertices.size());
+        for (const PointKey& v : vertices)
+            out.points.push_back({static_cast<float>(v.x - bx0), static_cast<float>(v.y - by0)});
+        out.triangles = std::move(triangles);
+
+        Geom circle(ctx, GEOSMaximumInscribedCircle_r(ctx, g.get(), 0.25));
+        double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2, radius = 0;
+        if (circle) {
+            const GEOSCoordSequence* seq = GEOSGeom_getCoordSeq_r(ctx, circle.get());
+            double ex, ey;
+            if (seq && GEOSCoordSeq_getXY_r(ctx, seq, 0, &cx, &cy) && GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
+                radius = std::hypot(ex - cx, ey - cy);
+        }
+        if (placeLabel(out, cx + kOffsetX, cy + kOffsetY, radius)) return true;
+    }
+    return false;
+}
+
+}  // namespace level_import
