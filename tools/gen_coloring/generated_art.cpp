@@ -4,10 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "landscapes.h"
-#include "mandalas.h"
-#include "patterns.h"
-#include "stained_glass.h"
+#include "picture_painters.h"
 
 namespace gen_coloring {
 

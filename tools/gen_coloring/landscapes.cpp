@@ -1,4 +1,4 @@
-#include "landscapes.h"
+#include "picture_painters.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mandalas.h"
+#include "picture_painters.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "patterns.h"
+#include "picture_painters.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stained_glass.h"
+#include "picture_painters.h"
 
 #include <algorithm>
 
