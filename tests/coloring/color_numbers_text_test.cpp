@@ -214,3 +214,59 @@ TEST_F(ColorNumbersTextTest, TheRealDigitStringIsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture area's label child: built after the picture, given the level
+// and the zoom threshold, switched off by Clear.
+class PictureAreaNumbersTest : public coloringtest::PictureTest {};
+
+TEST_F(PictureAreaNumbersTest, TheAreaDrivesItsLabels) {
+    engine::Object& viewport = box(*canvas, "picture_scroll_area", 0, 0, 1000, 1000);
+    engine::Object& content = box(viewport, "content", 0, 0, 1000, 1000, false);
+    auto* scroll = viewport.addComponent<coloring::PictureScrollArea>();
+    scroll->content = content.ref();
+    auto* area = canvas->createChild("picture_area").addComponent<coloring::PictureArea>();
+    area->pictureScrollArea = scroll->ref<coloring::PictureScrollArea>();
+    area->digitSpacing = 3;
+    area->numberPadding = 7;
+    area->maxNumberSize = 80;
+    area->minNumberSize = 12;
+    frames(1);
+    area->Initialize();
+
+    ColorNumbersText* numbers = area->colorNumbersText();
+    ASSERT_TRUE(numbers);
+    engine::Object& o = numbers->object();
+    EXPECT_EQ(o.name(), "color_numbers_text");
+    EXPECT_EQ(o.parent(), area->pictureContainer());
+    EXPECT_GT(o.siblingIndex(), area->pictureCreator()->object().siblingIndex());
+    EXPECT_EQ(o.rect().pivot, (engine::Vec2{0, 0}));
+    EXPECT_EQ(numbers->text, "0123456789");
+    EXPECT_EQ(numbers->fontSize, 300);
+    EXPECT_EQ(numbers->LetterSpacing, 3);
+    EXPECT_EQ(numbers->Padding, 7);
+    EXPECT_EQ(numbers->MaxNumberSize, 80);
+    EXPECT_EQ(numbers->MinNumberSize, 12);
+    EXPECT_FALSE(numbers->enabled());
+
+    data->imageWidth = data->imageHeight = 2000;  // shown at half size: zoom 1 to 3
+    data->colors = {{1, 0, 0, 1}};
+    data->regions = {coloringtest::squareRegion(0, 0, 0, 0, 10)};
+    area->Setup(source());
+    EXPECT_TRUE(numbers->enabled());
+    EXPECT_EQ(numbers->LevelData().data(), data.get());
+    EXPECT_EQ(numbers->MinSizeToShow(), area->MinSizeToShow());
+    EXPECT_EQ(numbers->MinSizeToShow(), 80);  // zoomed out: the largest threshold
+
+    scroll->SetCurrentZoom(scroll->MaxZoom());
+    area->UpdateColorNumbersText();
+    EXPECT_EQ(numbers->MinSizeToShow(), area->MinSizeToShow());
+    EXPECT_LT(numbers->MinSizeToShow(), 80);
+
+    area->Clear();
+    EXPECT_FALSE(numbers->enabled());
+    EXPECT_TRUE(numbers->LevelData().empty());
+}
+
+}  // namespace
