@@ -1,5 +1,8 @@
 #include "coloring/coloring_components.h"
 
+#include "coloring/color_list.h"
+#include "coloring/color_list_item.h"
+#include "coloring/color_numbers_text.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
 #include "coloring/load_manager.h"
@@ -13,6 +16,9 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<GameManager>("GameManager");
     r.add<LoadManager>("LoadManager");
     r.add<GameEventManager>("GameEventManager");
+    r.add<ColorList>("ColorList");
+    r.add<ColorListItem>("ColorListItem");
+    r.add<ColorNumbersText>("ColorNumbersText");
     registerPictureComponents(r);
 }
 

@@ -102,10 +102,28 @@ void PictureArea::CreatePictureObjects() {
     creator->Initialize();
     pictureContainer_ = container.ref();
     pictureCreator_ = creator->ref<PictureCreator>();
+
+    // After the creator, so the numbers are drawn on top of the picture.
+    engine::Object& numbersObject = container.createChild("color_numbers_text");
+    numbersObject.rect().stretchToParent();
+    numbersObject.rect().pivot = {0, 0};
+    auto* numbers = numbersObject.addComponent<ColorNumbersText>();
+    if (!numberTextFont.empty()) numbers->font = numberTextFont;
+    numbers->color = numberTextColor;
+    numbers->LetterSpacing = digitSpacing;
+    numbers->MaxNumberSize = maxNumberSize;
+    numbers->MinNumberSize = minNumberSize;
+    numbers->Padding = numberPadding;
+    numbers->raycastTarget = false;
+    colorNumbersText_ = numbers->ref<ColorNumbersText>();
 }
 
 void PictureArea::Clear() {
     if (PictureCreator* creator = pictureCreator_.get()) creator->Clear();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) {
+        numbers->setEnabled(false);
+        numbers->LevelData({});
+    }
     if (PictureScrollArea* scroll = pictureScrollArea.get()) {
         scroll->DisableTouch = false;
         scroll->ResetObj();
@@ -141,7 +159,9 @@ void PictureArea::Setup(const PictureSource& source, std::int32_t /*selectedColo
     // maximum below the minimum (that would mirror the picture).
     scroll->maxZoom = std::max(scroll->minZoom, maxZoomFor(maxScale, scale));
 
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->LevelData(source);
     UpdateColorNumbersText();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->setEnabled(true);
     creator->Setup(source, highlightTexture());
     creator->SetSelectedColor(0);
     container->setActive(true);
@@ -152,6 +172,7 @@ void PictureArea::UpdateColorNumbersText() {
     if (!scroll) return;
     minSizeToShow_ = numberThreshold(scroll->CurrentZoom(), scroll->MinZoom(), scroll->MaxZoom(), numberStartAppearing,
                                      numberEndAppearing, maxNumberSize, minNumberSize);
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->MinSizeToShow(minSizeToShow_);
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
@@ -159,11 +180,13 @@ void PictureArea::OnPictureAreaZoomed(Vec2) { UpdateColorNumbersText(); }
 
 void PictureArea::NotifyRegionColored() {
     if (PictureCreator* creator = pictureCreator_.get()) creator->SetAllDirty();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->markDirty();
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
 void PictureArea::NotifyRegionColored(std::int32_t regionId) {
     if (PictureCreator* creator = pictureCreator_.get()) creator->SetRegionDirty(regionId);
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->markDirty();
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 

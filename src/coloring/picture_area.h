@@ -10,14 +10,16 @@
 //   area->Setup(source);                                  // a level finished loading
 //   area->NotifyRegionColored(regionId);                  // after a region was painted
 //
-// The number labels' size threshold follows the zoom: MinSizeToShow() and
-// OnNumberThresholdChanged.
+// The number labels ("color_numbers_text", drawn over the picture) show the
+// level given to Setup; their size threshold follows the zoom: MinSizeToShow()
+// and OnNumberThresholdChanged.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "coloring/color_numbers_text.h"
 #include "coloring/picture_creator.h"
 #include "coloring/picture_scroll_area.h"
 #include "coloring/picture_source.h"
@@ -76,6 +78,7 @@ public:
 
     engine::Object* pictureContainer() const { return pictureContainer_.get(); }
     PictureCreator* pictureCreator() const { return pictureCreator_.get(); }
+    ColorNumbersText* colorNumbersText() const { return colorNumbersText_.get(); }
     float MinSizeToShow() const { return minSizeToShow_; }
     bool isInitialized() const { return initialized_; }
 
@@ -87,6 +90,7 @@ private:
     bool initialized_ = false;
     engine::Ref<engine::Object> pictureContainer_;
     engine::Ref<PictureCreator> pictureCreator_;
+    engine::Ref<ColorNumbersText> colorNumbersText_;
     std::shared_ptr<engine::Texture> highlight_;
     float minSizeToShow_ = 0;
     platform::Subscription clickSub_, zoomSub_;
