@@ -1,5 +1,6 @@
 #include "coloring/coloring_components.h"
 
+#include "coloring/coloring_dump.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
 #include "coloring/load_manager.h"
@@ -14,6 +15,7 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<LoadManager>("LoadManager");
     r.add<GameEventManager>("GameEventManager");
     registerPictureComponents(r);
+    rt.addDumpSection("coloring", describeColoring);
 }
 
 }  // namespace coloring

@@ -49,6 +49,7 @@ namespace coloring {
 class GameManager : public Quillon::SingletonComponent<GameManager>, public Quillon::ISaveable {
 public:
     using LevelIdSet = InsertionOrderedSet<std::string>;
+    using PlayedLevel = std::pair<std::string, std::shared_ptr<LevelSaveData>>;
 
     static constexpr const char* GameScreenId = "game";
     static constexpr const char* LevelSelectedPopupId = "level_selected";
@@ -122,6 +123,8 @@ public:
     // The played levels in catalog order, the completed ones first.
     void GetMyWorksLevelDatas(std::vector<std::shared_ptr<LevelData>>& levelDatas) const;
 
+    // Played levels (id, record) in the order they were first painted (or loaded).
+    const std::vector<PlayedLevel>& PlayedLevelSaveDatas() const { return playedLevelSaveDatas; }
     const LevelIdSet& UnlockedLevels() const { return unlockedLevels; }
     const LevelIdSet& AwardedLevels() const { return awardedLevels; }
 
@@ -135,8 +138,6 @@ public:
     void start() override;
 
 private:
-    using PlayedLevel = std::pair<std::string, std::shared_ptr<LevelSaveData>>;
-
     const PlayedLevel* FindPlayed(const std::string& levelId) const;
     void SendLevelEvent(const char* eventId, const std::shared_ptr<LevelData>& levelData);
     // Shows "connectInternet" and answers true when interstitials are due and
