@@ -31,6 +31,13 @@ public:
     void ShowAd_AppOpen() override {}
 };
 
+// The level popup, keeping the data it was shown with.
+class RecordingPopup : public Quillon::Popup {
+public:
+    std::vector<std::any> shownWith;
+    void OnShowing(const std::vector<std::any>& inData) override { shownWith = inData; }
+};
+
 class FlowTest : public ColoringTest {
 protected:
     void SetUp() override {
@@ -47,7 +54,7 @@ protected:
              "children": [{"name": "content", "rect": {"size": [1000, 1000]}}]},
             {"name": "picture_area", "components": [{"type": "PictureArea",
              "pictureScrollArea": {"ref": "Canvas/picture_scroll_area"}, "borderSize": 0}]},
-            {"name": "LevelSelected", "components": [{"type": "framework.Popup"}]},
+            {"name": "LevelSelected", "components": [{"type": "test.RecordingPopup"}]},
             {"name": "ConnectInternet", "components": [{"type": "framework.Popup"}]}]},
           {"name": "PopupManager", "components": [{"type": "framework.PopupManager", "popupInfos": [
             {"popupId": "level_selected", "popup": {"ref": "Canvas/LevelSelected"}},
@@ -69,6 +76,7 @@ protected:
     // Loads the scene, puts the counting ad manager in place and records the
     // six game events as "Event:detail".
     void loadFlow() {
+        rt().registry().add<RecordingPopup>("test.RecordingPopup");
         loadColoring();
         ads = std::make_shared<CountingAds>();
         core::GameInfo::reklamManager() = ads;

@@ -260,6 +260,10 @@ TEST_F(LevelPickTest, AFreshFreeLevelStartsAtOnceAndOthersAskThroughThePopup) {
         game->LevelSelected(level);
         EXPECT_FALSE(game->ActiveLevelData());
         EXPECT_EQ(openPopups(), (Strings{"level_selected"}));
+        auto& shown = static_cast<coloringtest::RecordingPopup&>(popup("LevelSelected")).shownWith;
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(std::any_cast<std::shared_ptr<LevelData>>(shown[0]), level);
+        EXPECT_EQ(std::any_cast<bool>(shown[1]), std::string(id) == "locked");
         popup("LevelSelected").Hide(true);
         EXPECT_FALSE(game->ActiveLevelData()) << "cancelled: nothing happens";
     }
