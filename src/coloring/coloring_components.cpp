@@ -3,6 +3,7 @@
 #include "coloring/color_list.h"
 #include "coloring/color_list_item.h"
 #include "coloring/color_numbers_text.h"
+#include "coloring/coloring_dump.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
 #include "coloring/load_manager.h"
@@ -20,6 +21,7 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<ColorListItem>("ColorListItem");
     r.add<ColorNumbersText>("ColorNumbersText");
     registerPictureComponents(r);
+    rt.addDumpSection("coloring", describeColoring);
 }
 
 }  // namespace coloring

@@ -167,6 +167,10 @@ void PictureArea::Setup(const PictureSource& source, std::int32_t /*selectedColo
     container->setActive(true);
 }
 
+void PictureArea::Setup(const std::shared_ptr<LevelData>& levelData, std::int32_t selectedColorIndex) {
+    Setup(levelData ? pictureSourceOf(levelData) : PictureSource{}, selectedColorIndex);
+}
+
 void PictureArea::UpdateColorNumbersText() {
     PictureScrollArea* scroll = pictureScrollArea.get();
     if (!scroll) return;
@@ -209,14 +213,29 @@ void PictureArea::ZoomInOnRegion(const Region& region) {
 }
 
 void PictureArea::OnPictureAreaClicked(Vec2 screenPosition) {
+    std::int32_t x = 0, y = 0;
+    if (!ScreenToPixel(screenPosition, x, y)) return;
+    if (OnPixelClicked) OnPixelClicked(x, y);
+}
+
+bool PictureArea::ScreenToPixel(Vec2 screenPosition, std::int32_t& pixelX, std::int32_t& pixelY) const {
     engine::Object* container = pictureContainer_.get();
-    if (!container || !container->activeInHierarchy()) return;
+    if (!container || !container->activeInHierarchy()) return false;
     Vec2 local;
-    if (!container->screenToLocal(screenPosition, local)) return;
+    if (!container->screenToLocal(screenPosition, local)) return false;
     const engine::Rect rect = container->localRect();
     const Vec2 pixel = local - rect.min();  // origin at the picture's bottom-left corner
-    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= rect.width || pixel.y >= rect.height) return;
-    if (OnPixelClicked) OnPixelClicked(static_cast<std::int32_t>(pixel.x), static_cast<std::int32_t>(pixel.y));
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= rect.width || pixel.y >= rect.height) return false;
+    pixelX = static_cast<std::int32_t>(pixel.x);
+    pixelY = static_cast<std::int32_t>(pixel.y);
+    return true;
+}
+
+bool PictureArea::PixelToScreen(Vec2 picturePoint, Vec2& screenPosition) const {
+    engine::Object* container = pictureContainer_.get();
+    if (!container || !container->activeInHierarchy()) return false;
+    screenPosition = container->localToScreen().apply(container->localRect().min() + picturePoint);
+    return true;
 }
 
 }  // namespace coloring
