@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "coloring/color_list.h"
+#include "coloring/color_list_item.h"
 #include "coloring/game_manager.h"
 #include "coloring/level_data.h"
 #include "coloring/picture_area.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_bounds.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/popups/popup_manager.h"
@@ -69,6 +72,37 @@ void describeRegions(nlohmann::json& out, GameManager& game) {
                                   {"color", region.colorIndex},
                                   {"colored", record->coloredRegions.contains(region.id)},
                                   {"screen", screen}});
+    }
+}
+
+// The centre of the part of an element that shows in the window (inside every
+// masking ancestor), where a tap reaches it; null when none of it shows.
+nlohmann::json visibleCentre(const engine::Object& element) {
+    auto* rt = engine::Runtime::currentOrNull();
+    if (!rt || !element.activeInHierarchy()) return nullptr;
+    const Vec2 window = rt->screenSize();
+    Rect shown = intersect({0, 0, window.x, window.y}, engine::screenBounds(element.localToScreen(), element.localRect()));
+    for (const engine::Object* up = element.parent(); up; up = up->parent())
+        if (up->getComponent<engine::RectMask>())
+            shown = intersect(shown, engine::screenBounds(up->localToScreen(), up->localRect()));
+    if (shown.width < 1 || shown.height < 1) return nullptr;
+    const Vec2 c = shown.center();
+    return {std::floor(c.x), std::floor(c.y)};
+}
+
+void describePalette(nlohmann::json& out) {
+    out["palette"] = nlohmann::json::array();
+    auto* rt = engine::Runtime::currentOrNull();
+    ColorList* palette = rt ? rt->findComponent<ColorList>() : nullptr;
+    if (!palette) return;
+    out["selectedColor"] = palette->SelectedColorIndex;
+    for (const auto& ref : palette->colorListItems()) {
+        const ColorListItem* item = ref.get();
+        if (!item) continue;
+        const engine::Object* done = item->completedObj.get();
+        out["palette"].push_back({{"color", item->Index},
+                                  {"screen", visibleCentre(item->object())},
+                                  {"completed", done && done->activeSelf()}});
     }
 }
 
@@ -172,7 +206,7 @@ void describeColoring(nlohmann::json& out) {
     out["level"] = level ? nlohmann::json(level->Id()) : nlohmann::json(nullptr);
     out["loading"] = game && game->IsLevelLoading();
     // The palette owns the selected colour; without one there is none.
-    out["selectedColor"] = -1;
+    out["selectedColor"] = -1;  // set by describePalette when the scene has one
 
     out["currency"] = nlohmann::json::object();
     auto* currency = liveManager<Quillon::CurrencyManager>();
@@ -190,7 +224,7 @@ void describeColoring(nlohmann::json& out) {
         for (const auto& id : game->AwardedLevels()) out["awarded"].push_back(id);
     }
     out["levelItems"] = nlohmann::json::array();
-    out["palette"] = nlohmann::json::array();
+    describePalette(out);
     if (game) describeRegions(out, *game);
     else out["regions"] = nlohmann::json::array();
 }

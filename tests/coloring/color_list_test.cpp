@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coloring/color_list.h"
+#include "coloring/coloring_dump.h"
 #include "coloring_fixture.h"
 #include "core/game_info.h"
 #include "engine/engine_modules.h"
@@ -307,3 +308,17 @@ TEST_F(AdBreakTest, FinishingColoursBreaksOncePerMultiple) {
 }
 
 }  // namespace
+
+TEST_F(ColorListTest, TheDumpListsThePaletteWithItsSelectionAndFinishedColours) {
+    open(3);
+    palette->Setup(0);
+    paintSelected();
+    nlohmann::json out;
+    coloring::describeColoring(out);
+    EXPECT_EQ(out["selectedColor"], 1);
+    ASSERT_EQ(out["palette"].size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(out["palette"][i]["color"], i);
+    EXPECT_EQ(out["palette"][0]["completed"], true);
+    EXPECT_EQ(out["palette"][1]["completed"], false);
+    EXPECT_TRUE(out["palette"][2].contains("screen"));
+}
