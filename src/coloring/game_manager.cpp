@@ -6,49 +6,271 @@
 #include "coloring/coloring_catalog.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/load_manager.h"
+#include "core/game_info.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/save/save_manager.h"
+#include "framework/screens/screen_manager.h"
+#include "framework/utilities/math.h"
 
 namespace coloring {
 
-void GameManager::visitFields(engine::FieldVisitor& v) { v.field("catalog", catalog); }
+namespace {
+
+constexpr const char* kPopupManagerObject = "PopupManager";
+
+// The scene's manager when there is one, without the singleton's warning when there is not.
+template <class T>
+T* findManager() {
+    if (T::Exists()) return T::Instance();
+    auto* rt = engine::Runtime::currentOrNull();
+    return rt && rt->findComponent<T>() ? T::Instance() : nullptr;
+}
+
+bool deviceReachable() {
+    auto* rt = engine::Runtime::currentOrNull();
+    return rt && rt->services().reachability && rt->services().reachability->reachable();
+}
+
+// A popup's output item as text: popups answer with std::string (or a literal).
+std::string actionText(const std::any& item) {
+    if (const auto* text = std::any_cast<std::string>(&item)) return *text;
+    if (const auto* literal = std::any_cast<const char*>(&item)) return *literal ? *literal : "";
+    return {};
+}
+
+}  // namespace
+
+void GameManager::visitFields(engine::FieldVisitor& v) {
+    v.field("catalog", catalog);
+    v.field("awardHints", awardHints);
+    v.field("numLevelsBetweenAds", numLevelsBetweenAds);
+}
 
 void GameManager::awake() {
     SingletonComponent::awake();
     playedLevelSaveDatas.clear();
     unlockedLevels.clear();
     awardedLevels.clear();
+    allLevels.clear();
+    allLevelsBuilt = false;
     if (auto* rt = engine::Runtime::currentOrNull()) categories = loadColoringCatalog(rt->resources(), catalog);
     if (auto* saves = Quillon::SaveManager::Instance()) saves->Register(this);
     LoadSave();
+    SubscribeToScreens();
 }
 
-// --- Active level -----------------------------------------------------------
+// A screen manager created after this behaviour woke is picked up here.
+void GameManager::start() { SubscribeToScreens(); }
+
+void GameManager::SubscribeToScreens() {
+    if (screenSwitchSub.active()) return;
+    Quillon::ScreenManager* screens = findManager<Quillon::ScreenManager>();
+    if (!screens) return;
+    engine::Ref<GameManager> self = ref<GameManager>();
+    screenSwitchSub = screens->OnSwitchingScreens.subscribe([self](const std::string& from, const std::string& to) {
+        if (GameManager* game = self.get()) game->OnSwitchingScreens(from, to);
+    });
+}
+
+const std::vector<std::shared_ptr<LevelData>>& GameManager::AllLevels() {
+    if (allLevelsBuilt) return allLevels;
+    allLevelsBuilt = true;
+    allLevels.clear();
+    for (std::size_t r = 1;; ++r) {
+        bool appended = false;
+        for (const CategoryData& category : categories) {
+            if (category.levels.size() < r) continue;
+            allLevels.push_back(category.levels[category.levels.size() - r]);
+            appended = true;
+        }
+        if (!appended) break;
+    }
+    return allLevels;
+}
+
+// --- Picking and starting a level --------------------------------------------
+
+bool GameManager::BlockedWithoutInternet() {
+    if (core::GameInfo::GecisReklamGosterimAdedi() < 2 || deviceReachable()) return false;
+    ShowPopup(ConnectInternetPopupId, {}, {});
+    return true;
+}
+
+void GameManager::ShowPopup(const std::string& popupId, std::vector<std::any> inData,
+                            Quillon::Popup::PopupClosed closed) {
+    auto* rt = engine::Runtime::currentOrNull();
+    engine::Object* holder = rt ? rt->find(kPopupManagerObject) : nullptr;
+    Quillon::PopupManager* popups = holder ? holder->getComponent<Quillon::PopupManager>() : nullptr;
+    if (!popups) {
+        engine::log::warning("[GameManager] There is no popup manager to show the popup {}.", popupId);
+        return;
+    }
+    popups->Show(popupId, std::move(inData), std::move(closed));
+}
+
+void GameManager::LevelSelected(const std::shared_ptr<LevelData>& levelData) {
+    if (!levelData) return;
+    const bool locked = levelData->locked && !levelData->LevelSaveData()->isUnlocked;
+    if (!locked && !IsLevelPlaying(levelData->Id())) {
+        StartLevel(levelData, true);
+        return;
+    }
+    if (BlockedWithoutInternet()) return;
+    engine::Ref<GameManager> self = ref<GameManager>();
+    ShowPopup(LevelSelectedPopupId, {std::any(levelData), std::any(locked)},
+              [self, levelData](bool cancelled, const std::vector<std::any>& outData) {
+                  if (GameManager* game = self.get()) game->OnLevelSelectedPopupClosed(levelData, cancelled, outData);
+              });
+}
+
+void GameManager::OnLevelSelectedPopupClosed(const std::shared_ptr<LevelData>& levelData, bool cancelled,
+                                             const std::vector<std::any>& outData) {
+    if (cancelled || !levelData || outData.empty()) return;
+    const std::string action = actionText(outData.front());
+    if (action == "continue") {
+        StartLevel(levelData, true);
+    } else if (action == "delete") {
+        DeleteLevelSaveData(levelData);
+    } else if (action == "restart") {
+        DeleteLevelSaveData(levelData);
+        StartLevel(levelData, true);
+    } else if (action == "unlock") {
+        Quillon::CurrencyManager* currency = findManager<Quillon::CurrencyManager>();
+        if (!currency || !currency->TrySpend("coins", levelData->coinsToUnlock)) return;
+        UnlockLevel(levelData);
+        StartLevel(levelData, true);
+    }
+}
 
 void GameManager::StartLevel(const std::shared_ptr<LevelData>& levelData, bool willShowInterstitial) {
     if (!levelData) return;
+    if (BlockedWithoutInternet()) return;
     engine::log::info("[GameManager] StartLevel | Starting level {} (interstitial: {})", levelData->Id(),
                       willShowInterstitial ? "yes" : "no");
-    LoadManager* loads = LoadManager::Instance();
+    LoadManager* loads = findManager<LoadManager>();
     if (isLevelLoading && activeLevelData && loads) loads->Cancel(activeLevelData->Id(), loadId);
     isLevelLoading = false;
     activeLevelData = levelData;
+    loadId = 0;
     if (!loads) {
         OnLevelLoaded(levelData, levelData->LevelFileData() != nullptr);
-        return;
-    }
-    engine::Ref<GameManager> self = ref<GameManager>();
-    loadId = loads->Load(levelData, [self](const std::shared_ptr<LevelData>& level, bool success) {
-        if (GameManager* game = self.get()) game->OnLevelLoaded(level, success);
-    });
-    if (loadId != 0) {
-        isLevelLoading = true;
-        if (auto* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelLoadingEvent);
     } else {
-        OnLevelLoaded(levelData, true);
+        engine::Ref<GameManager> self = ref<GameManager>();
+        loadId = loads->Load(levelData, [self](const std::shared_ptr<LevelData>& level, bool success) {
+            if (GameManager* game = self.get()) game->OnLevelLoaded(level, success);
+        });
+        if (loadId != 0) {
+            isLevelLoading = true;
+            if (auto* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelLoadingEvent);
+        } else {
+            OnLevelLoaded(levelData, true);
+        }
     }
+    if (Quillon::ScreenManager* screens = findManager<Quillon::ScreenManager>()) screens->Show(GameScreenId);
+
+    // Interstitial pacing: every start after the first numLevelsBetweenAds
+    // is an occasion; one that may show an ad counts twice.
+    if (++numLevelsStarted <= numLevelsBetweenAds) return;
+    ++core::GameInfo::GecisReklamGosterimAdedi();
+    if (!willShowInterstitial) return;
+    ++core::GameInfo::GecisReklamGosterimAdedi();
+    if (core::GameInfo::ilkAcilisReklamiGosterildi()) core::GameInfo::ilkAcilisReklamiGosterildi() = false;
+    else if (core::GameInfo::internetVar()) core::GameInfo::ShowInterstitial();
+}
+
+void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {
+    if (fromScreen != GameScreenId || !activeLevelData) return;
+    if (isLevelLoading) {
+        if (LoadManager* loads = findManager<LoadManager>()) loads->Cancel(activeLevelData->Id(), loadId);
+        isLevelLoading = false;
+    }
+    activeLevelData.reset();
+}
+
+// --- Painting -----------------------------------------------------------------
+
+bool GameManager::IsPixelInRegion(const Region& region, int pixelX, int pixelY) {
+    const RegionBounds& b = region.bounds;
+    const engine::Vec2 pixel{static_cast<float>(pixelX), static_cast<float>(pixelY)};
+    if (!Quillon::Math::RectangleContainsPoint(pixel, static_cast<float>(b.minX), static_cast<float>(b.minY),
+                                               static_cast<float>(b.maxX), static_cast<float>(b.maxY)))
+        return false;
+    const engine::Vec2 p = pixel - engine::Vec2{static_cast<float>(b.minX), static_cast<float>(b.minY)};
+    const auto& points = region.points;
+    const auto& triangles = region.triangles;
+    auto point = [&](std::int32_t index, engine::Vec2& out) {
+        if (index < 0 || static_cast<std::size_t>(index) >= points.size()) return false;
+        out = {points[static_cast<std::size_t>(index)].x, points[static_cast<std::size_t>(index)].y};
+        return true;
+    };
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        engine::Vec2 a, b2, c;
+        // A triangle naming a point the region does not have is skipped rather than read out of range.
+        if (!point(triangles[t], a) || !point(triangles[t + 1], b2) || !point(triangles[t + 2], c)) continue;
+        if (Quillon::Math::TriangleContainsPoint(p, a, b2, c)) return true;
+    }
+    return false;
+}
+
+const Region* GameManager::GetRegionAt(int x, int y) const {
+    const LevelFileData* data = activeLevelData ? activeLevelData->LevelFileData().get() : nullptr;
+    if (!data) return nullptr;
+    for (const Region& region : data->regions)
+        if (IsPixelInRegion(region, x, y)) return &region;
+    return nullptr;
+}
+
+void GameManager::MarkPlayed(const std::shared_ptr<LevelData>& levelData) {
+    if (FindPlayed(levelData->Id())) return;
+    playedLevelSaveDatas.emplace_back(levelData->Id(), levelData->LevelSaveData());
+    SendLevelEvent(GameEventManager::LevelPlayedEvent, levelData);
+}
+
+bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded,
+                                 bool& coinsAwarded) {
+    levelCompleted = hintAwarded = coinsAwarded = false;
+    // Kept alive here: the events below may clear the active level.
+    const std::shared_ptr<LevelData> level = activeLevelData;
+    if (!level) return false;
+    // Parsed data the loading cache has let go (or not loaded yet) has no regions to hit.
+    if (!level->LevelFileData()) {
+        engine::log::warning("[GameManager] TryColorRegion | Level {} is not loaded; the tap is ignored.",
+                             level->Id());
+        return false;
+    }
+    const Region* region = GetRegionAt(x, y);
+    if (!region || region->colorIndex != colorIndex) return false;
+    const auto record = level->LevelSaveData();
+    if (!record->coloredRegions.insert(region->id)) return false;
+    MarkPlayed(level);
+
+    levelCompleted = level->AllRegionsColored();
+    if (!levelCompleted) return true;
+    if (!awardedLevels.contains(level->Id())) {
+        // Without a currency manager the level stays unawarded, so its reward is paid on a later completion.
+        if (Quillon::CurrencyManager* currency = findManager<Quillon::CurrencyManager>()) {
+            awardedLevels.insert(level->Id());
+            if (awardHints) {
+                currency->Give("hints", 1);
+                hintAwarded = true;
+            }
+            if (level->coinsToAward > 0) {
+                currency->Give("coins", level->coinsToAward);
+                coinsAwarded = true;
+            }
+        } else {
+            engine::log::error("[GameManager] TryColorRegion | There is no currency manager to pay the rewards of "
+                               "level {}.",
+                               level->Id());
+        }
+    }
+    record->isCompleted = true;
+    SendLevelEvent(GameEventManager::LevelCompletedEvent, level);
+    return true;
 }
 
 void GameManager::OnLevelLoaded(const std::shared_ptr<LevelData>&, bool success) {

@@ -1,6 +1,9 @@
 // GameManager: the coloring book's controller and the keeper of its
 // progress. It owns the catalog (read from "Data/ColoringCatalog" when it
-// wakes), knows the level on the game screen, and keeps one progress record
+// wakes), decides what picking a level does (start it, or ask through the
+// "level_selected" popup), starts levels (loading, the "game" screen,
+// interstitial pacing), decides whether a tap paints a region and pays the
+// first-completion rewards ("hints", "coins"). It keeps one progress record
 // per played level plus the sets of levels unlocked with coins and of levels
 // whose completion reward was paid. The progress is the "game_manager"
 // section of the save file:
@@ -8,7 +11,11 @@
 //   {"levels":[{"key":"cat","data":{"colored_regions":"12;3;40","is_completed":false}}],
 //    "awarded":"dog","unlocked":"dog;owl"}
 //
-//   { "type": "GameManager", "catalog": "Data/ColoringCatalog" }
+//   { "type": "GameManager", "catalog": "Data/ColoringCatalog", "awardHints": true, "numLevelsBetweenAds": 2 }
+//
+//   game->LevelSelected(level);                      // a level list's click handler
+//   bool completed, hint, coins;
+//   if (game->TryColorRegion(x, y, selectedColor, completed, hint, coins)) ...;   // a tap on the picture
 //
 //   auto* game = coloring::GameManager::Instance();
 //   auto progress = level->LevelSaveData();          // asks game->GetLevelSaveData(level->Id()) once
@@ -21,6 +28,7 @@
 // file stores the id sets as ";"-joined texts and does not escape texts.
 // Main thread only.
 #pragma once
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,25 +39,72 @@
 #include "coloring/insertion_ordered_set.h"
 #include "coloring/level_data.h"
 #include "coloring/level_save_data.h"
+#include "framework/popups/popup.h"
 #include "framework/save/saveable.h"
 #include "framework/singleton/singleton_component.h"
+#include "platform/listener_list.h"
 
 namespace coloring {
 
 class GameManager : public Quillon::SingletonComponent<GameManager>, public Quillon::ISaveable {
 public:
     using LevelIdSet = InsertionOrderedSet<std::string>;
+    using PlayedLevel = std::pair<std::string, std::shared_ptr<LevelSaveData>>;
+
+    static constexpr const char* GameScreenId = "game";
+    static constexpr const char* LevelSelectedPopupId = "level_selected";
+    static constexpr const char* ConnectInternetPopupId = "connectInternet";
+
+    // A first completion of a level gives one hint.
+    bool awardHints = true;
+    // Level starts before the interstitial pacing begins.
+    std::int32_t numLevelsBetweenAds = 2;
 
     const std::vector<CategoryData>& Categories() const { return categories; }
+    // Every level, the categories interleaved from their last levels back:
+    // the last level of each category, then the second-to-last of each, ...
+    // Built on first use.
+    const std::vector<std::shared_ptr<LevelData>>& AllLevels();
     // The level on the game screen; empty when none is.
     const std::shared_ptr<LevelData>& ActiveLevelData() const { return activeLevelData; }
 
-    // Makes the level the active one and asks the loading cache for it (a
-    // pending load of the previous active level is withdrawn first).
+    // Starts the level at once, or, when it is locked or has progress, asks
+    // first through the "level_selected" popup (data: the level, locked).
+    void LevelSelected(const std::shared_ptr<LevelData>& levelData);
+    // What the "level_selected" popup's choice does: "continue", "delete",
+    // "restart" or "unlock" (spends the level's price in coins).
+    void OnLevelSelectedPopupClosed(const std::shared_ptr<LevelData>& levelData, bool cancelled,
+                                    const std::vector<std::any>& outData);
+    // Makes the level the active one, asks the loading cache for it (a
+    // pending load of the previous active level is withdrawn first), shows
+    // the "game" screen and counts the start for interstitial pacing. Once
+    // two interstitial occasions have passed, a start without network shows
+    // "connectInternet" instead and the level does not start.
     void StartLevel(const std::shared_ptr<LevelData>& levelData, bool willShowInterstitial);
     // The loading cache's callback for the active level: "LevelLoadFinished".
     void OnLevelLoaded(const std::shared_ptr<LevelData>& levelData, bool success);
     bool IsLevelLoading() const { return isLevelLoading; }
+    // Level starts since the game manager was created.
+    std::int32_t NumLevelsStarted() const { return numLevelsStarted; }
+
+    // Paints the region under the picture pixel when it has the colour and is
+    // not painted yet; false (all outputs false) otherwise, and also when no
+    // level is active or its parsed data is not loaded (evicted or still
+    // loading). The first painted region marks the level played
+    // ("LevelPlayed"); the last one completes it ("LevelCompleted"), paying
+    // the hint and coins the first time only.
+    bool TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded, bool& coinsAwarded);
+    // The first region of the active level, in file order, that holds the
+    // pixel; nullptr when none does or no level data is loaded. Valid until
+    // the level's data is released (read it within the frame).
+    const Region* GetRegionAt(int x, int y) const;
+    // Inside the region's bounds (inclusive) and strictly inside one of its
+    // triangles; a point exactly on a triangle's edge line is outside it.
+    static bool IsPixelInRegion(const Region& region, int pixelX, int pixelY);
+
+    // The screen manager's switch notification: leaving "game" withdraws a
+    // pending load of the active level and clears the active level.
+    void OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen);
 
     std::string SaveId() const override { return "game_manager"; }
     Quillon::SaveMap Save() override;
@@ -68,6 +123,8 @@ public:
     // The played levels in catalog order, the completed ones first.
     void GetMyWorksLevelDatas(std::vector<std::shared_ptr<LevelData>>& levelDatas) const;
 
+    // Played levels (id, record) in the order they were first painted (or loaded).
+    const std::vector<PlayedLevel>& PlayedLevelSaveDatas() const { return playedLevelSaveDatas; }
     const LevelIdSet& UnlockedLevels() const { return unlockedLevels; }
     const LevelIdSet& AwardedLevels() const { return awardedLevels; }
 
@@ -78,12 +135,18 @@ public:
 
     void visitFields(engine::FieldVisitor& v) override;
     void awake() override;
+    void start() override;
 
 private:
-    using PlayedLevel = std::pair<std::string, std::shared_ptr<LevelSaveData>>;
-
     const PlayedLevel* FindPlayed(const std::string& levelId) const;
     void SendLevelEvent(const char* eventId, const std::shared_ptr<LevelData>& levelData);
+    // Shows "connectInternet" and answers true when interstitials are due and
+    // the device has no network.
+    bool BlockedWithoutInternet();
+    void ShowPopup(const std::string& popupId, std::vector<std::any> inData, Quillon::Popup::PopupClosed closed);
+    void SubscribeToScreens();
+    // The active level's record, put in the played map on its first paint.
+    void MarkPlayed(const std::shared_ptr<LevelData>& levelData);
 
     std::string catalog = "Data/ColoringCatalog";  // resource path of the catalog
     std::vector<CategoryData> categories;
@@ -92,9 +155,14 @@ private:
     LevelIdSet unlockedLevels;
     LevelIdSet awardedLevels;
 
+    std::vector<std::shared_ptr<LevelData>> allLevels;
+    bool allLevelsBuilt = false;
+
     std::shared_ptr<LevelData> activeLevelData;
     bool isLevelLoading = false;
     int loadId = 0;
+    std::int32_t numLevelsStarted = 0;
+    platform::Subscription screenSwitchSub;
 };
 
 }  // namespace coloring

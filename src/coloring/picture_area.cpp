@@ -102,10 +102,28 @@ void PictureArea::CreatePictureObjects() {
     creator->Initialize();
     pictureContainer_ = container.ref();
     pictureCreator_ = creator->ref<PictureCreator>();
+
+    // After the creator, so the numbers are drawn on top of the picture.
+    engine::Object& numbersObject = container.createChild("color_numbers_text");
+    numbersObject.rect().stretchToParent();
+    numbersObject.rect().pivot = {0, 0};
+    auto* numbers = numbersObject.addComponent<ColorNumbersText>();
+    if (!numberTextFont.empty()) numbers->font = numberTextFont;
+    numbers->color = numberTextColor;
+    numbers->LetterSpacing = digitSpacing;
+    numbers->MaxNumberSize = maxNumberSize;
+    numbers->MinNumberSize = minNumberSize;
+    numbers->Padding = numberPadding;
+    numbers->raycastTarget = false;
+    colorNumbersText_ = numbers->ref<ColorNumbersText>();
 }
 
 void PictureArea::Clear() {
     if (PictureCreator* creator = pictureCreator_.get()) creator->Clear();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) {
+        numbers->setEnabled(false);
+        numbers->LevelData({});
+    }
     if (PictureScrollArea* scroll = pictureScrollArea.get()) {
         scroll->DisableTouch = false;
         scroll->ResetObj();
@@ -141,10 +159,16 @@ void PictureArea::Setup(const PictureSource& source, std::int32_t /*selectedColo
     // maximum below the minimum (that would mirror the picture).
     scroll->maxZoom = std::max(scroll->minZoom, maxZoomFor(maxScale, scale));
 
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->LevelData(source);
     UpdateColorNumbersText();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->setEnabled(true);
     creator->Setup(source, highlightTexture());
     creator->SetSelectedColor(0);
     container->setActive(true);
+}
+
+void PictureArea::Setup(const std::shared_ptr<LevelData>& levelData, std::int32_t selectedColorIndex) {
+    Setup(levelData ? pictureSourceOf(levelData) : PictureSource{}, selectedColorIndex);
 }
 
 void PictureArea::UpdateColorNumbersText() {
@@ -152,6 +176,7 @@ void PictureArea::UpdateColorNumbersText() {
     if (!scroll) return;
     minSizeToShow_ = numberThreshold(scroll->CurrentZoom(), scroll->MinZoom(), scroll->MaxZoom(), numberStartAppearing,
                                      numberEndAppearing, maxNumberSize, minNumberSize);
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->MinSizeToShow(minSizeToShow_);
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
@@ -159,11 +184,13 @@ void PictureArea::OnPictureAreaZoomed(Vec2) { UpdateColorNumbersText(); }
 
 void PictureArea::NotifyRegionColored() {
     if (PictureCreator* creator = pictureCreator_.get()) creator->SetAllDirty();
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->markDirty();
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
 void PictureArea::NotifyRegionColored(std::int32_t regionId) {
     if (PictureCreator* creator = pictureCreator_.get()) creator->SetRegionDirty(regionId);
+    if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->markDirty();
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
@@ -186,14 +213,29 @@ void PictureArea::ZoomInOnRegion(const Region& region) {
 }
 
 void PictureArea::OnPictureAreaClicked(Vec2 screenPosition) {
+    std::int32_t x = 0, y = 0;
+    if (!ScreenToPixel(screenPosition, x, y)) return;
+    if (OnPixelClicked) OnPixelClicked(x, y);
+}
+
+bool PictureArea::ScreenToPixel(Vec2 screenPosition, std::int32_t& pixelX, std::int32_t& pixelY) const {
     engine::Object* container = pictureContainer_.get();
-    if (!container || !container->activeInHierarchy()) return;
+    if (!container || !container->activeInHierarchy()) return false;
     Vec2 local;
-    if (!container->screenToLocal(screenPosition, local)) return;
+    if (!container->screenToLocal(screenPosition, local)) return false;
     const engine::Rect rect = container->localRect();
     const Vec2 pixel = local - rect.min();  // origin at the picture's bottom-left corner
-    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= rect.width || pixel.y >= rect.height) return;
-    if (OnPixelClicked) OnPixelClicked(static_cast<std::int32_t>(pixel.x), static_cast<std::int32_t>(pixel.y));
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= rect.width || pixel.y >= rect.height) return false;
+    pixelX = static_cast<std::int32_t>(pixel.x);
+    pixelY = static_cast<std::int32_t>(pixel.y);
+    return true;
+}
+
+bool PictureArea::PixelToScreen(Vec2 picturePoint, Vec2& screenPosition) const {
+    engine::Object* container = pictureContainer_.get();
+    if (!container || !container->activeInHierarchy()) return false;
+    screenPosition = container->localToScreen().apply(container->localRect().min() + picturePoint);
+    return true;
 }
 
 }  // namespace coloring

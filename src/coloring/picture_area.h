@@ -8,16 +8,23 @@
 //   area->Initialize();                                   // once
 //   area->OnPixelClicked = [](int x, int y) { ... };      // replaces any previous listener
 //   area->Setup(source);                                  // a level finished loading
+//   area->Setup(game->ActiveLevelData(), 0);              // the same for a level record and its progress
 //   area->NotifyRegionColored(regionId);                  // after a region was painted
 //
-// The number labels' size threshold follows the zoom: MinSizeToShow() and
-// OnNumberThresholdChanged.
+// The number labels ("color_numbers_text", drawn over the picture) show the
+// level given to Setup; their size threshold follows the zoom: MinSizeToShow()
+// and OnNumberThresholdChanged.
+//
+// ScreenToPixel is the tap's conversion; PixelToScreen its inverse, for
+// whoever needs to know where a picture pixel shows (a script's tap point).
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "coloring/color_numbers_text.h"
+#include "coloring/level_data.h"
 #include "coloring/picture_creator.h"
 #include "coloring/picture_scroll_area.h"
 #include "coloring/picture_source.h"
@@ -57,6 +64,8 @@ public:
     void Initialize();
     // Shows a level; with an empty source (no active level) the area stays cleared.
     void Setup(const PictureSource& source, std::int32_t selectedColorIndex = 0);
+    // The level's parsed data and its progress; an empty level clears the area.
+    void Setup(const std::shared_ptr<LevelData>& levelData, std::int32_t selectedColorIndex);
     void Clear();
     void UpdateColorNumbersText();
     void NotifyRegionColored();
@@ -64,6 +73,14 @@ public:
     void NotifyLevelCompleted();
     void ZoomInOnRegion(const Region& region);
     void OnPictureAreaClicked(engine::Vec2 screenPosition);
+
+    // The picture pixel (origin bottom-left, y up) under a screen position;
+    // false when the picture is not shown or the position is off it.
+    bool ScreenToPixel(engine::Vec2 screenPosition, std::int32_t& pixelX, std::int32_t& pixelY) const;
+    // Where a point of the picture (in pixels, origin bottom-left; a pixel's
+    // centre is x + 0.5, y + 0.5) is on the screen; false when the picture is
+    // not shown.
+    bool PixelToScreen(engine::Vec2 picturePoint, engine::Vec2& screenPosition) const;
 
     // The fit of a w x h picture into a cw x ch frame: shrink to fit, or, when
     // it fits already, enlarge up to twice plus 0.05.
@@ -76,6 +93,7 @@ public:
 
     engine::Object* pictureContainer() const { return pictureContainer_.get(); }
     PictureCreator* pictureCreator() const { return pictureCreator_.get(); }
+    ColorNumbersText* colorNumbersText() const { return colorNumbersText_.get(); }
     float MinSizeToShow() const { return minSizeToShow_; }
     bool isInitialized() const { return initialized_; }
 
@@ -87,6 +105,7 @@ private:
     bool initialized_ = false;
     engine::Ref<engine::Object> pictureContainer_;
     engine::Ref<PictureCreator> pictureCreator_;
+    engine::Ref<ColorNumbersText> colorNumbersText_;
     std::shared_ptr<engine::Texture> highlight_;
     float minSizeToShow_ = 0;
     platform::Subscription clickSub_, zoomSub_;

@@ -57,6 +57,11 @@ void PictureCreator::Setup(const PictureSource& source, std::shared_ptr<engine::
     inUse_ = plans.size();
 }
 
+void PictureCreator::Setup(const std::shared_ptr<LevelData>& levelData,
+                           std::shared_ptr<engine::Texture> selectedRegionImage) {
+    Setup(levelData ? pictureSourceOf(levelData) : PictureSource{}, std::move(selectedRegionImage));
+}
+
 void PictureCreator::SetSelectedColor(std::int32_t colorIndex) {
     if (!isInitialized_) return;
     for (auto& r : liveImages()) r->SetSelectedColor(colorIndex);

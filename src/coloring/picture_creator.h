@@ -7,6 +7,7 @@
 // reused; surplus ones are cleared and disabled.
 //
 //   creator->Setup(source, pattern);   // pattern nullptr: thumbnails, no overlay
+//   creator->Setup(level, nullptr);    // a level record: its parsed data and its progress
 //   creator->SetSelectedColor(0);
 //   creator->SetRegionDirty(id);       // after colouring region `id`
 #pragma once
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "coloring/level_data.h"
 #include "coloring/picture_image.h"
 #include "coloring/picture_source.h"
 #include "engine/behaviour.h"
@@ -32,6 +34,8 @@ public:
     void Initialize();
     PictureImage* CreatePictureImage();
     void Setup(const PictureSource& source, std::shared_ptr<engine::Texture> selectedRegionImage);
+    // An empty level clears the picture.
+    void Setup(const std::shared_ptr<LevelData>& levelData, std::shared_ptr<engine::Texture> selectedRegionImage);
     void SetSelectedColor(std::int32_t colorIndex);
     void Clear();
     // Every image rebuilds its mesh before the next draw.

@@ -4,6 +4,7 @@
 //
 //   coloring::PictureSource source = coloring::pictureSourceOf(fileData, [&](int id) { return painted.count(id); });
 //   pictureCreator->Setup(source, pattern);
+//   coloring::PictureSource fromLevel = coloring::pictureSourceOf(level);   // a level record and its progress
 //
 // fileData() returns nullptr once the level's parsed data is gone (the
 // loading cache evicted it); a picture then draws nothing until it is set up
@@ -16,6 +17,8 @@
 #include "coloring/level_format/picture_mesh_geometry.h"
 
 namespace coloring {
+
+class LevelData;
 
 struct PictureSource {
     std::function<const LevelFileData*()> fileData;
@@ -35,5 +38,10 @@ inline PictureSource pictureSourceOf(std::weak_ptr<const LevelFileData> data, Re
     s.isColored = std::move(isColored);
     return s;
 }
+
+// A source over a level record: its parsed data as it is loaded at the time
+// of each query (none once evicted) and its progress record for what is
+// painted. The level is held weakly.
+PictureSource pictureSourceOf(const std::shared_ptr<LevelData>& levelData);
 
 }  // namespace coloring

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "coloring/color_numbers_text.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
 #include "engine/assets.h"
 #include "engine/engine_modules.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/mesh_graphic.h"
 #include "engine/ui/procedural_texture.h"
-#include "number_label_text.h"
 
 namespace leveltool {
 namespace {
@@ -167,11 +168,17 @@ bool renderPicture(const coloring::LevelFileData& data, const RenderSettings& se
     if (settings.numbers) {
         engine::Object& numbers = stretchedChild(picture, "color_numbers_text");
         numbers.rect().pivot = {0, 0};
-        auto* text = numbers.addComponent<NumberLabelText>();
+        auto* text = numbers.addComponent<coloring::ColorNumbersText>();
         text->color = kNumberColor;
-        text->padding = kNumberPadding;
-        text->letterSpacing = kDigitSpacing;
-        text->labels = coloring::numberLabels(data, isColored, {});
+        text->Padding = kNumberPadding;
+        text->LetterSpacing = kDigitSpacing;
+        // Every label at its region's own size, however small.
+        text->MinNumberSize = 0;
+        text->MaxNumberSize = std::numeric_limits<float>::max();
+        coloring::PictureSource source;
+        source.fileData = [&data] { return &data; };
+        source.isColored = isColored;
+        text->LevelData(std::move(source));
     }
 
     bool captured = false, written = false;

@@ -1,0 +1,32 @@
+// The "coloring" section of the automation dump, read by end-to-end scripts:
+//
+//   {"screen": "game", "popups": ["level_selected"], "level": "cat", "loading": false, "selectedColor": 0,
+//    "currency": {"hints": 3, "coins": 10},
+//    "progress": {"cat": {"colored": [12, 3], "completed": false}},
+//    "unlocked": ["owl"], "awarded": [], "levelItems": [], "palette": [],
+//    "regions": [{"id": 0, "color": 1, "colored": false, "screen": [540, 960]}]}
+//
+// "screen" and "level" are null when there is none; "popups" lists the open
+// popups bottom first. "regions" describes the active level while its data is
+// loaded: a region's "screen" is a window pixel whose tap paints that region
+// (its label when the hit test gives the label's pixel to it, else another of
+// its pixels), or null when none of them is on the picture view. Main thread.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+#include "engine/math.h"
+
+namespace coloring {
+
+class GameManager;
+class PictureArea;
+struct Region;
+
+void describeColoring(nlohmann::json& out);
+
+// A whole window pixel inside the picture view whose tap the picture area
+// turns into a pixel that the game manager's hit test gives to `region`.
+std::optional<engine::Vec2> regionTapPoint(const PictureArea& area, const GameManager& game, const Region& region);
+
+}  // namespace coloring
