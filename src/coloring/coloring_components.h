@@ -1,5 +1,6 @@
 // Registers the coloring book's behaviours under their scene-file names
-// ("GameManager", "LoadManager", "GameEventManager").
+// ("GameManager", "LoadManager", "GameEventManager", "ShareManager",
+// "PermissionsPopup", and the picture's components).
 //
 //   coloring::registerColoringComponents(runtime);
 #pragma once

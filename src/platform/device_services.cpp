@@ -28,6 +28,13 @@ std::optional<bool> parseNetworkSwitch(std::string_view word) {
 
 namespace {
 
+std::filesystem::path galleryFolder(const DesktopServiceOptions& options, bool userSession) {
+    if (!options.galleryDir.empty()) return options.galleryDir;
+    std::filesystem::path pictures = userSession ? DesktopNativeGallery::userPicturesFolder() : std::filesystem::path();
+    return pictures.empty() ? options.dataDir / "Gallery" : pictures;
+}
+
+// mayStartPrograms: the desktop backend, run in the user's own session.
 DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStartPrograms) {
     LogSink log = orStderr(options.log);
     DeviceServices s;
@@ -39,7 +46,7 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
         .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log});
     s.shareSheet = std::make_unique<DesktopShareSheet>(options.dataDir, log);
     s.nativeShare = std::make_unique<DesktopNativeShare>(options.dataDir, log);
-    s.nativeGallery = std::make_unique<DesktopNativeGallery>(options.dataDir, log);
+    s.nativeGallery = std::make_unique<DesktopNativeGallery>(galleryFolder(options, mayStartPrograms), log);
     s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);
     s.nativeImagePicker = std::make_unique<DesktopNativeImagePicker>(queue, options.imagePickPath, log);
     s.https = std::make_unique<CurlHttpsClient>(*s.jobs, options.https);

@@ -71,7 +71,11 @@ struct DeviceServices {
 };
 
 struct DesktopServiceOptions {
-    std::filesystem::path dataDir;       // Shared/ and Gallery/ are written below it
+    std::filesystem::path dataDir;       // Shared/ (and the headless Gallery/) are written below it
+    // Where "save to gallery" copies pictures. Empty: the user's pictures
+    // folder for "desktop" (<dataDir>/Gallery when there is none), <dataDir>/Gallery for
+    // "headless", so scripted runs never write into the user's folders.
+    std::filesystem::path galleryDir;
     std::optional<bool> network;         // --network on|off; unset: ask the network interfaces
     SimulatedAdOptions ads;              // --ads fill|nofill|slow
     std::filesystem::path imagePickPath; // what the image picker returns; empty: every pick is cancelled

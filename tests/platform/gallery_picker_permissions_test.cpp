@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "platform/device_services.h"
+
 #include "platform/desktop/desktop_native_gallery.h"
 #include "platform/desktop/desktop_native_image_picker.h"
 #include "platform/desktop/desktop_native_permissions.h"
@@ -19,7 +23,7 @@ platform::LogSink quiet() {
 TEST(DesktopNativeGallery, CopiesPicturesUnderTheirTitleKeepingEarlierOnes) {
     TempDir dir;
     platform_test::writeFile(dir / "share_image.png", "one");
-    DesktopNativeGallery gallery(dir.path(), quiet());
+    DesktopNativeGallery gallery(dir / "Gallery", quiet());
     EXPECT_TRUE(gallery.saveImageToGallery((dir / "share_image.png").string(), "My Picture", "a cat"));
     platform_test::writeFile(dir / "share_image.png", "two");
     EXPECT_TRUE(gallery.saveImageToGallery((dir / "share_image.png").string(), "My Picture", ""));
@@ -54,7 +58,7 @@ TEST(DesktopNativeGallery, TitlesNeverEscapeTheGalleryFolder) {
 
     TempDir dir;
     platform_test::writeFile(dir / "p.png", "x");
-    DesktopNativeGallery gallery(dir.path(), quiet());
+    DesktopNativeGallery gallery(dir / "Gallery", quiet());
     ASSERT_TRUE(gallery.saveImageToGallery((dir / "p.png").string(), "../../escaped", ""));
     EXPECT_EQ(entries(dir / "Gallery"), std::vector<std::string>{"_.._escaped.png"});
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Gallery", "p.png"}));
@@ -62,9 +66,59 @@ TEST(DesktopNativeGallery, TitlesNeverEscapeTheGalleryFolder) {
 
 TEST(DesktopNativeGallery, MissingPictureIsNotSaved) {
     TempDir dir;
-    DesktopNativeGallery gallery(dir.path(), quiet());
+    DesktopNativeGallery gallery(dir / "Gallery", quiet());
     EXPECT_FALSE(gallery.saveImageToGallery((dir / "missing.png").string(), "t", ""));
     EXPECT_TRUE(entries(dir / "Gallery").empty());
+}
+
+TEST(DesktopNativeGallery, UserPicturesFolderFollowsTheXdgUserDirectories) {
+    TempDir dir;
+    const std::string home = (dir / "home").string();
+    const std::string config = (dir / "config").string();
+    std::filesystem::create_directories(dir / "home/.config");
+    std::filesystem::create_directories(dir / "config");
+    platform_test::writeFile(dir / "home/.config/user-dirs.dirs",
+                             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                             "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    platform_test::writeFile(dir / "config/user-dirs.dirs", "  XDG_PICTURES_DIR=\"/srv/photos\"\r\n");
+
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::filesystem::path folder;
+    };
+    const Case cases[] = {
+        {"the environment first", {{"HOME", home}, {"XDG_PICTURES_DIR", "/data/pics"}}, "/data/pics"},
+        {"$HOME in the environment", {{"HOME", home}, {"XDG_PICTURES_DIR", "$HOME/P"}}, home + "/P"},
+        {"user-dirs.dirs under ~/.config", {{"HOME", home}}, home + "/Bilder"},
+        {"user-dirs.dirs under XDG_CONFIG_HOME", {{"HOME", home}, {"XDG_CONFIG_HOME", config}}, "/srv/photos"},
+        {"a relative name is ignored", {{"HOME", home}, {"XDG_PICTURES_DIR", "pics"}, {"XDG_CONFIG_HOME", "/none"}},
+         home + "/Pictures"},
+        {"no file: ~/Pictures", {{"HOME", home}, {"XDG_CONFIG_HOME", (dir / "missing").string()}}, home + "/Pictures"},
+        {"no home at all", {}, ""},
+    };
+    for (const auto& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(DesktopNativeGallery::userPicturesFolder(env), c.folder) << c.what;
+    }
+}
+
+TEST(DesktopNativeGallery, HeadlessServicesKeepTheGalleryInTheDataFolder) {
+    TempDir dir;
+    platform::DesktopServiceOptions options;
+    options.dataDir = dir.path();
+    options.log = quiet();
+    auto headless = platform::makeDeviceServices("headless", options);
+    ASSERT_TRUE(headless);
+    EXPECT_EQ(static_cast<DesktopNativeGallery&>(*headless->nativeGallery).folder(), dir / "Gallery");
+
+    options.galleryDir = dir / "chosen";
+    auto desktop = platform::makeDeviceServices("desktop", options);
+    ASSERT_TRUE(desktop);
+    EXPECT_EQ(static_cast<DesktopNativeGallery&>(*desktop->nativeGallery).folder(), dir / "chosen");
 }
 
 struct PickerCase {

@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_native_gallery.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/atomic_file.h"
@@ -25,10 +28,59 @@ std::string cleanName(std::string_view text) {
     return out;
 }
 
+std::string envText(const DesktopNativeGallery::Environment& env, const char* name) {
+    const char* value = env ? env(name) : nullptr;
+    return value ? std::string(value) : std::string();
+}
+
+// A folder named in user-dirs.dirs or the environment: "$HOME" at the start
+// is the home folder; anything else must be absolute.
+std::optional<fs::path> userFolder(std::string value, const std::string& home) {
+    if (value.rfind("$HOME", 0) == 0) {
+        if (home.empty()) return std::nullopt;
+        value = home + value.substr(5);
+    }
+    fs::path folder(value);
+    if (value.empty() || !folder.is_absolute()) return std::nullopt;
+    return folder.lexically_normal();
+}
+
+// The XDG_PICTURES_DIR line of a user-dirs.dirs file: XDG_PICTURES_DIR="value".
+std::optional<std::string> picturesEntry(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=";
+    std::optional<std::string> found;
+    while (std::getline(in, line)) {
+        auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string value = line.substr(start + key.size());
+        while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        found = value;  // the last line wins, as when the file is sourced
+    }
+    return found;
+}
+
 }  // namespace
 
-DesktopNativeGallery::DesktopNativeGallery(const fs::path& dataDir, LogSink log)
-    : folder_(dataDir / "Gallery"), log_(orStderr(std::move(log))) {}
+DesktopNativeGallery::DesktopNativeGallery(fs::path folder, LogSink log)
+    : folder_(std::move(folder)), log_(orStderr(std::move(log))) {}
+
+fs::path DesktopNativeGallery::userPicturesFolder(const Environment& env) {
+    const std::string home = envText(env, "HOME");
+    if (auto folder = userFolder(envText(env, "XDG_PICTURES_DIR"), home)) return *folder;
+    std::string config = envText(env, "XDG_CONFIG_HOME");
+    fs::path configDir = !config.empty() && fs::path(config).is_absolute() ? fs::path(config)
+                         : home.empty()                                    ? fs::path()
+                                                                           : fs::path(home) / ".config";
+    if (!configDir.empty()) {
+        if (auto entry = picturesEntry(configDir / "user-dirs.dirs"))
+            if (auto folder = userFolder(*entry, home)) return *folder;
+    }
+    if (home.empty() || !fs::path(home).is_absolute()) return {};
+    return fs::path(home) / "Pictures";
+}
 
 std::string DesktopNativeGallery::fileStem(std::string_view title, const fs::path& source) {
     std::string stem = cleanName(title);

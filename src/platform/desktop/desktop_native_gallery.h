@@ -1,8 +1,13 @@
-// DesktopNativeGallery: the gallery of the desktop build is the folder
-// <data dir>/Gallery/. A saved picture is copied there atomically under a
-// file name made from its title; an earlier picture of the same title is kept.
+// DesktopNativeGallery: the gallery of the desktop build is a folder: the
+// user's pictures folder for the desktop backend, <data dir>/Gallery/ for the
+// headless one (see DesktopServiceOptions::galleryDir). A saved picture is
+// copied there atomically under a file name made from its title; an earlier
+// picture of the same title is kept.
+//
+//   DesktopNativeGallery gallery(DesktopNativeGallery::userPicturesFolder(), log);
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/log_sink.h"
@@ -12,7 +17,8 @@ namespace platform {
 
 class DesktopNativeGallery : public NativeGallery {
 public:
-    DesktopNativeGallery(const std::filesystem::path& dataDir, LogSink log);
+    // Pictures are copied into `folder`, which is created on the first save.
+    DesktopNativeGallery(std::filesystem::path folder, LogSink log);
 
     bool saveImageToGallery(std::string_view imagePath, std::string_view imageName,
                             std::string_view imageDescription) override;
@@ -21,6 +27,16 @@ public:
     // '.', never a path or a hidden name. Falls back to the source's stem, then
     // to "picture".
     static std::string fileStem(std::string_view title, const std::filesystem::path& source);
+
+    // The user's pictures folder as the XDG user directories name it, read
+    // the way xdg-user-dir reads it (without starting it): $XDG_PICTURES_DIR,
+    // else XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (~/.config when
+    // unset), else ~/Pictures. Only absolute folders count ("$HOME/..." is
+    // expanded). Empty when there is no home to fall back on.
+    using Environment = std::function<const char*(const char* name)>;
+    static std::filesystem::path userPicturesFolder(const Environment& env = std::getenv);
+
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
