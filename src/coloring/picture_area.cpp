@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coloring/highlight_pattern.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -10,7 +11,6 @@
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/procedural_texture.h"
 
 namespace coloring {
 
@@ -59,16 +59,7 @@ std::shared_ptr<engine::Texture> PictureArea::highlightTexture() {
         highlight_ = engine::Runtime::current().resources().load<engine::Texture>(regionBackground);
         if (highlight_) return highlight_;
     }
-    // Soft blue diagonal stripes on white: the selected colour's regions
-    // stand out without hiding the outlines around them.
-    engine::PatternSpec spec;
-    spec.pattern = "stripes";
-    spec.size = {48, 48};
-    spec.cell = 6;
-    spec.colorA = engine::Color::white();
-    spec.colorB = {0.78f, 0.84f, 0.95f, 1};
-    platform::Image image;
-    if (engine::makePatternImage(spec, image)) highlight_ = std::make_shared<engine::Texture>(std::move(image));
+    highlight_ = makeHighlightPattern();
     return highlight_;
 }
 

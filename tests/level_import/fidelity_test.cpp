@@ -71,6 +71,23 @@ TEST(Import, LargerPicturesAreScaledDownToTheLongestSide) {
     expectPlayable(level);
 }
 
+// A finer simplification keeps more of every curve and stays a sound level.
+TEST(Import, FinerToleranceKeepsMorePointsAndStaysPlayable) {
+    platform::Image source = flatArt(400, 400);
+    auto pointsWith = [&](double tolerance) {
+        level_import::ImportSettings s = quietSettings();
+        s.tolerance = tolerance;
+        coloring::LevelFileData level = importOrFail(source, s);
+        expectPlayable(level);
+        std::size_t points = 0;
+        for (const auto& r : level.regions) points += r.points.size();
+        return points;
+    };
+    const std::size_t coarse = pointsWith(2.0), standard = pointsWith(1.0), fine = pointsWith(0.25);
+    EXPECT_LT(coarse, standard);
+    EXPECT_GT(fine, standard * 3 / 2) << "coarse " << coarse << ", standard " << standard << ", fine " << fine;
+}
+
 TEST(Import, SameInputGivesTheSameLevel) {
     platform::Image source = photoLike(160, 120, 3);
     level_import::ImportSettings one = quietSettings(), many = quietSettings();

@@ -142,6 +142,7 @@ TEST_F(ImportCommand, BadInputFailsClearlyAndLeavesNoFile) {
         {"zero colours", {art, "--out", out, "--colors", "0"}, "--colors"},
         {"ten thousand colours", {art, "--out", out, "--colors", "10000"}, "--colors"},
         {"colours not a number", {art, "--out", out, "--colors", "many"}, "--colors"},
+        {"negative tolerance", {art, "--out", out, "--tolerance", "-0.5"}, "--tolerance"},
         {"no --out", {art}, "--out"},
         {"unwritable --out", {art, "--out", (dir / "blocker" / "levels" / "x").string()}, "cannot write"},
         {"--out outside the root", {art, "--out", out, "--resource-root", (dir / "elsewhere").string()}, "resource root"},

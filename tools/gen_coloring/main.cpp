@@ -4,13 +4,16 @@
 //   gen_coloring --catalog resources/coloring/catalog.json --out SOURCES_DIR
 //                [--manifest FILE] [--app-catalog FILE] [--jobs N]
 //   gen_coloring --catalog FILE --sheet OUT.png --sources SOURCES_DIR [--category ID]
+//   gen_coloring --catalog FILE --sheet OUT.png --renders RENDERS_DIR [--category ID]
 //
 // Every level gets SOURCES_DIR/<category>/<name>_lines.png (outlines, black on
 // white) and <name>_colors.png (fills, the colour reference). With --manifest,
 // pictures whose inputs are unchanged since the run that wrote it are not
 // rendered again, files that are no longer produced are removed, and the
 // manifest is rewritten (the build uses it as its stamp). Files whose bytes
-// did not change are left alone.
+// did not change are left alone. The sheet shows every picture with its
+// name: the sources with their outlines, or (--renders) the pictures in
+// RENDERS_DIR/<category>/<name>.png, such as renders of the imported levels.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -34,7 +37,7 @@ using namespace gen_coloring;
 namespace {
 
 struct Options {
-    fs::path catalog, out, manifest, appCatalog, sheet, sources;
+    fs::path catalog, out, manifest, appCatalog, sheet, sources, renders;
     std::string category;
     int jobs = 0;
 };
@@ -42,7 +45,7 @@ struct Options {
 int usage() {
     std::fprintf(stderr,
                  "usage: gen_coloring --catalog FILE --out DIR [--manifest FILE] [--app-catalog FILE] [--jobs N]\n"
-                 "       gen_coloring --catalog FILE --sheet OUT.png --sources DIR [--category ID]\n");
+                 "       gen_coloring --catalog FILE --sheet OUT.png (--sources DIR | --renders DIR) [--category ID]\n");
     return 2;
 }
 
@@ -57,6 +60,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--app-catalog") o.appCatalog = v;
         else if (a == "--sheet") o.sheet = v;
         else if (a == "--sources") o.sources = v;
+        else if (a == "--renders") o.renders = v;
         else if (a == "--category") o.category = v;
         else if (a == "--jobs") {
             o.jobs = std::atoi(v);
@@ -64,7 +68,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else return false;
     }
     if (o.catalog.empty()) return false;
-    if (!o.sheet.empty()) return !o.sources.empty() && o.out.empty();
+    if (!o.sheet.empty()) return o.sources.empty() != o.renders.empty() && o.out.empty();
     return !o.out.empty();
 }
 
@@ -170,8 +174,12 @@ int writeSheet(const Options& o, const ColoringCatalog& catalog) {
     for (const auto& c : catalog.categories) {
         if (!o.category.empty() && c.id != o.category) continue;
         for (const auto& l : c.levels) {
-            entries.push_back({c.displayName + " / " + l.name, o.sources / colorsPictureName(c, l),
-                               o.sources / linesPictureName(c, l)});
+            const std::string label = c.displayName + " / " + l.name;
+            if (o.renders.empty()) {
+                entries.push_back({label, o.sources / colorsPictureName(c, l), o.sources / linesPictureName(c, l)});
+            } else {
+                entries.push_back({label, o.renders / c.id / (l.name + ".png"), {}});
+            }
         }
     }
     if (entries.empty()) {

@@ -34,7 +34,7 @@ std::string sourceSheetPng(const std::vector<SheetEntry>& entries, int columns, 
     for (int i = 0; i < n; ++i) {
         const double x0 = (i % columns) * cell, y0 = (i / columns) * (cell + kLabel);
         cairo_surface_t* colors = loadPng(entries[i].colors);
-        cairo_surface_t* lines = loadPng(entries[i].lines);
+        cairo_surface_t* lines = entries[i].lines.empty() ? nullptr : loadPng(entries[i].lines);
         const double w = cairo_image_surface_get_width(colors), h = cairo_image_surface_get_height(colors);
         const double scale = (cell - 2 * kPad) / std::max(w, h);
         cairo_save(cr);
@@ -42,13 +42,15 @@ std::string sourceSheetPng(const std::vector<SheetEntry>& entries, int columns, 
         cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, colors, 0, 0);
         cairo_paint(cr);
-        // Black on white multiplied over the fills keeps the fills and darkens the outlines.
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        cairo_set_source_surface(cr, lines, 0, 0);
-        cairo_paint(cr);
+        if (lines) {
+            // Black on white multiplied over the fills keeps the fills and darkens the outlines.
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_surface(cr, lines, 0, 0);
+            cairo_paint(cr);
+            cairo_surface_destroy(lines);
+        }
         cairo_restore(cr);
         cairo_surface_destroy(colors);
-        cairo_surface_destroy(lines);
 
         cairo_text_extents_t ext;
         cairo_text_extents(cr, entries[i].label.c_str(), &ext);

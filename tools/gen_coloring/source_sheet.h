@@ -1,5 +1,5 @@
-// Review picture of the coloring sources: every picture's fills with its
-// outlines laid over them, in a grid with its name below.
+// Review picture of the coloring book: every picture in a grid with its name
+// below; a source's fills get its outlines laid over them.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@ namespace gen_coloring {
 
 struct SheetEntry {
     std::string label;
-    std::filesystem::path colors, lines;
+    std::filesystem::path colors, lines;  // lines may be empty: colors is the whole picture
 };
 
 // PNG bytes of the sheet. Throws std::runtime_error for a picture it cannot read.

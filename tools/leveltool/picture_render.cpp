@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coloring/color_numbers_text.h"
+#include "coloring/highlight_pattern.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
 #include "engine/assets.h"
 #include "engine/engine_modules.h"
@@ -16,7 +17,6 @@
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mesh_graphic.h"
-#include "engine/ui/procedural_texture.h"
 
 namespace leveltool {
 namespace {
@@ -40,19 +40,6 @@ std::vector<std::filesystem::path> resourceRoots() {
     }
     roots.emplace_back(SC_CONTENT_DIR);
     return roots;
-}
-
-// The highlight of the selected colour: diagonal stripes, repeated across the picture.
-std::shared_ptr<engine::Texture> highlightPattern() {
-    engine::PatternSpec spec;
-    spec.pattern = "stripes";
-    spec.size = {32, 32};
-    spec.cell = 8;
-    spec.colorA = engine::Color::white();
-    spec.colorB = {0.72f, 0.78f, 0.9f, 1};
-    platform::Image image;
-    if (!engine::makePatternImage(spec, image)) return nullptr;
-    return std::make_shared<engine::Texture>(std::move(image));
 }
 
 void copyMesh(const coloring::PictureMesh& from, engine::UiMesh& to) {
@@ -143,7 +130,7 @@ bool renderPicture(const coloring::LevelFileData& data, const RenderSettings& se
     if (settings.colored) isColored = [&data](std::int32_t id) { return data.regions[id].colorIndex >= 0; };
 
     const bool overlay = settings.selectedColor >= 0;
-    std::shared_ptr<engine::Texture> pattern = overlay ? highlightPattern() : nullptr;
+    std::shared_ptr<engine::Texture> pattern = overlay ? coloring::makeHighlightPattern() : nullptr;
     coloring::PictureMesh mesh;
     for (const coloring::PictureImagePlan& plan : coloring::planPictureImages(data, overlay)) {
         engine::Object& image = stretchedChild(picture, "picture_image");

@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: leveltool import IMAGE --out DIR/NAME [--colors N] [--min-region PX] [--max-size PX]\n"
-    "                        [--line-width PX] [--id ID] [--resource-root DIR] [--threads N] [--stats]\n"
+    "                        [--line-width PX] [--tolerance PX] [--id ID] [--resource-root DIR] [--threads N]\n"
+    "                        [--stats]\n"
     "       leveltool import --lineart ART --colors-from REF --out DIR/NAME [options as above]\n";
 
 struct Options {
@@ -65,6 +66,7 @@ bool parseOptions(std::span<char*> args, Options& o, std::string& error) {
         else if (a == "--min-region") ok = number(o.settings.minRegion);
         else if (a == "--max-size") ok = number(o.settings.maxSize);
         else if (a == "--threads") ok = number(o.settings.threads);
+        else if (a == "--tolerance") ok = number(o.settings.tolerance);
         else if (a == "--line-width") ok = o.lineWidthGiven = number(o.settings.lineWidth);
         else if (a == "--stats") o.stats = true;
         else if (!a.empty() && a[0] == '-') {

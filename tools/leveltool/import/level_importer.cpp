@@ -23,8 +23,6 @@ namespace {
 
 using Palette = std::vector<std::array<std::uint8_t, 3>>;
 
-// Borders are simplified this far from the pixel staircase.
-constexpr double kSimplifyTolerance = 1.0;
 // Smoothing before colour reduction: window radius in pixels, and the
 // variance (in 8-bit levels squared) below which detail counts as grain.
 constexpr int kSmoothRadius = 5;
@@ -86,7 +84,7 @@ bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSetti
                  coloring::LevelFileData& out, ImportReport& report) {
     BoundaryNetwork net = stages.run("trace", "tracing region borders", [&] { return BoundaryNetwork::trace(map); });
     stages.run("simplify", "simplifying " + std::to_string(net.pointCount()) + " border points",
-               [&] { net.simplify(kSimplifyTolerance); });
+               [&] { net.simplify(settings.tolerance); });
 
     const int threads = resolveThreadCount(settings.threads);
     std::vector<coloring::Region> regions(static_cast<std::size_t>(map.regionCount()));
@@ -161,6 +159,7 @@ bool checkSettings(const ImportSettings& s, std::string& error) {
         {"--min-region", static_cast<double>(s.minRegion), 1, 1'000'000},
         {"--max-size", static_cast<double>(s.maxSize), 16, 8192},
         {"--line-width", s.lineWidth, 0, 32},
+        {"--tolerance", s.tolerance, 0, 16},
         {"--threads", static_cast<double>(s.threads), 0, 256},
     };
     for (const Range& r : ranges)

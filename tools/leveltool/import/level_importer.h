@@ -1,6 +1,7 @@
 // The level importer: a picture in, a coloring level out.
 //
-//   level_import::ImportSettings settings;            // 24 colours, 40 px regions, 1024 px, 2 px outlines
+//   level_import::ImportSettings settings;            // 24 colours, 40 px regions, 1024 px, 2 px outlines,
+//                                                     // borders within 1 px of the pixel edges
 //   coloring::LevelFileData level;
 //   level_import::ImportReport report;
 //   std::string error;
@@ -33,6 +34,7 @@ struct ImportSettings {
     int minRegion = 40;       // smallest region kept, in pixels
     int maxSize = 1024;       // longer side of the level; larger inputs are scaled down
     double lineWidth = 2.0;   // black outline between neighbouring regions, in pixels
+    double tolerance = 1.0;   // how far simplified borders may leave the traced pixel edges, in pixels
     int threads = 0;          // 0: one per hardware thread
     std::function<void(const std::string&)> progress;  // one line per step, for the user
 };

@@ -1,0 +1,20 @@
+#include "coloring/highlight_pattern.h"
+
+#include "engine/ui/procedural_texture.h"
+#include "platform/image.h"
+
+namespace coloring {
+
+std::shared_ptr<engine::Texture> makeHighlightPattern() {
+    engine::PatternSpec spec;
+    spec.pattern = "stripes";
+    spec.size = {48, 48};
+    spec.cell = 6;
+    spec.colorA = engine::Color::white();
+    spec.colorB = {0.78f, 0.84f, 0.95f, 1};
+    platform::Image image;
+    if (!engine::makePatternImage(spec, image)) return nullptr;
+    return std::make_shared<engine::Texture>(std::move(image));
+}
+
+}  // namespace coloring
