@@ -9,6 +9,7 @@
 #include "coloring/color_list_item.h"
 #include "coloring/game_manager.h"
 #include "coloring/level_data.h"
+#include "coloring/level_list_item.h"
 #include "coloring/picture_area.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -103,6 +104,24 @@ void describePalette(nlohmann::json& out) {
         out["palette"].push_back({{"color", item->Index},
                                   {"screen", visibleCentre(item->object())},
                                   {"completed", done && done->activeSelf()}});
+    }
+}
+
+// The level cells the grids show now, in scene order, with their badges and
+// where a tap reaches them.
+void describeLevelItems(nlohmann::json& out) {
+    out["levelItems"] = nlohmann::json::array();
+    auto* rt = engine::Runtime::currentOrNull();
+    if (!rt) return;
+    auto shows = [](const engine::Ref<engine::Object>& badge) { return badge && badge->activeInHierarchy(); };
+    for (LevelListItem* item : rt->findComponents<LevelListItem>()) {
+        if (!item->object().activeInHierarchy()) continue;
+        out["levelItems"].push_back({{"level", item->LevelId()},
+                                     {"screen", visibleCentre(item->object())},
+                                     {"loading", item->IsLoading()},
+                                     {"completed", shows(item->completedIndicator)},
+                                     {"played", shows(item->playedIndicator)},
+                                     {"locked", shows(item->lockedIndicator)}});
     }
 }
 
@@ -223,7 +242,7 @@ void describeColoring(nlohmann::json& out) {
         for (const auto& id : game->UnlockedLevels()) out["unlocked"].push_back(id);
         for (const auto& id : game->AwardedLevels()) out["awarded"].push_back(id);
     }
-    out["levelItems"] = nlohmann::json::array();
+    describeLevelItems(out);
     describePalette(out);
     if (game) describeRegions(out, *game);
     else out["regions"] = nlohmann::json::array();

@@ -3,14 +3,18 @@
 //   {"screen": "game", "popups": ["level_selected"], "level": "cat", "loading": false, "selectedColor": 0,
 //    "currency": {"hints": 3, "coins": 10},
 //    "progress": {"cat": {"colored": [12, 3], "completed": false}},
-//    "unlocked": ["owl"], "awarded": [], "levelItems": [], "palette": [],
+//    "unlocked": ["owl"], "awarded": [],
+//    "levelItems": [{"level": "cat", "screen": [280, 560], "loading": false, "completed": false,
+//                    "played": true, "locked": false}],
+//    "palette": [],
 //    "regions": [{"id": 0, "color": 1, "colored": false, "screen": [540, 960]}]}
 //
 // "screen" and "level" are null when there is none; "popups" lists the open
 // popups bottom first. "regions" describes the active level while its data is
 // loaded: a region's "screen" is a window pixel whose tap paints that region
 // (its label when the hit test gives the label's pixel to it, else another of
-// its pixels), or null when none of them is on the picture view. Main thread.
+// its pixels), or null when none of them is on the picture view. "levelItems"
+// lists the level cells the grids show, with their badges. Main thread.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <optional>

@@ -1,0 +1,106 @@
+// The coloring book as a user reaches it: the home screen's Color Book
+// button opens the library, whose grid shows the pictures with their badges;
+// a category tab narrows it; a locked picture asks through the level popup,
+// a free one opens the game screen; a tap there paints, the back arrow and
+// key return to the library (now showing the picture as in progress) and
+// then to the home screen. Screen and canvas are 1080 x 1920.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/app_runner.h"
+#include "e2e/screenshot_pixels.h"
+
+namespace {
+
+const nlohmann::json& coloringOf(const nlohmann::json& dump) { return dump["coloring"]; }
+
+const nlohmann::json* item(const nlohmann::json& dump, const std::string& level) {
+    for (auto& i : coloringOf(dump)["levelItems"])
+        if (i["level"] == level) return &i;
+    return nullptr;
+}
+
+// Distinct colours in a coarse grid over the screenshot: a blank or single-colour
+// frame has one or two.
+int colours(const platform::Image& img) {
+    std::vector<e2e::Rgb> seen;
+    for (int y = 40; y < 1920; y += 80)
+        for (int x = 20; x < 1080; x += 60) {
+            const e2e::Rgb p = e2e::pixel(img, x, y);
+            bool known = false;
+            for (const auto& s : seen) known = known || e2e::near(s, p, 12);
+            if (!known) seen.push_back(p);
+        }
+    return static_cast<int>(seen.size());
+}
+
+const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
+const std::string kToCat = kToLibrary + "tap 360 230\nframes 20\ntap 280 560\nseconds 1.5\n";
+
+}  // namespace
+
+TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
+    e2e::AppRunner runner("coloring_main");
+    auto first = runner.run(kToLibrary +
+                            "dump library\nscreenshot library\n"
+                            "tap 280 560\nframes 20\ndump popup\nscreenshot popup\n"
+                            "back\nframes 20\n"
+                            "tap 360 230\nframes 20\ndump animals\n"
+                            "tap 280 560\nseconds 1.5\ndump game\nscreenshot game\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_FALSE(first.logHas("\nE ")) << first.log;
+
+    // The "All" tab starts with the newest picture of every category, locked ones with their price.
+    auto library = first.dump("library");
+    EXPECT_EQ(library["scene"], "Main");
+    EXPECT_EQ(coloringOf(library)["screen"], "main");
+    ASSERT_GE(coloringOf(library)["levelItems"].size(), 4u);
+    const auto& top = coloringOf(library)["levelItems"][0];
+    EXPECT_EQ(top["locked"], true);
+    EXPECT_EQ(top["loading"], false) << "the thumbnails are drawn";
+    EXPECT_GT(colours(first.screenshot("library")), 6);
+
+    auto popup = first.dump("popup");
+    EXPECT_EQ(coloringOf(popup)["popups"], nlohmann::json::array({"level_selected"}));
+    EXPECT_EQ(coloringOf(popup)["screen"], "main");
+    EXPECT_GT(colours(first.screenshot("popup")), 4);
+
+    // The first category's pictures are free; its first one opens at once.
+    auto animals = first.dump("animals");
+    EXPECT_TRUE(coloringOf(animals)["popups"].empty()) << "the back key closed the popup";
+    ASSERT_TRUE(item(animals, "animals_cat"));
+    EXPECT_EQ((*item(animals, "animals_cat"))["locked"], false);
+    auto game = first.dump("game");
+    EXPECT_EQ(coloringOf(game)["screen"], "game");
+    EXPECT_EQ(coloringOf(game)["level"], "animals_cat");
+    EXPECT_EQ(coloringOf(game)["loading"], false);
+    ASSERT_FALSE(coloringOf(game)["regions"].empty());
+    ASSERT_FALSE(coloringOf(game)["palette"].empty());
+    EXPECT_GT(colours(first.screenshot("game")), 6);
+
+    // A region of the selected colour, painted by tapping where the dump says it shows.
+    const int selected = coloringOf(game)["selectedColor"];
+    nlohmann::json target;
+    for (const auto& r : coloringOf(game)["regions"])
+        if (r["color"] == selected && !r["screen"].is_null()) {
+            target = r;
+            break;
+        }
+    ASSERT_FALSE(target.is_null());
+    const std::string tap =
+        "tap " + std::to_string(int(target["screen"][0])) + " " + std::to_string(int(target["screen"][1])) + "\n";
+    auto second = runner.run(kToCat + tap + "frames 5\ndump painted\n"
+                             "click BackButton\nseconds 1\ndump back\nscreenshot back\n"
+                             "back\nframes 20\ndump home\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    auto painted = second.dump("painted");
+    EXPECT_EQ(coloringOf(painted)["progress"]["animals_cat"]["colored"], nlohmann::json::array({target["id"]}));
+    auto back = second.dump("back");
+    EXPECT_EQ(coloringOf(back)["screen"], "main");
+    EXPECT_EQ(coloringOf(back)["level"], nullptr) << "leaving the game screen clears the active level";
+    ASSERT_TRUE(item(back, "animals_cat"));
+    EXPECT_EQ((*item(back, "animals_cat"))["played"], true);
+    EXPECT_GT(colours(second.screenshot("back")), 6);
+    EXPECT_EQ(second.dump("home")["scene"], "YeniAcilisEkran") << "the back key on the library leaves the book";
+}
