@@ -11,14 +11,13 @@
 #include "framework/sound/sound_manager.h"
 
 namespace coloring {
+
+using engine::setActive;
+
 namespace {
 
 void play(const char* soundId) {
     if (Quillon::SoundManager::Exists()) Quillon::SoundManager::Instance()->Play(soundId);
-}
-
-void setActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.get()) o->setActive(active);
 }
 
 // Whether the group takes part in input (interactive and catching pointer events).

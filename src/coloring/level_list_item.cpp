@@ -6,13 +6,8 @@
 #include "engine/object.h"
 
 namespace coloring {
-namespace {
 
-void setActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
+using engine::setActive;
 
 void LevelListItem::visitFields(engine::FieldVisitor& v) {
     v.field("pictureCreator", pictureCreator);

@@ -150,4 +150,10 @@ private:
     bool destroyRequested_ = false;
 };
 
+// Switches a referenced object on or off; nothing once it is gone (an optional
+// badge or marker a scene may leave out).
+inline void setActive(const Ref<Object>& object, bool active) {
+    if (Object* o = object.get()) o->setActive(active);
+}
+
 }  // namespace engine
