@@ -24,8 +24,9 @@ public:
     void Build(const std::shared_ptr<const LevelFileData>& data);
     void Reset();
     bool IsBuiltFor(const std::shared_ptr<const LevelFileData>& data) const;
-    // The regions whose bounds may hold the pixel, in ascending id order;
-    // empty outside every region's bounds.
+    // Every region whose bounds hold the pixel, and others of the same cell,
+    // in ascending id order; empty outside the grid (the union of all bounds,
+    // rounded up to whole cells).
     std::span<const std::int32_t> Candidates(int x, int y) const;
 
     std::int32_t CellSize() const { return cellSize_; }
