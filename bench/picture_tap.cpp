@@ -9,14 +9,10 @@
 //   (c) the hit test alone: the region grid against walking every region.
 // Prints the ratios and the absolute per-tap time (the target is under 2 ms
 // and at least 50x faster than (a)).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -29,7 +25,7 @@
 #include "coloring/picture_image.h"
 #include "coloring/region_hit_grid.h"
 #include "engine/assets.h"
-#include "engine/engine_modules.h"
+#include "bench_runtime.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
@@ -80,25 +76,9 @@ coloring::LevelFileData bigLevel() {
 }  // namespace
 
 int main() {
-    engine::log::setConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / ("sc_bench_tap_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes/Empty.json") << R"({"objects": []})";
-    std::string error;
-    auto backend = platform::makeBackend("headless", {1080, 1920, "bench"}, error);
-    if (!backend) {
-        std::fprintf(stderr, "bench_picture_tap: %s\n", error.c_str());
-        return 1;
-    }
-    engine::RuntimeOptions options;
-    options.resourceRoots = {dir};
-    options.fixedStep = true;
-    engine::Runtime rt(std::move(backend), options);
-    engine::installEngineModules(rt);
-    if (!rt.loadSceneNow("Empty", error)) {
-        std::fprintf(stderr, "bench_picture_tap: %s\n", error.c_str());
-        return 1;
-    }
+    bench::BenchRuntime bench("bench_picture_tap");
+    if (!bench.ok()) return 1;
+    engine::Runtime& rt = bench.runtime();
 
     engine::Object& canvas = rt.activeScene()->createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
@@ -211,7 +191,6 @@ int main() {
     std::printf("  hit test: grid %.2f us, file-order walk %.2f us, walk / grid %.1f\n", gridUs, walkUs,
                 walkUs / gridUs);
     std::printf("  region grid built on level start         %8.2f ms\n", gridBuild * 1000);
-    std::filesystem::remove_all(dir);
     if (failedTaps > 0 || hitsGrid != hitsWalk) {
         std::fprintf(stderr, "bench_picture_tap: %d taps painted nothing; hits %zu (grid) vs %zu (walk)\n", failedTaps,
                      hitsGrid, hitsWalk);
