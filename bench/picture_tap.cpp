@@ -29,6 +29,9 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw_batch.h"
+#include "engine/ui/ui_draw_context.h"
+#include "platform/testing/null_render_device.h"
 
 namespace {
 
@@ -161,14 +164,35 @@ int main() {
     for (auto& p : pixels) p = {pixel(rng), pixel(rng)};
     std::size_t hitsGrid = 0, hitsWalk = 0;
 
-    std::vector<double> fullApp, fullPlain, taps, gridHits, walkHits;
+    // Drawing every image into a device that discards it: what the frame
+    // after a tap adds (checking and moving to the screen the meshes that
+    // changed) against a frame where nothing changed.
+    platform::NullRenderDevice sink;
+    engine::UiDrawBatch batch(sink);
+    engine::UiDrawContext context(batch);
+    auto drawAll = [&] {
+        for (std::size_t i = 0; i < creator->imagesInUse(); ++i) {
+            coloring::PictureImage* image = creator->images()[i];
+            engine::Object& o = image->object();
+            context.begin(o, o.localToScreen(), o.localRect(), 1, 1);
+            image->draw(context);
+        }
+        batch.flush();
+    };
+    drawAll();
+
+    std::vector<double> fullApp, fullPlain, taps, gridHits, walkHits, tapDraws, idleDraws;
     for (int run = 0; run < 9; ++run) {
         fullPlain.push_back(secondsOf(plainRebuild));
         fullApp.push_back(secondsOf([&] {
             creator->SetAllDirty();
             generateAll();
         }));
-        for (int t = 0; t < 20; ++t) taps.push_back(secondsOf(tap));
+        for (int t = 0; t < 20; ++t) {
+            taps.push_back(secondsOf(tap));
+            tapDraws.push_back(secondsOf(drawAll));
+            idleDraws.push_back(secondsOf(drawAll));
+        }
         gridHits.push_back(secondsOf([&] {
                                for (const auto& [x, y] : pixels) hitsGrid += game->GetRegionAt(x, y) != nullptr;
                            }) / static_cast<double>(pixels.size()));
@@ -190,6 +214,8 @@ int main() {
     std::printf("  full rebuild (SetAllDirty) / tap         %8.1f\n", appMs / tapMs);
     std::printf("  hit test: grid %.2f us, file-order walk %.2f us, walk / grid %.1f\n", gridUs, walkUs,
                 walkUs / gridUs);
+    std::printf("  draw of every image after a tap          %8.3f ms (%.3f ms when nothing changed)\n",
+                median(tapDraws) * 1000, median(idleDraws) * 1000);
     std::printf("  region grid built on level start         %8.2f ms\n", gridBuild * 1000);
     if (failedTaps > 0 || hitsGrid != hitsWalk) {
         std::fprintf(stderr, "bench_picture_tap: %d taps painted nothing; hits %zu (grid) vs %zu (walk)\n", failedTaps,
