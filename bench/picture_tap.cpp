@@ -202,6 +202,16 @@ int main() {
                            }) / static_cast<double>(pixels.size()));
     }
 
+    // Late taps: everything painted but the last few regions of the colour.
+    for (std::size_t i = next; i + 20 < open.size(); ++i) level->LevelSaveData()->coloredRegions.insert(open[i]);
+    for (const auto& r : data->regions)
+        if (r.colorIndex != selected) level->LevelSaveData()->coloredRegions.insert(r.id);
+    next = std::max(next, open.size() - 20);
+    creator->SetAllDirty();
+    generateAll();
+    std::vector<double> lateTaps;
+    while (next < open.size()) lateTaps.push_back(secondsOf(tap));
+
     const double plainMs = median(fullPlain) * 1000, appMs = median(fullApp) * 1000, tapMs = median(taps) * 1000;
     const double tapMax = *std::max_element(taps.begin(), taps.end()) * 1000;
     const double gridUs = median(gridHits) * 1e6, walkUs = median(walkHits) * 1e6;
@@ -210,6 +220,8 @@ int main() {
     std::printf("  full rebuild, one build per image        %8.2f ms\n", plainMs);
     std::printf("  full rebuild, SetAllDirty path           %8.2f ms\n", appMs);
     std::printf("  tap (TryColorRegion + mesh update)       %8.3f ms median, %.3f ms max\n", tapMs, tapMax);
+    std::printf("  late tap (the last 20 regions)           %8.3f ms median, %.3f ms max\n", median(lateTaps) * 1000,
+                *std::max_element(lateTaps.begin(), lateTaps.end()) * 1000);
     std::printf("  full rebuild (one build) / tap           %8.1f\n", plainMs / tapMs);
     std::printf("  full rebuild (SetAllDirty) / tap         %8.1f\n", appMs / tapMs);
     std::printf("  hit test: grid %.2f us, file-order walk %.2f us, walk / grid %.1f\n", gridUs, walkUs,
