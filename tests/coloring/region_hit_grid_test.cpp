@@ -137,8 +137,9 @@ TEST(RegionHitGrid, ListsEachCellsRegionsInAscendingOrderAndNothingOutsideAllBou
     EXPECT_TRUE(grid.Candidates(-41, 0).empty());
     EXPECT_TRUE(grid.Candidates(0, 400).empty());
     EXPECT_FALSE(grid.IsBuiltFor(std::make_shared<LevelFileData>(*data))) << "a copy is other data";
+    const std::weak_ptr<const LevelFileData> held = data;
     data.reset();
-    EXPECT_TRUE(grid.Candidates(0, 0).size() > 0) << "answers stay readable; the owner checks IsBuiltFor first";
+    EXPECT_TRUE(held.expired()) << "the grid does not keep released data alive";
 }
 
 }  // namespace
