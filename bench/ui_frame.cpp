@@ -7,20 +7,16 @@
 //     against copying its vertex bytes;
 // and counts the glyphs rasterised, to show that laying text out again
 // rasterises nothing already in the atlas.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/engine_modules.h"
+#include "bench_runtime.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
@@ -94,26 +90,9 @@ int rasterised(const std::vector<engine::Text*>& labels) {
 }  // namespace
 
 int main() {
-    engine::log::setConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / ("sc_bench_ui_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes/Empty.json") << R"({"objects": []})";
-
-    std::string error;
-    auto backend = platform::makeBackend("headless", {1080, 1920, "bench"}, error);
-    if (!backend) {
-        std::fprintf(stderr, "bench_ui_frame: %s\n", error.c_str());
-        return 1;
-    }
-    engine::RuntimeOptions options;
-    options.resourceRoots = {dir};
-    options.fixedStep = true;
-    engine::Runtime rt(std::move(backend), options);
-    engine::installEngineModules(rt);
-    if (!rt.loadSceneNow("Empty", error)) {
-        std::fprintf(stderr, "bench_ui_frame: %s\n", error.c_str());
-        return 1;
-    }
+    bench::BenchRuntime bench("bench_ui_frame");
+    if (!bench.ok()) return 1;
+    engine::Runtime& rt = bench.runtime();
 
     const int runs = 15;
     for (int i = 0; i < 3; ++i) rt.frame();
@@ -190,6 +169,5 @@ int main() {
     std::printf("  mesh regeneration / vertex byte copy     %8.2f\n", regenerate / copy);
     std::printf("  glyphs rasterised: %d on the first frame, %d more in %d relayouts\n", glyphsFirst,
                 glyphsAfter - glyphsFirst, 100 * kLabels);
-    std::filesystem::remove_all(dir);
     return glyphsAfter == glyphsFirst ? 0 : 1;
 }

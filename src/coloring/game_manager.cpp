@@ -189,6 +189,7 @@ void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::s
         isLevelLoading = false;
     }
     activeLevelData.reset();
+    hitGrid.Reset();
 }
 
 // --- Painting -----------------------------------------------------------------
@@ -216,11 +217,30 @@ bool GameManager::IsPixelInRegion(const Region& region, int pixelX, int pixelY) 
     return false;
 }
 
+const Region* GameManager::FindRegionInFileOrder(const LevelFileData& data, int x, int y) {
+    for (const Region& region : data.regions)
+        if (IsPixelInRegion(region, x, y)) return &region;
+    return nullptr;
+}
+
+void GameManager::PrepareHitGrid() const {
+    const std::shared_ptr<const LevelFileData> data =
+        activeLevelData ? activeLevelData->LevelFileData() : std::shared_ptr<const LevelFileData>{};
+    if (!data) {
+        hitGrid.Reset();
+        return;
+    }
+    if (!hitGrid.IsBuiltFor(data)) hitGrid.Build(data);
+}
+
 const Region* GameManager::GetRegionAt(int x, int y) const {
+    PrepareHitGrid();
     const LevelFileData* data = activeLevelData ? activeLevelData->LevelFileData().get() : nullptr;
     if (!data) return nullptr;
-    for (const Region& region : data->regions)
+    for (std::int32_t id : hitGrid.Candidates(x, y)) {
+        const Region& region = data->regions[static_cast<std::size_t>(id)];
         if (IsPixelInRegion(region, x, y)) return &region;
+    }
     return nullptr;
 }
 
@@ -238,6 +258,7 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
     if (!level) return false;
     // Parsed data the loading cache has let go (or not loaded yet) has no regions to hit.
     if (!level->LevelFileData()) {
+        hitGrid.Reset();
         engine::log::warning("[GameManager] TryColorRegion | Level {} is not loaded; the tap is ignored.",
                              level->Id());
         return false;
@@ -275,6 +296,8 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
 
 void GameManager::OnLevelLoaded(const std::shared_ptr<LevelData>&, bool success) {
     isLevelLoading = false;
+    // The grid is made here so that the first tap does not pay for it.
+    PrepareHitGrid();
     if (auto* events = GameEventManager::Instance())
         events->SendEvent(GameEventManager::LevelLoadFinishedEvent, {success});
 }

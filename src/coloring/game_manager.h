@@ -39,6 +39,7 @@
 #include "coloring/insertion_ordered_set.h"
 #include "coloring/level_data.h"
 #include "coloring/level_save_data.h"
+#include "coloring/region_hit_grid.h"
 #include "framework/popups/popup.h"
 #include "framework/save/saveable.h"
 #include "framework/singleton/singleton_component.h"
@@ -96,8 +97,12 @@ public:
     bool TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded, bool& coinsAwarded);
     // The first region of the active level, in file order, that holds the
     // pixel; nullptr when none does or no level data is loaded. Valid until
-    // the level's data is released (read it within the frame).
+    // the level's data is released (read it within the frame). Looks only at
+    // the regions of the pixel's cell in the level's hit grid, which is built
+    // when the level's data arrives (or here, if it arrived unannounced).
     const Region* GetRegionAt(int x, int y) const;
+    // The same answer by walking every region in file order.
+    static const Region* FindRegionInFileOrder(const LevelFileData& data, int x, int y);
     // Inside the region's bounds (inclusive) and strictly inside one of its
     // triangles; a point exactly on a triangle's edge line is outside it.
     static bool IsPixelInRegion(const Region& region, int pixelX, int pixelY);
@@ -147,6 +152,9 @@ private:
     void SubscribeToScreens();
     // The active level's record, put in the played map on its first paint.
     void MarkPlayed(const std::shared_ptr<LevelData>& levelData);
+    // Builds the hit grid for the active level's data, or drops it when
+    // there is none; nothing when it is already built for that data.
+    void PrepareHitGrid() const;
 
     std::string catalog = "Data/ColoringCatalog";  // resource path of the catalog
     std::vector<CategoryData> categories;
@@ -163,6 +171,8 @@ private:
     int loadId = 0;
     std::int32_t numLevelsStarted = 0;
     platform::Subscription screenSwitchSub;
+    // A cache of the active level's data, so lookups may (re)build it.
+    mutable RegionHitGrid hitGrid;
 };
 
 }  // namespace coloring

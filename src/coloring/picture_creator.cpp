@@ -80,7 +80,7 @@ void PictureCreator::SetAllDirty() {
 void PictureCreator::SetRegionDirty(std::int32_t regionId) {
     for (auto& r : liveImages()) {
         PictureImage& image = *r.get();
-        if (image.hasLevel() && (image.displaySelectedRegions() || image.holdsRegion(regionId))) image.markDirty();
+        if (image.hasLevel()) image.SetRegionDirty(regionId);
     }
 }
 

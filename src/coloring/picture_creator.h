@@ -40,8 +40,8 @@ public:
     void Clear();
     // Every image rebuilds its mesh before the next draw.
     void SetAllDirty();
-    // After the region with this id was coloured: rebuilds only the images
-    // whose drawing it changes (the group holding it and the overlay).
+    // After the region with this id was coloured: updates only that region's
+    // part of the images that draw it (its group and the overlay).
     void SetRegionDirty(std::int32_t regionId);
 
     engine::Object& RectT() { return object(); }

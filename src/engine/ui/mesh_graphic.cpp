@@ -30,12 +30,15 @@ bool MeshGraphic::CacheKey::operator==(const CacheKey& o) const {
 
 // Generates the mesh if asked to, checks it, and cuts repeating UVs once per
 // mesh version. False when there is nothing valid to draw.
+void MeshGraphic::generateMeshIfDirty() {
+    if (!dirty_) return;
+    dirty_ = false;
+    populateMesh(mesh_);
+    ++version_;
+}
+
 bool MeshGraphic::prepare(Texture* texture) {
-    if (dirty_) {
-        dirty_ = false;
-        populateMesh(mesh_);
-        ++version_;
-    }
+    generateMeshIfDirty();
     if (preparedVersion_ == version_ && preparedTexture_ == texture) return valid_;
     preparedVersion_ = version_;
     preparedTexture_ = texture;

@@ -26,6 +26,9 @@ public:
     const UiMesh& mesh() const { return mesh_; }
     void markDirty() override { dirty_ = true; }
     void draw(UiDrawContext& context) override;
+    // Generates the mesh now when it is marked, as the next draw would; that
+    // draw then only brings the screen copy up to date (benchmarks, tools).
+    void generateMeshIfDirty();
 
     // How often the screen-space vertices were rebuilt (tests, benchmarks).
     int screenRebuilds() const { return screenRebuilds_; }
