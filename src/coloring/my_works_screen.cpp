@@ -25,6 +25,7 @@ void MyWorksScreen::visitFields(engine::FieldVisitor& v) {
     v.field("levelListItemPrefab", levelListItemPrefab);
     v.field("listContainer", listContainer);
     v.field("listScrollRect", listScrollRect);
+    v.field("emptyListIndicator", emptyListIndicator);
 }
 
 void MyWorksScreen::Initialize() {
@@ -64,6 +65,7 @@ void MyWorksScreen::SetupLibraryList() {
 }
 
 void MyWorksScreen::UpdateList() {
+    engine::setActive(emptyListIndicator, myWorksLevelDatas.empty());
     if (listHandler) {
         listHandler->UpdateDataObjects(myWorksLevelDatas);
         return;

@@ -5,7 +5,9 @@
 //
 //   { "type": "MyWorksScreen", "id": "my_works",
 //     "levelListItemPrefab": {"ref": "Templates/Coloring/LevelListItem"},
-//     "listContainer": {"ref": "List/Content"}, "listScrollRect": "List" }
+//     "listContainer": {"ref": "List/Content"}, "listScrollRect": "List", "emptyListIndicator": {"ref": "Empty"} }
+//
+// The optional emptyListIndicator shows while the list has no level.
 #pragma once
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@ public:
     engine::TemplateRef levelListItemPrefab;
     engine::Ref<engine::Object> listContainer;
     engine::ComponentRef<engine::ScrollRect> listScrollRect;
+    engine::Ref<engine::Object> emptyListIndicator;
 
     void Initialize() override;
     void SetupLibraryList();

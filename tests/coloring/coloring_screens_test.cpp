@@ -70,8 +70,9 @@ const char* kScene = R"({"objects": [
         "id": "my_works", "levelListItemPrefab": {"inline": {"name": "Item", "rect": {"size": [300, 300]},
           "components": [{"type": "Image"}, {"type": "Button"}, {"type": "LevelListItem"}]}},
         "listContainer": {"ref": "Canvas/Main/MyWorks/List/Content"},
-        "listScrollRect": {"ref": "Canvas/Main/MyWorks/List"}}],
+        "listScrollRect": {"ref": "Canvas/Main/MyWorks/List"}, "emptyListIndicator": {"ref": "Canvas/Main/MyWorks/Empty"}}],
        "children": [
+        {"name": "Empty"},
         {"name": "List", "rect": {"size": [1000, 700]}, "components": [{"type": "Image"}, {"type": "RectMask"},
           {"type": "ScrollRect", "content": {"ref": "Canvas/Main/MyWorks/List/Content"}, "horizontal": false}],
          "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -422,8 +423,10 @@ TEST_F(ScreensTest, AnItemLoadsItsPictureOnDemandAndWithdrawsThePendingLoadWhenR
 TEST_F(ScreensTest, MyWorksAddsPlayedLevelsAtTheEndMovesFinishedOnesToTheFrontAndDropsDeletedOnes) {
     loadCatalog();
     EXPECT_TRUE(myWorks().MyWorksLevelDatas().empty());
+    EXPECT_TRUE(active("Canvas/Main/MyWorks/Empty"));
     play("b1");
     tapRegion(0);
+    EXPECT_FALSE(active("Canvas/Main/MyWorks/Empty"));
     play("c1");
     tapRegion(0);
     EXPECT_EQ(ids(myWorks().MyWorksLevelDatas()), (Strings{"b1", "c1"}));
