@@ -8,7 +8,7 @@ namespace coloring {
 std::shared_ptr<engine::Texture> makeHighlightPattern() {
     engine::PatternSpec spec;
     spec.pattern = "stripes";
-    spec.size = {48, 48};
+    spec.size = {384, 384};  // a multiple of the stripe period (2 cells); large tiles keep repeat seams rare
     spec.cell = 6;
     spec.colorA = engine::Color::white();
     spec.colorB = {0.78f, 0.84f, 0.95f, 1};
