@@ -1,7 +1,6 @@
 #include "ads/ad_settings.h"
 
 #include <algorithm>
-#include <exception>
 #include <nlohmann/json.hpp>
 
 namespace ads {
@@ -15,15 +14,9 @@ bool isTestDeviceId(const std::string& id) {
 }  // namespace
 
 std::optional<AdSettings> parseAdSettings(std::string_view json, std::string& error) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
+    const nlohmann::json j = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (!j.is_object()) {
-        error = "expected an object";
+        error = j.is_discarded() ? "not valid JSON" : "expected an object";
         return std::nullopt;
     }
     AdSettings out;

@@ -1,5 +1,6 @@
 #include "ads/reklam_manager.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "core/game_info.h"
@@ -65,13 +66,27 @@ void keep(Ad& field, const Ad& ad) {
     field = ad;
 }
 
-std::optional<std::string> readText(const char* path) {
-    auto& resources = engine::Runtime::current().resources();
-    auto asset = resources.load<engine::TextAsset>(path);
-    if (!asset) return std::nullopt;
-    std::string text = asset->text;
-    resources.unload(path);
-    return text;
+// Frees a held ad of a full-screen format and forgets it.
+template <class Ad>
+void destroyHeld(Ad& field, const char* text) {
+    if (!field) return;
+    engine::log::info("{}", text);
+    field.destroy();
+    field = {};
+}
+
+template <class Ad>
+constexpr const LoadTexts& textsOf() {
+    if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) return kInterstitialTexts;
+    else if constexpr (std::is_same_v<Ad, platform::RewardedAd>) return kRewardedTexts;
+    else return kAppOpenTexts;
+}
+
+template <class Ad>
+Ad& heldAd() {
+    if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) return GameInfo::interstitial();
+    else if constexpr (std::is_same_v<Ad, platform::RewardedAd>) return GameInfo::rewardedAd();
+    else return GameInfo::_appOpenAd();
 }
 
 void logPaid(const char* subject, const platform::AdValue& value) {
@@ -94,6 +109,34 @@ auto ReklamManager::whileAlive(F f) const {
     return [alive = std::weak_ptr<int>(alive_), f = std::move(f)](auto&&... args) {
         if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
     };
+}
+
+template <class Ad>
+void ReklamManager::startFullScreenLoad() {
+    const LoadTexts& texts = textsOf<Ad>();
+    engine::log::info("{}", texts.loading);
+    const AdSettings* ids = settings();
+    platform::AdService* ads = service();
+    if (!ids || !ads) return;
+    auto done = whileAlive([this, &texts](Ad ad, std::optional<platform::AdError> error) {
+        if (!acceptLoad(texts, ad, error)) return;
+        keep(heldAd<Ad>(), ad);
+        if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) {
+            RegisterEventHandlers_Interstitial(ad);
+        } else if constexpr (std::is_same_v<Ad, platform::RewardedAd>) {
+            RegisterEventHandlers_Rewarded(ad);
+        } else {
+            GameInfo::_expireTime() = nowPlus(GameInfo::TIMEOUT());
+            RegisterEventHandlers(ad);
+            setAdLoadedStatusActive(true);
+        }
+    });
+    if constexpr (std::is_same_v<Ad, platform::InterstitialAd>)
+        ads->loadInterstitial(ids->interstitialUnitId, request, std::move(done));
+    else if constexpr (std::is_same_v<Ad, platform::RewardedAd>)
+        ads->loadRewarded(ids->rewardedUnitId, request, std::move(done));
+    else
+        ads->loadAppOpen(ids->appOpenUnitId, request, std::move(done));
 }
 
 ReklamManager::ReklamManager(std::optional<AdSettings> settings) : settings_(std::move(settings)) {}
@@ -122,7 +165,7 @@ platform::AdService* ReklamManager::service() {
 const AdSettings* ReklamManager::settings() {
     if (settings_) return &*settings_;
     if (settingsFailed_) return nullptr;
-    if (auto text = readText(kAdSettingsResource)) {
+    if (auto text = engine::Runtime::current().resources().readTextOnce(kAdSettingsResource)) {
         std::string error;
         settings_ = parseAdSettings(*text, error);
         if (!settings_) engine::log::error("{}: {}", kAdSettingsResource, error);
@@ -228,16 +271,7 @@ void ReklamManager::ListenToAdEvents_Banner() {
 
 void ReklamManager::LoadAd_Interstitial() {
     DestroyAd_Interstitial();
-    engine::log::info("{}", kInterstitialTexts.loading);
-    const AdSettings* ids = settings();
-    platform::AdService* ads = service();
-    if (!ids || !ads) return;
-    ads->loadInterstitial(ids->interstitialUnitId, request,
-                          whileAlive([this](platform::InterstitialAd ad, std::optional<platform::AdError> error) {
-                              if (!acceptLoad(kInterstitialTexts, ad, error)) return;
-                              keep(GameInfo::interstitial(), ad);
-                              RegisterEventHandlers_Interstitial(ad);
-                          }));
+    startFullScreenLoad<platform::InterstitialAd>();
 }
 
 void ReklamManager::RequestInterstitial() { LoadAd_Interstitial(); }
@@ -255,13 +289,7 @@ void ReklamManager::ShowAd_Interstial() {
     if (GameInfo::OdulAdet() == 1) GameInfo::odulDurum() = 1;
 }
 
-void ReklamManager::DestroyAd_Interstitial() {
-    auto& ad = GameInfo::interstitial();
-    if (!ad) return;
-    engine::log::info("Destroying interstitial ad.");
-    ad.destroy();
-    ad = {};
-}
+void ReklamManager::DestroyAd_Interstitial() { destroyHeld(GameInfo::interstitial(), "Destroying interstitial ad."); }
 
 void ReklamManager::RegisterEventHandlers_Interstitial(platform::InterstitialAd ad) {
     ad.onPaid(whileAlive([](platform::AdValue value) { logPaid("Interstitial ad", value); }));
@@ -285,16 +313,7 @@ void ReklamManager::RegisterEventHandlers_Interstitial(platform::InterstitialAd 
 
 void ReklamManager::LoadAd_Rewarded() {
     DestroyAd_Rewarded();
-    engine::log::info("{}", kRewardedTexts.loading);
-    const AdSettings* ids = settings();
-    platform::AdService* ads = service();
-    if (!ids || !ads) return;
-    ads->loadRewarded(ids->rewardedUnitId, request,
-                      whileAlive([this](platform::RewardedAd ad, std::optional<platform::AdError> error) {
-                          if (!acceptLoad(kRewardedTexts, ad, error)) return;
-                          keep(GameInfo::rewardedAd(), ad);
-                          RegisterEventHandlers_Rewarded(ad);
-                      }));
+    startFullScreenLoad<platform::RewardedAd>();
 }
 
 void ReklamManager::RequestRewardBasedVideo() { LoadAd_Rewarded(); }
@@ -326,13 +345,7 @@ void ReklamManager::ShowAd_Rewarded_InMiddle() {
     });
 }
 
-void ReklamManager::DestroyAd_Rewarded() {
-    auto& ad = GameInfo::rewardedAd();
-    if (!ad) return;
-    engine::log::info("Destroying rewarded ad.");
-    ad.destroy();
-    ad = {};
-}
+void ReklamManager::DestroyAd_Rewarded() { destroyHeld(GameInfo::rewardedAd(), "Destroying rewarded ad."); }
 
 void ReklamManager::RegisterEventHandlers_Rewarded(platform::RewardedAd ad) {
     ad.onPaid(whileAlive([](platform::AdValue value) { logPaid("Rewarded ad", value); }));
@@ -364,18 +377,7 @@ void ReklamManager::RegisterEventHandlers_Rewarded(platform::RewardedAd ad) {
 
 void ReklamManager::LoadAd_AppOpen() {
     DestroyAd_AppOpen();
-    engine::log::info("{}", kAppOpenTexts.loading);
-    const AdSettings* ids = settings();
-    platform::AdService* ads = service();
-    if (!ids || !ads) return;
-    ads->loadAppOpen(ids->appOpenUnitId, request,
-                     whileAlive([this](platform::AppOpenAd ad, std::optional<platform::AdError> error) {
-                         if (!acceptLoad(kAppOpenTexts, ad, error)) return;
-                         keep(GameInfo::_appOpenAd(), ad);
-                         GameInfo::_expireTime() = nowPlus(GameInfo::TIMEOUT());
-                         RegisterEventHandlers(ad);
-                         setAdLoadedStatusActive(true);
-                     }));
+    startFullScreenLoad<platform::AppOpenAd>();
 }
 
 bool ReklamManager::Is_OpenAdAvailable() const {
@@ -401,12 +403,7 @@ void ReklamManager::ShowAd_AppOpen() {
 }
 
 void ReklamManager::DestroyAd_AppOpen() {
-    auto& ad = GameInfo::_appOpenAd();
-    if (ad) {
-        engine::log::info("Destroying app open ad.");
-        ad.destroy();
-        ad = {};
-    }
+    destroyHeld(GameInfo::_appOpenAd(), "Destroying app open ad.");
     setAdLoadedStatusActive(false);
 }
 

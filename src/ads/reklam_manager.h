@@ -96,6 +96,10 @@ private:
     static platform::AdService* service();
     // The ad ids; null (with an error logged once) when the resource is unusable.
     const AdSettings* settings();
+    // Logs the format's loading text and starts its load; the completion keeps
+    // the ad in GameInfo and attaches its handlers.
+    template <class Ad>
+    void startFullScreenLoad();
     // f wrapped so that it does nothing once this manager is gone.
     template <class F>
     auto whileAlive(F f) const;
