@@ -96,7 +96,9 @@ void TestAdOverlay::build(engine::Runtime& runtime) {
     close.rect().sizeDelta = {140, 140};
     close.addComponent<engine::Image>()->color = {0.8f, 0.8f, 0.8f, 1};
     close.addComponent<engine::Button>()->onClick.add([this] { ads_.close(); });
-    label(close, "X", 72).color = engine::Color::black();
+    engine::Text& cross = label(close, "Label", 72);
+    cross.text = "X";
+    cross.color = engine::Color::black();
     full.setActive(false);
 
     root_ = root.ref();
