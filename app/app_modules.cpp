@@ -1,11 +1,16 @@
 #include "app/app_modules.h"
 
+#include <memory>
+
+#include "engine/ui/test_ad_overlay.h"
+
 #include "ads/ads_components.h"
 #include "coloring/coloring_components.h"
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
+#include "platform/desktop/simulated_ad_service.h"
 #include "platform/device_services.h"
 #include "popups/popup_components.h"
 #include "soundtest/soundtest_components.h"
@@ -24,6 +29,8 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     so.network = options.network;
     so.hasDisplay = platform::displayAvailable();
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
+    if (options.adFill) so.ads.fill = *options.adFill;
+    if (options.adLatency) so.ads.loadSeconds = *options.adLatency;
     so.log = [](int level, std::string_view message) {
         engine::log::write(level == 0 ? engine::log::Level::Info
                            : level == 1 ? engine::log::Level::Warning
@@ -32,6 +39,16 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     };
     if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
+    if (auto* ads = simulatedAds(rt)) rt.addSystem(std::make_unique<engine::TestAdOverlay>(rt, *ads));
+}
+
+platform::SimulatedAdService* simulatedAds(engine::Runtime& rt) {
+    return dynamic_cast<platform::SimulatedAdService*>(rt.services().ads.get());
+}
+
+void setAdFill(engine::Runtime& rt, bool fill) {
+    if (auto* ads = simulatedAds(rt)) ads->setFill(fill ? platform::AdFill::Fill : platform::AdFill::NoFill);
+    else engine::log::warning("ads {}: this backend's ad service has no fill switch", fill ? "fill" : "nofill");
 }
 
 void setNetworkOverride(engine::Runtime& rt, bool reachable) {

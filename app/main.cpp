@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (!options.script.empty()) {
-        engine::ScriptRunner runner(rt, std::move(script), [&](bool on) { app::setNetworkOverride(rt, on); });
+        engine::ScriptRunner runner(
+            rt, std::move(script), [&](bool on) { app::setNetworkOverride(rt, on); },
+            [&](bool fill) { app::setAdFill(rt, fill); });
         code = runner.run();
     } else {
         while (!rt.quitRequested()) rt.frame();

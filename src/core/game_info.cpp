@@ -30,12 +30,7 @@ Storage& storage() {
 
 // Reads a packaged text resource once and lets it go again.
 std::optional<std::string> readTextResource(const char* path) {
-    auto& resources = engine::Runtime::current().resources();
-    auto asset = resources.load<engine::TextAsset>(path);
-    if (!asset) return std::nullopt;
-    std::string text = asset->text;
-    resources.unload(path);
-    return text;
+    return engine::Runtime::current().resources().readTextOnce(path);
 }
 
 void fillStoreAddresses(GameInfoRecord& r) {

@@ -79,6 +79,14 @@ std::vector<std::string> Resources::folderEntries(const std::string& path,
     return names;
 }
 
+std::optional<std::string> Resources::readTextOnce(const std::string& path) {
+    auto asset = load<TextAsset>(path);
+    if (!asset) return std::nullopt;
+    std::string text = asset->text;
+    unload(path);
+    return text;
+}
+
 void Resources::unload(const std::string& path) {
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto colon = it->first.find(':');

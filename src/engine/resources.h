@@ -109,6 +109,10 @@ public:
     // The pool that loadAsync() uses (the device services' one); may be null.
     void setJobPool(platform::JobPool* jobs) { jobs_ = jobs; }
 
+    // The text of a text resource, read once and let go again (settings of the
+    // build read at start-up); nothing, with the load's error logged, when missing.
+    std::optional<std::string> readTextOnce(const std::string& path);
+
     void unload(const std::string& path);
     void unload(const std::shared_ptr<Asset>& asset);
     // Returns how many assets were forgotten.

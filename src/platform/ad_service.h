@@ -10,7 +10,9 @@
 //   ads.addAppStateListener([](platform::AppState s) { ... });
 //
 // Load callbacks and all ad events run on the main thread, at a drain of the
-// MainThreadQueue; there is no other delivery mode to switch on. A load
+// MainThreadQueue. setRaiseAdEventsOnMainThread(true) is accepted the way a
+// mobile SDK takes it (callers switch it on before their first load); this
+// service has no other delivery mode, so the flag is only recorded. A load
 // callback may receive an ad, an error, or (in a broken answer) neither.
 // The platform layer reports app-state changes with reportAppState() and
 // calls update() once per frame before draining the queue.
@@ -40,6 +42,9 @@ public:
     // Used by every load that starts after the call.
     void setRequestConfiguration(RequestConfiguration configuration) { configuration_ = std::move(configuration); }
     const RequestConfiguration& requestConfiguration() const { return configuration_; }
+
+    void setRaiseAdEventsOnMainThread(bool on) { raiseAdEventsOnMainThread_ = on; }
+    bool raiseAdEventsOnMainThread() const { return raiseAdEventsOnMainThread_; }
 
     // Screen pixels per density-independent pixel.
     virtual float deviceScale() const = 0;
@@ -75,6 +80,7 @@ protected:
 private:
     MainThreadQueue& queue_;
     RequestConfiguration configuration_;
+    bool raiseAdEventsOnMainThread_ = false;
     // Shared with queued notifications, which skip once the service is gone.
     std::shared_ptr<ListenerList<AppState>> appStateListeners_ = std::make_shared<ListenerList<AppState>>();
 };

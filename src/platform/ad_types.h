@@ -72,6 +72,8 @@ struct AdDisplayState {
     struct FullScreen {
         AdFormat format = AdFormat::Interstitial;
         std::string unitId;
+        double countdownSeconds = 0;  // until a rewarded ad grants its reward
+        bool closable = true;         // the close button is offered
     };
     struct Banner {
         std::string unitId;

@@ -30,14 +30,13 @@ TEST_F(CoreTest, ShowOperationsForwardToTheAdManagerInUse) {
     EXPECT_TRUE(GameInfo::OdulluVideoHazirmi());
 }
 
-TEST_F(CoreTest, PlaceholderAdManagerHasNothingToShow) {
+TEST_F(CoreTest, TheAppsAdManagerTurnsShowsOfMissingAdsIntoLoads) {
     start();
     GameInfo::ShowInterstitial();
-    GameInfo::Show_AppOpenAd();
     EXPECT_FALSE(GameInfo::OdulluVideoHazirmi());
     EXPECT_FALSE(GameInfo::reklamManager()->Is_OpenAdAvailable());
     EXPECT_FALSE(GameInfo::gecisReklamGosteriliyor());
-    EXPECT_TRUE(logged("ShowAd_Interstial: ad not available"));
+    EXPECT_TRUE(logged("Loading interstitial ad."));
     EXPECT_EQ(&ads::ReklamManager::Instance(), &ads::ReklamManager::Instance());
     EXPECT_NE(&ads::ReklamManager::Instance(), GameInfo::reklamManager().get()) << "the one in use is GameInfo's";
 }

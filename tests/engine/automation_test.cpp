@@ -8,7 +8,8 @@
 TEST(AppOptionsTest, ParsesEveryOption) {
     const char* argv[] = {"singcolor", "--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step",
                           "--now", "2026-03-31T10:05:00", "--network", "off", "--scene", "MainMod", "--log", "l.txt",
-                          "--script", "s.txt", "--seed", "99", "--platform", "IPhonePlayer"};
+                          "--script", "s.txt", "--seed", "99", "--platform", "IPhonePlayer", "--ads", "nofill",
+                          "--ad-latency", "2.25"};
     engine::AppOptions o;
     std::string error;
     ASSERT_TRUE(engine::AppOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
@@ -25,6 +26,8 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(*o.seed, 99u);
     EXPECT_EQ(o.platform, "IPhonePlayer");
+    EXPECT_EQ(o.adFill, platform::AdFill::NoFill);
+    EXPECT_DOUBLE_EQ(*o.adLatency, 2.25);
 }
 
 TEST(AppOptionsTest, BackendByNameWithHeadlessAsItsShortFormAndTheBackendsDefaultSize) {
@@ -64,7 +67,8 @@ TEST(AppOptionsTest, BackendByNameWithHeadlessAsItsShortFormAndTheBackendsDefaul
 TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
     const std::vector<std::vector<const char*>> cases = {
         {"--size", "1080"}, {"--size", "0x10"}, {"--now", "2026-02-30T10:00:00"}, {"--now", "yesterday"},
-        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}, {"--backend"}};
+        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}, {"--backend"},
+        {"--ads", "always"}, {"--ad-latency", "-1"}, {"--ad-latency", "1s"}, {"--ad-latency", "nan"}};
     for (auto& c : cases) {
         std::vector<const char*> argv = {"singcolor"};
         argv.insert(argv.end(), c.begin(), c.end());
@@ -80,10 +84,10 @@ TEST(ScriptTest, ParsesEveryCommand) {
     std::string error;
     ASSERT_TRUE(engine::Script::parse("# tour\nframes 3\nseconds 1.5\ntap 10 20\ndown 1 5 6\nmove 1 7 8\nup 1 9 10\n"
                                       "click ResimButon12\nback\npause\nresume\nnetwork off\nlowmemory\n"
-                                      "screenshot out/a b.png\ndump d.json\nquit\nwheel 30 40 -2.5\n",
+                                      "screenshot out/a b.png\ndump d.json\nquit\nwheel 30 40 -2.5\nads nofill\nads fill\n",
                                       "t.txt", s, error))
         << error;
-    ASSERT_EQ(s.lines.size(), 16u);
+    ASSERT_EQ(s.lines.size(), 18u);
     EXPECT_EQ(s.lines[0].count, 3);
     EXPECT_EQ(s.lines[0].number, 2);
     EXPECT_DOUBLE_EQ(s.lines[1].seconds, 1.5);
@@ -98,6 +102,9 @@ TEST(ScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(s.lines[15].x, 30);
     EXPECT_EQ(s.lines[15].y, 40);
     EXPECT_FLOAT_EQ(s.lines[15].wheel, -2.5f);
+    EXPECT_EQ(s.lines[16].op, engine::ScriptLine::Op::Ads);
+    EXPECT_FALSE(s.lines[16].on);
+    EXPECT_TRUE(s.lines[17].on);
 }
 
 TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
@@ -105,7 +112,8 @@ TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
         {"frames 2\njump 3\n", "t.txt:2"}, {"frames\n", "t.txt:1"}, {"frames -1\n", "t.txt:1"},
         {"tap 10\n", "t.txt:1"}, {"tap 1 2 3\n", "t.txt:1"}, {"network maybe\n", "t.txt:1"},
         {"\n\ndump\n", "t.txt:3"}, {"seconds nan\n", "t.txt:1"}, {"down 99 1 1\n", "t.txt:1"},
-        {"wheel 1 2 inf\n", "t.txt:1"}, {"wheel 1 2\n", "t.txt:1"}};
+        {"wheel 1 2 inf\n", "t.txt:1"}, {"wheel 1 2\n", "t.txt:1"}, {"ads slow\n", "t.txt:1"},
+        {"ads\n", "t.txt:1"}};
     for (auto& [text, where] : cases) {
         engine::Script s;
         std::string error;

@@ -31,7 +31,7 @@ struct SimulatorFixture : ::testing::Test {
         options.clock = [this] { return clock; };
         options.loadSeconds = 1.0;
         options.slowLoadSeconds = 8.0;
-        options.showSeconds = 3.0;
+        options.rewardSeconds = 3.0;
         options.reward = {"hints", 3};
         ads = std::make_unique<platform::SimulatedAdService>(queue, reachability, options,
                                                              [](int, std::string_view) {});
@@ -122,7 +122,7 @@ TEST_F(SimulatorFixture, LoadOutcomeFollowsFillModeAndNetwork) {
     EXPECT_EQ(platform::parseAdFill("lots"), std::nullopt);
 }
 
-TEST_F(SimulatorFixture, ShownInterstitialStaysOnScreenForItsTimeThenCloses) {
+TEST_F(SimulatorFixture, ShownInterstitialStaysOnScreenUntilClosed) {
     InterstitialAd ad = loadedInterstitial();
     ASSERT_TRUE(ad);
     record(ad, "i");
@@ -133,12 +133,15 @@ TEST_F(SimulatorFixture, ShownInterstitialStaysOnScreenForItsTimeThenCloses) {
     auto state = ads->displayState();
     ASSERT_TRUE(state.fullScreen);
     EXPECT_EQ(state.fullScreen->format, AdFormat::Interstitial);
+    EXPECT_TRUE(state.fullScreen->closable);
     EXPECT_FALSE(ad.canShowAd()) << "an ad is shown once";
 
-    double shownAt = clock;
-    frameAt(shownAt + 2.9);
+    frameAt(clock + 100);
     EXPECT_EQ(events.size(), 3u);
-    frameAt(shownAt + 3.0);
+    ASSERT_TRUE(ads->displayState().fullScreen);
+    EXPECT_TRUE(ads->close());
+    EXPECT_FALSE(ads->close()) << "nothing left to close";
+    frameAt(clock);
     EXPECT_EQ(events.back(), "i closed");
     EXPECT_FALSE(ads->displayState().fullScreen);
 
@@ -147,7 +150,7 @@ TEST_F(SimulatorFixture, ShownInterstitialStaysOnScreenForItsTimeThenCloses) {
     EXPECT_EQ(events.back(), "i failed to show: The ad has already been shown.");
 }
 
-TEST_F(SimulatorFixture, RewardedAdGrantsTheRewardJustBeforeItCloses) {
+TEST_F(SimulatorFixture, RewardedAdCountsDownGrantsTheRewardAndOnlyThenCanBeClosed) {
     RewardedAd ad;
     ads->loadRewarded("r", {}, [&](RewardedAd a, auto) { ad = a; });
     frameAt(1.0);
@@ -155,8 +158,42 @@ TEST_F(SimulatorFixture, RewardedAdGrantsTheRewardJustBeforeItCloses) {
     record(ad, "r");
     ad.show([&](platform::Reward reward) { events.push_back("reward " + std::to_string(int(reward.amount)) + " " + reward.type); });
     frameAt(1.0);
+    auto state = ads->displayState().fullScreen;
+    ASSERT_TRUE(state);
+    EXPECT_DOUBLE_EQ(state->countdownSeconds, 3.0);
+    EXPECT_FALSE(state->closable);
+    EXPECT_FALSE(ads->close()) << "no close button during the countdown";
+    frameAt(3.9);
+    EXPECT_EQ(events, (std::vector<std::string>{"r opened", "r impression", "r paid USD"}));
     frameAt(4.0);
-    EXPECT_EQ(events, (std::vector<std::string>{"r opened", "r impression", "r paid USD", "reward 3 hints", "r closed"}));
+    EXPECT_EQ(events.back(), "reward 3 hints");
+    EXPECT_TRUE(ads->displayState().fullScreen->closable);
+    EXPECT_TRUE(ads->close());
+    frameAt(4.0);
+    EXPECT_EQ(events.back(), "r closed");
+}
+
+TEST_F(SimulatorFixture, FillModeChangesLaterLoadsAndStatusCountsReadyAdsAndTheBanner) {
+    EXPECT_EQ(ads->bannerState(), platform::SimulatedAdService::BannerState::None);
+    ads->setFill(AdFill::NoFill);
+    std::optional<platform::AdError> error;
+    ads->loadInterstitial("i", {}, [&](InterstitialAd, std::optional<platform::AdError> e) { error = e; });
+    ads->setFill(AdFill::Fill);
+    InterstitialAd held;
+    ads->loadInterstitial("i", {}, [&](InterstitialAd a, auto) { held = a; });
+    auto banner = ads->createBannerView("b", {320, 50}, AdPosition::Bottom);
+    banner.load({});
+    EXPECT_EQ(ads->bannerState(), platform::SimulatedAdService::BannerState::Loading);
+    frameAt(1.0);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, AdErrorCode::NoFill) << "the mode when the load started counts";
+    EXPECT_TRUE(held);
+    EXPECT_EQ(ads->readyAds(AdFormat::Interstitial), 1);
+    EXPECT_EQ(ads->bannerState(), platform::SimulatedAdService::BannerState::Visible);
+    banner.hide();
+    EXPECT_EQ(ads->bannerState(), platform::SimulatedAdService::BannerState::Hidden);
+    held.show();
+    EXPECT_EQ(ads->readyAds(AdFormat::Interstitial), 0);
 }
 
 TEST_F(SimulatorFixture, SecondFullScreenAdCannotShowWhileOneIsShowing) {
@@ -188,7 +225,8 @@ TEST_F(SimulatorFixture, ClosedHandlerMayDestroyTheAdAndLoadAnother) {
     });
     held.show();
     frameAt(clock);
-    frameAt(clock + 3.0);
+    EXPECT_TRUE(ads->close());
+    frameAt(clock);
     EXPECT_TRUE(original.empty()) << "every handle to a destroyed ad reads empty";
     EXPECT_TRUE(original == InterstitialAd()) << "a destroyed ad compares equal to empty";
     frameAt(clock + 1.0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -23,6 +25,8 @@ std::string AppOptions::usage() {
            "  --fixed-step            every frame advances time by exactly 1 / target frame rate; nothing sleeps\n"
            "  --now YYYY-MM-DDTHH:MM:SS  local date-time at start (then advancing with the app's clock)\n"
            "  --network on|off        override network reachability\n"
+           "  --ads fill|nofill|slow  whether the test ad network fills its loads (default fill)\n"
+           "  --ad-latency SECONDS    how long a test ad load takes, in app time (default 0.5)\n"
            "  --scene NAME            first scene (default YeniAcilisEkran)\n"
            "  --log FILE              write every log line to FILE, prefixed I, W or E\n"
            "  --script FILE           run the automation script, then quit\n"
@@ -31,8 +35,8 @@ std::string AppOptions::usage() {
            "  --resources DIR         an extra resource folder, searched first\n"
            "  --help                  this list\n"
            "Script lines: frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |\n"
-           "  click NAME | back | pause | resume | network on|off | lowmemory | screenshot PATH |\n"
-           "  dump PATH | quit   (# starts a comment)\n";
+           "  click NAME | back | pause | resume | network on|off | ads fill|nofill | lowmemory |\n"
+           "  screenshot PATH | dump PATH | quit   (# starts a comment)\n";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -81,6 +85,22 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
                 error = "--network expects on or off (got '" + std::string(v) + "')";
                 return false;
             }
+        } else if (a == "--ads") {
+            if (!(v = value(i, "--ads"))) return false;
+            out.adFill = platform::parseAdFill(v);
+            if (!out.adFill) {
+                error = "--ads expects fill, nofill or slow (got '" + std::string(v) + "')";
+                return false;
+            }
+        } else if (a == "--ad-latency") {
+            if (!(v = value(i, "--ad-latency"))) return false;
+            char* end = nullptr;
+            double seconds = std::strtod(v, &end);
+            if (end == v || *end || !std::isfinite(seconds) || seconds < 0 || seconds > 3600) {
+                error = "--ad-latency expects seconds from 0 to 3600 (got '" + std::string(v) + "')";
+                return false;
+            }
+            out.adLatency = seconds;
         } else if (a == "--scene") {
             if (!(v = value(i, "--scene"))) return false;
             out.scene = v;

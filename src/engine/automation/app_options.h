@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "platform/desktop/simulated_ad_options.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ struct AppOptions {
     bool fixedStep = false;                  // --fixed-step
     std::optional<DateTime> now;             // --now YYYY-MM-DDTHH:MM:SS
     std::optional<bool> network;             // --network on|off
+    std::optional<platform::AdFill> adFill;  // --ads fill|nofill|slow
+    std::optional<double> adLatency;         // --ad-latency SECONDS
     std::string scene = "YeniAcilisEkran";   // --scene NAME
     std::string logFile;                     // --log FILE
     std::string script;                      // --script FILE

@@ -16,7 +16,7 @@ using Op = ScriptLine::Op;
 struct Syntax {
     const char* word;
     Op op;
-    const char* args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off
+    const char* args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off, a: fill|nofill
 };
 
 const Syntax kSyntax[] = {
@@ -24,7 +24,8 @@ const Syntax kSyntax[] = {
     {"down", Op::Down, "pff"},     {"move", Op::Move, "pff"},     {"up", Op::Up, "pff"},
     {"wheel", Op::Wheel, "ffw"},
     {"click", Op::Click, "s"},     {"back", Op::Back, ""},        {"pause", Op::Pause, ""},
-    {"resume", Op::Resume, ""},    {"network", Op::Network, "o"}, {"lowmemory", Op::LowMemory, ""},
+    {"resume", Op::Resume, ""},    {"network", Op::Network, "o"}, {"ads", Op::Ads, "a"},
+    {"lowmemory", Op::LowMemory, ""},
     {"screenshot", Op::Screenshot, "s"}, {"dump", Op::Dump, "s"}, {"quit", Op::Quit, ""},
 };
 
@@ -97,6 +98,10 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
                 case 'o':
                     if (token != "on" && token != "off") throw std::invalid_argument("");
                     line.on = token == "on";
+                    break;
+                case 'a':
+                    if (token != "fill" && token != "nofill") throw std::invalid_argument("");
+                    line.on = token == "fill";
                     break;
             }
         } catch (...) {
@@ -185,6 +190,9 @@ bool ScriptRunner::execute(const ScriptLine& line) {
         case Op::Resume: rt_.injectEvent({T::Resume}); frames(1); break;
         case Op::Network:
             if (setNetwork_) setNetwork_(line.on);
+            break;
+        case Op::Ads:
+            if (setAdFill_) setAdFill_(line.on);
             break;
         case Op::LowMemory: rt_.injectEvent({T::LowMemory}); frames(1); break;
         case Op::Screenshot: {

@@ -2,7 +2,7 @@
 // binary (--script FILE) so people and tests can drive it.
 //
 //   frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |
-//   click NAME | back | pause | resume | network on|off | lowmemory |
+//   click NAME | back | pause | resume | network on|off | ads fill|nofill | lowmemory |
 //   screenshot PATH | dump PATH | quit
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the
@@ -17,7 +17,7 @@ namespace engine {
 class Runtime;
 
 struct ScriptLine {
-    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Wheel, Click, Back, Pause, Resume, Network, LowMemory, Screenshot, Dump, Quit };
+    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Wheel, Click, Back, Pause, Resume, Network, Ads, LowMemory, Screenshot, Dump, Quit };
     int number = 0;
     std::string text;
     Op op = Op::Frames;
@@ -26,7 +26,7 @@ struct ScriptLine {
     int pointer = 0;
     float x = 0, y = 0;
     float wheel = 0;        // wheel STEPS (signed)
-    bool on = false;        // network on|off
+    bool on = false;        // network on|off, ads fill (on) | nofill (off)
     std::string argument;   // click NAME, screenshot/dump PATH
 };
 
@@ -39,8 +39,11 @@ struct Script {
 
 class ScriptRunner {
 public:
-    ScriptRunner(Runtime& runtime, Script script, std::function<void(bool)> setNetwork)
-        : rt_(runtime), script_(std::move(script)), setNetwork_(std::move(setNetwork)) {}
+    // setAdFill receives true for "ads fill", false for "ads nofill".
+    ScriptRunner(Runtime& runtime, Script script, std::function<void(bool)> setNetwork,
+                 std::function<void(bool)> setAdFill = {})
+        : rt_(runtime), script_(std::move(script)), setNetwork_(std::move(setNetwork)),
+          setAdFill_(std::move(setAdFill)) {}
     // Runs the whole script; the process exit code: 0, or 2 after a bad line.
     int run();
     const std::string& error() const { return error_; }
@@ -51,6 +54,7 @@ private:
     Runtime& rt_;
     Script script_;
     std::function<void(bool)> setNetwork_;
+    std::function<void(bool)> setAdFill_;
     std::string error_;
 };
 

@@ -1,4 +1,5 @@
-// Settings of the desktop's simulated ad network (--ads fill|nofill|slow).
+// Settings of the desktop's simulated ad network (--ads fill|nofill|slow,
+// --ad-latency SECONDS).
 //
 //   auto fill = platform::parseAdFill(argValue);   // nothing for an unknown word
 //   options.ads.fill = fill.value_or(platform::AdFill::Fill);
@@ -21,11 +22,12 @@ std::optional<AdFill> parseAdFill(std::string_view word);
 
 struct SimulatedAdOptions {
     AdFill fill = AdFill::Fill;
-    double loadSeconds = 1.0;
+    double loadSeconds = 0.5;  // --ad-latency
     double slowLoadSeconds = 8.0;
-    double showSeconds = 3.0;  // how long a full-screen ad stays on screen
+    // A rewarded ad counts down this long, then grants its reward; only then can it be closed.
+    double rewardSeconds = 3.0;
     float deviceScale = 1.0f;
-    Reward reward{"Reward", 1.0};
+    Reward reward{"coins", 10.0};
     AdValue paidPerImpression{1000, "USD"};
     // The engine's clock, in seconds, so fixed-step runs are repeatable.
     // Empty: a steady clock.

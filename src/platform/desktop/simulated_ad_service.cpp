@@ -114,8 +114,46 @@ void SimulatedAdService::update() {
     std::stable_sort(due.begin(), due.end(), [](const PendingLoad& a, const PendingLoad& b) { return a.due < b.due; });
     for (auto& load : due) finishLoad(load);
 
-    if (auto ad = showingAd(); ad && t >= showing_->until) endShow(*ad);
-    else if (!ad) showing_.reset();
+    auto ad = showingAd();
+    if (!ad) {
+        showing_.reset();
+    } else if (showing_->rewardAt && t >= *showing_->rewardAt) {
+        showing_->rewardAt.reset();
+        log_(LogInfo, "Simulated ads: rewarded granted " + options_.reward.type);
+        if (showing_->reward) {
+            ad->raise([reward = std::move(showing_->reward), value = options_.reward](detail::AdObject&) { reward(value); });
+        }
+    }
+}
+
+bool SimulatedAdService::close() {
+    auto ad = showingAd();
+    if (!ad || showing_->rewardAt) return false;
+    endShow(*ad);
+    return true;
+}
+
+void SimulatedAdService::setFill(AdFill fill) {
+    options_.fill = fill;
+    log_(LogInfo, std::string("Simulated ads: fill ") + (fill == AdFill::NoFill ? "nofill" : fill == AdFill::Slow ? "slow" : "fill"));
+}
+
+int SimulatedAdService::readyAds(AdFormat format) const {
+    int n = 0;
+    for (const auto& ad : ads_) {
+        if (ad->format() == format && format != AdFormat::Banner) n += !static_cast<const FullScreen&>(*ad).shown;
+    }
+    return n;
+}
+
+SimulatedAdService::BannerState SimulatedAdService::bannerState() const {
+    for (auto it = ads_.rbegin(); it != ads_.rend(); ++it) {
+        if ((*it)->format() != AdFormat::Banner) continue;
+        const auto& banner = static_cast<const Banner&>(**it);
+        if (!banner.loaded) return BannerState::Loading;
+        return banner.hidden ? BannerState::Hidden : BannerState::Visible;
+    }
+    return BannerState::None;
 }
 
 void SimulatedAdService::finishLoad(PendingLoad& load) {
@@ -163,17 +201,15 @@ void SimulatedAdService::showFullScreen(FullScreen& ad, RewardCallback reward) {
     if (showingAd()) return fail(AdErrorCode::AnotherAdShowing, "Another full-screen ad is showing.");
 
     ad.shown = true;
-    showing_ = Showing{std::static_pointer_cast<FullScreen>(ad.shared_from_this()), now() + options_.showSeconds,
-                       std::move(reward)};
+    std::optional<double> rewardAt;
+    if (ad.format() == AdFormat::Rewarded) rewardAt = now() + options_.rewardSeconds;
+    showing_ = Showing{std::static_pointer_cast<FullScreen>(ad.shared_from_this()), rewardAt, std::move(reward)};
     log_(LogInfo, "Simulated ads: showing " + std::string(adFormatName(ad.format())) + " " + ad.unitId());
     ad.raise([](detail::AdObject& a) { a.events.opened.notify(); });
     recordImpression(ad);
 }
 
 void SimulatedAdService::endShow(FullScreen& ad) {
-    if (showing_->reward) {
-        ad.raise([reward = std::move(showing_->reward), value = options_.reward](detail::AdObject&) { reward(value); });
-    }
     showing_.reset();
     log_(LogInfo, "Simulated ads: " + std::string(adFormatName(ad.format())) + " closed");
     ad.raise([](detail::AdObject& a) { a.events.closed.notify(); });
@@ -213,7 +249,10 @@ const BannerType* visibleBanner(const detail::AdObject& ad) {
 
 AdDisplayState SimulatedAdService::displayState() const {
     AdDisplayState state;
-    if (auto ad = showingAd()) state.fullScreen = AdDisplayState::FullScreen{ad->format(), ad->unitId()};
+    if (auto ad = showingAd()) {
+        double countdown = showing_->rewardAt ? std::max(0.0, *showing_->rewardAt - now()) : 0.0;
+        state.fullScreen = AdDisplayState::FullScreen{ad->format(), ad->unitId(), countdown, !showing_->rewardAt};
+    }
     for (const auto& ad : ads_) {
         if (auto* banner = visibleBanner<Banner>(*ad)) state.banners.push_back({banner->unitId(), banner->size, banner->position});
     }

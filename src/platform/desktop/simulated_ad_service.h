@@ -1,12 +1,12 @@
 // SimulatedAdService: the desktop's stand-in for the ad network. While the
 // network is reachable a load succeeds after a short delay (or fails with
 // "no fill", or takes long, as SimulatedAdOptions::fill says); without a
-// network it fails with "no network". A shown full-screen ad stays "on
-// screen" for showSeconds and then closes; a rewarded ad grants its reward
-// just before it closes. A banner shows itself once loaded unless hidden.
-// Delays are measured on the clock from the options, advanced by update().
-// displayState() tells the renderer what to draw; click() is the user
-// tapping the ad on screen.
+// network it fails with "no network". A shown full-screen ad stays on screen
+// until the user closes it (close()); a rewarded ad first counts down
+// rewardSeconds, grants its reward, and only then offers its close button.
+// A banner shows itself once loaded unless hidden. Delays are measured on the
+// clock from the options, advanced by update(). displayState() tells the
+// renderer what to draw; click() is the user tapping the ad on screen.
 #pragma once
 #include <memory>
 #include <optional>
@@ -32,6 +32,18 @@ public:
     // The user taps the ad on screen: the full-screen ad if one shows, else
     // the first visible banner. False when no ad is on screen.
     bool click();
+    // The user taps the close button of the full-screen ad; false when none
+    // shows or its close button is not offered yet.
+    bool close();
+
+    // Fill mode of the loads that start from now on (script line "ads fill|nofill").
+    void setFill(AdFill fill);
+    AdFill fill() const { return options_.fill; }
+    // Ads loaded and not yet shown, of a full-screen format.
+    int readyAds(AdFormat format) const;
+    enum class BannerState { None, Loading, Hidden, Visible };
+    // The state of the most recently created banner.
+    BannerState bannerState() const;
 
 protected:
     void loadFullScreen(AdFormat format, std::string unitId, const AdRequest& request,
@@ -50,7 +62,7 @@ private:
     };
     struct Showing {
         std::weak_ptr<FullScreen> ad;
-        double until = 0;
+        std::optional<double> rewardAt;  // rewarded ads until their reward is granted
         RewardCallback reward;
     };
 
