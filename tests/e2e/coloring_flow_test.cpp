@@ -74,6 +74,17 @@ std::vector<std::string> keysOf(const nlohmann::ordered_json& o) {
 
 using Keys = std::vector<std::string>;
 
+// The dump of the cat's game screen on a first run; null (and a failure) when it is not there.
+nlohmann::json catOnScreen(e2e::AppRunner& runner) {
+    auto run = runner.run(kToCategory + kOpenCat + "dump game\n");
+    auto game = run.dump("game");
+    if (run.exitCode != 0 || !game.is_object() || game["coloring"]["level"] != "animals_cat") {
+        ADD_FAILURE() << "the cat's game screen did not open: " << run.output;
+        return nullptr;
+    }
+    return game;
+}
+
 // The awarded level ids; a saved empty set reads back as one empty id, which names no level.
 std::vector<std::string> awarded(const nlohmann::json& dump) {
     std::vector<std::string> ids;
@@ -86,10 +97,8 @@ std::vector<std::string> awarded(const nlohmann::json& dump) {
 
 TEST(ColoringFlowE2E, OneTapPaintsTheRegionAndThePauseSavesItInPaintingOrder) {
     e2e::AppRunner runner("coloring_tap");
-    auto first = runner.run(kToCategory + kOpenCat + "dump game\n");
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const auto game = first.dump("game");
-    ASSERT_EQ(coloringOf(game)["level"], "animals_cat");
+    const auto game = catOnScreen(runner);
+    ASSERT_FALSE(game.is_null());
 
     // The colour with the most regions; two of them painted, the later id first.
     std::map<int, std::vector<nlohmann::json>> byColour;
@@ -140,10 +149,8 @@ TEST(ColoringFlowE2E, OneTapPaintsTheRegionAndThePauseSavesItInPaintingOrder) {
 
 TEST(ColoringFlowE2E, FinishingAPicturePaysOnceAndProgressSurvivesARestart) {
     e2e::AppRunner runner("coloring_complete");
-    auto first = runner.run(kToCategory + kOpenCat + "dump game\n");
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const auto game = first.dump("game");
-    ASSERT_EQ(coloringOf(game)["level"], "animals_cat");
+    const auto game = catOnScreen(runner);
+    ASSERT_FALSE(game.is_null());
     const int hints = coloringOf(game)["currency"]["hints"];
     const int coins = coloringOf(game)["currency"]["coins"];
 
