@@ -1,0 +1,227 @@
+// The coloring book's progress as the player makes it and as it is kept: one
+// tap paints a region and reaches the save file; painting every region of a
+// picture pays its reward once; My Works lists the played pictures; a second
+// start on the same data dir brings back progress, coins and hints.
+// Taps go where a previous run's dump says a region or colour shows; the
+// picture and palette are laid out the same way in every run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/app_runner.h"
+#include "framework/save/save_manager.h"
+#include "framework/utilities/utilities.h"
+
+namespace {
+
+const nlohmann::json& coloringOf(const nlohmann::json& dump) { return dump["coloring"]; }
+
+const std::string kToCategory = "seconds 5.3\nclick BoyamaButon\nframes 10\ntap 360 230\nframes 20\n";
+// The first two cells of the first category.
+const std::string kOpenCat = "tap 280 560\nseconds 1.5\n";
+const std::string kOpenDog = "tap 800 560\nseconds 1.5\n";
+const std::string kLeaveGame = "click BackButton\nseconds 1\n";
+
+std::string tapAt(const nlohmann::json& screen) {
+    return "tap " + std::to_string(int(screen[0])) + " " + std::to_string(int(screen[1])) + "\nframes 3\n";
+}
+
+// The object of the generic dump at a path, or null.
+nlohmann::json object(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return o;
+    return nullptr;
+}
+
+// Taps every colourable region of the level, colour by colour in palette order;
+// finishing a colour moves the palette on to the next one by itself.
+std::string paintAll(const nlohmann::json& game) {
+    std::string script;
+    for (const auto& colour : coloringOf(game)["palette"]) {
+        for (const auto& r : coloringOf(game)["regions"])
+            if (r["color"] == colour["color"] && !r["screen"].is_null()) script += tapAt(r["screen"]);
+        script += "frames 10\n";
+    }
+    return script + "seconds 1\n";
+}
+
+// The cells shown on screen now, in list order.
+std::vector<std::string> shownLevels(const nlohmann::json& dump) {
+    std::vector<std::string> ids;
+    for (const auto& i : coloringOf(dump)["levelItems"])
+        if (!i["screen"].is_null()) ids.push_back(i["level"]);
+    return ids;
+}
+
+// save.txt of the run folder's data dir, unscrambled.
+std::string unscrambledSave(const e2e::AppRunner& runner) {
+    std::ifstream in(runner.dir() / "data" / "save.txt", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Quillon::Utilities::EncryptDecrypt(ss.str(), Quillon::SaveManager::key).value_or("");
+}
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& o) {
+    std::vector<std::string> keys;
+    for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+using Keys = std::vector<std::string>;
+
+// The dump of the cat's game screen on a first run; null (and a failure) when it is not there.
+nlohmann::json catOnScreen(e2e::AppRunner& runner) {
+    auto run = runner.run(kToCategory + kOpenCat + "dump game\n");
+    auto game = run.dump("game");
+    if (run.exitCode != 0 || !game.is_object() || game["coloring"]["level"] != "animals_cat") {
+        ADD_FAILURE() << "the cat's game screen did not open: " << run.output;
+        return nullptr;
+    }
+    return game;
+}
+
+// The awarded level ids; a saved empty set reads back as one empty id, which names no level.
+std::vector<std::string> awarded(const nlohmann::json& dump) {
+    std::vector<std::string> ids;
+    for (const auto& id : coloringOf(dump)["awarded"])
+        if (id != "") ids.push_back(id);
+    return ids;
+}
+
+}  // namespace
+
+TEST(ColoringFlowE2E, OneTapPaintsTheRegionAndThePauseSavesItInPaintingOrder) {
+    e2e::AppRunner runner("coloring_tap");
+    const auto game = catOnScreen(runner);
+    ASSERT_FALSE(game.is_null());
+
+    // The colour with the most regions; two of them painted, the later id first.
+    std::map<int, std::vector<nlohmann::json>> byColour;
+    for (const auto& r : coloringOf(game)["regions"])
+        if (int(r["color"]) >= 0 && !r["screen"].is_null()) byColour[int(r["color"])].push_back(r);
+    int colour = -1;
+    for (const auto& [c, regions] : byColour)
+        if (colour < 0 || regions.size() > byColour[colour].size()) colour = c;
+    ASSERT_GE(byColour[colour].size(), 2u);
+    nlohmann::json paletteTap;
+    for (const auto& p : coloringOf(game)["palette"])
+        if (p["color"] == colour) paletteTap = p["screen"];
+    ASSERT_FALSE(paletteTap.is_null()) << "the colour shows in the palette";
+    const auto& low = byColour[colour].front();
+    const auto& high = byColour[colour].back();
+    ASSERT_LT(int(low["id"]), int(high["id"]));
+
+    auto second = runner.run(kToCategory + kOpenCat + tapAt(paletteTap) + "dump selected\n" + tapAt(high["screen"]) +
+                             "dump one\n" + tapAt(low["screen"]) + "frames 5\ndump painted\npause\nframes 2\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_FALSE(second.logHas("\nE ")) << second.log;
+    EXPECT_EQ(coloringOf(second.dump("selected"))["selectedColor"], colour);
+
+    const auto one = second.dump("one");
+    EXPECT_EQ(coloringOf(one)["progress"]["animals_cat"]["colored"], nlohmann::json::array({high["id"]}));
+    for (const auto& r : coloringOf(one)["regions"])
+        EXPECT_EQ(r["colored"], r["id"] == high["id"]) << "region " << r["id"];
+
+    const auto painted = second.dump("painted");
+    EXPECT_EQ(coloringOf(painted)["progress"]["animals_cat"],
+              (nlohmann::json{{"colored", {high["id"], low["id"]}}, {"completed", false}}));
+
+    // The section as the app writes it: keys in this order, sets as ";"-joined texts.
+    const std::string text = unscrambledSave(runner);
+    const auto save = nlohmann::ordered_json::parse(text, nullptr, false);
+    ASSERT_TRUE(save.is_object()) << text;
+    ASSERT_TRUE(save.contains("game_manager")) << text;
+    const auto& section = save["game_manager"];
+    EXPECT_EQ(keysOf(section), (Keys{"levels", "awarded", "unlocked"}));
+    ASSERT_EQ(section["levels"].size(), 1u);
+    EXPECT_EQ(keysOf(section["levels"][0]), (Keys{"key", "data"}));
+    EXPECT_EQ(keysOf(section["levels"][0]["data"]), (Keys{"colored_regions", "is_completed"}));
+    const std::string expected = "\"game_manager\":{\"levels\":[{\"key\":\"animals_cat\",\"data\":{\"colored_regions\":\"" +
+                                 std::to_string(int(high["id"])) + ";" + std::to_string(int(low["id"])) +
+                                 "\",\"is_completed\":false}}],\"awarded\":\"\",\"unlocked\":\"\"}";
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+TEST(ColoringFlowE2E, FinishingAPicturePaysOnceAndProgressSurvivesARestart) {
+    e2e::AppRunner runner("coloring_complete");
+    const auto game = catOnScreen(runner);
+    ASSERT_FALSE(game.is_null());
+    const int hints = coloringOf(game)["currency"]["hints"];
+    const int coins = coloringOf(game)["currency"]["coins"];
+
+    auto second = runner.run(kToCategory + kOpenCat + paintAll(game) + "dump done\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_FALSE(second.logHas("\nE ")) << second.log;
+    const auto done = second.dump("done");
+    EXPECT_EQ(coloringOf(done)["progress"]["animals_cat"]["completed"], true);
+    EXPECT_EQ(awarded(done), Keys{"animals_cat"});
+    EXPECT_EQ(coloringOf(done)["currency"], (nlohmann::json{{"hints", hints + 1}, {"coins", coins + 10}}));
+    EXPECT_EQ(object(done, "Canvas/Screens/Game/Complete")["canvasGroup"]["alpha"], 1.0);
+    EXPECT_EQ(object(done, "Canvas/Screens/Game/Gameplay")["canvasGroup"]["alpha"], 0.0);
+    EXPECT_EQ(object(done, "Canvas/Screens/Game/Complete/Panel/HintLine")["active"], true);
+    EXPECT_EQ(object(done, "Canvas/Screens/Game/Complete/Panel/CoinsLine")["active"], true);
+    EXPECT_EQ(object(done, "Canvas/Screens/Game/Complete/Panel/CoinsLine/Amount")["text"], "10");
+
+    // Restarting the finished picture from its popup and finishing it again pays nothing.
+    auto third = runner.run(kToCategory + "tap 280 560\nframes 20\ndump popup\nclick Restart\nseconds 1.5\n"
+                            "dump restarted\n" + paintAll(game) + "dump again\n");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_EQ(coloringOf(third.dump("popup"))["popups"], nlohmann::json::array({"level_selected"}));
+    const auto restarted = third.dump("restarted");
+    EXPECT_EQ(coloringOf(restarted)["level"], "animals_cat");
+    EXPECT_FALSE(coloringOf(restarted)["progress"].contains("animals_cat")) << "restart deletes the progress";
+    const auto again = third.dump("again");
+    EXPECT_EQ(coloringOf(again)["progress"]["animals_cat"]["completed"], true);
+    EXPECT_EQ(coloringOf(again)["currency"], coloringOf(done)["currency"]);
+    EXPECT_EQ(awarded(again), Keys{"animals_cat"});
+    EXPECT_EQ(object(again, "Canvas/Screens/Game/Complete")["canvasGroup"]["alpha"], 1.0);
+    EXPECT_EQ(object(again, "Canvas/Screens/Game/Complete/Panel/HintLine")["active"], false);
+    EXPECT_EQ(object(again, "Canvas/Screens/Game/Complete/Panel/CoinsLine")["active"], false);
+
+    // A new start on the same data dir: the finished picture, the balance and the award are back.
+    auto fourth = runner.run(kToCategory + "dump library\n");
+    ASSERT_EQ(fourth.exitCode, 0) << fourth.output;
+    const auto library = fourth.dump("library");
+    EXPECT_EQ(coloringOf(library)["progress"], coloringOf(again)["progress"]);
+    EXPECT_EQ(coloringOf(library)["currency"], coloringOf(done)["currency"]);
+    EXPECT_EQ(awarded(library), Keys{"animals_cat"});
+    bool badge = false;
+    for (const auto& i : coloringOf(library)["levelItems"])
+        if (i["level"] == "animals_cat" && !i["screen"].is_null()) badge = i["completed"] == true;
+    EXPECT_TRUE(badge) << "the cell shows the picture as finished";
+}
+
+TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalogOrderAfterARestart) {
+    e2e::AppRunner runner("coloring_works");
+    auto first = runner.run(kToCategory + kOpenDog + "dump dog\n" + kLeaveGame + kOpenCat + "dump cat\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto firstRegion = [](const nlohmann::json& game) {
+        for (const auto& r : coloringOf(game)["regions"])
+            if (r["color"] == coloringOf(game)["selectedColor"] && !r["screen"].is_null()) return r;
+        return nlohmann::json();
+    };
+    const auto dog = firstRegion(first.dump("dog"));
+    const auto cat = firstRegion(first.dump("cat"));
+    ASSERT_FALSE(dog.is_null());
+    ASSERT_FALSE(cat.is_null());
+
+    // The dog first, then the cat, which comes before it in the catalog.
+    auto second = runner.run(kToCategory + kOpenDog + tapAt(dog["screen"]) + kLeaveGame + kOpenCat +
+                             tapAt(cat["screen"]) + kLeaveGame + "click MyWorksTab\nseconds 1\ndump works\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto works = second.dump("works");
+    EXPECT_EQ(coloringOf(works)["progress"]["animals_dog"]["colored"], nlohmann::json::array({dog["id"]}));
+    EXPECT_EQ(coloringOf(works)["progress"]["animals_cat"]["colored"], nlohmann::json::array({cat["id"]}));
+    EXPECT_EQ(shownLevels(works), (std::vector<std::string>{"animals_dog", "animals_cat"}))
+        << "a picture played for the first time joins the end of the list";
+
+    auto third = runner.run("seconds 5.3\nclick BoyamaButon\nframes 10\nclick MyWorksTab\nseconds 1\ndump works\n");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_EQ(shownLevels(third.dump("works")), (std::vector<std::string>{"animals_cat", "animals_dog"}))
+        << "unfinished pictures in catalog order";
+}
