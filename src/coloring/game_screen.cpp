@@ -211,7 +211,6 @@ void GameScreen::OnSaveToPhotosResponse(bool success) {
         popups->Show("permissions", {std::any(std::string("Storage"))});
 }
 
-
 void GameScreen::OnReplayButtonClicked() {
     if (IsReplaying()) return;
     const std::shared_ptr<LevelData> level = activeLevel();
