@@ -33,6 +33,7 @@ void registerColoringComponents(engine::Runtime& rt) {
     registerPictureComponents(r);
     r.add<GameScreen>("GameScreen")
         .method("OnHintButtonClicked", &GameScreen::OnHintButtonClicked)
+        .method("OnReplayButtonClicked", &GameScreen::OnReplayButtonClicked)
         .method("HideNotification", &GameScreen::HideNotification)
         .method("ShowNotification", &GameScreen::ShowNotification);
     r.add<MainScreen>("MainScreen")

@@ -5,6 +5,7 @@
 #include "core/game_info.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "framework/animation/ui_animation.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/popups/popup_manager.h"
@@ -46,6 +47,7 @@ void GameScreen::visitFields(engine::FieldVisitor& v) {
     v.field("awardedCoinsAmountText", awardedCoinsAmountText);
     v.field("notificationContainer", notificationContainer);
     v.field("notificationText", notificationText);
+    v.field("replayDuration", replayDuration);
 }
 
 void GameScreen::Initialize() {
@@ -85,10 +87,12 @@ void GameScreen::onDestroy() {
         events->UnRegisterEventHandler(GameEventManager::LevelLoadFinishedEvent,
                                        Quillon::EventHandler(this, &GameScreen::OnLevelLoadFinished));
     }
+    StopReplay();
     Screen::onDestroy();
 }
 
 void GameScreen::OnLevelLoading(const std::string&, const Quillon::EventData&) {
+    StopReplay();
     setActive(levelLoadingIndicator, true);
     if (PictureArea* area = pictureArea.get()) area->Clear();
     if (ColorList* palette = colorList.get()) palette->Clear();
@@ -121,6 +125,7 @@ void GameScreen::OnColorSelected(int colorIndex) {
 }
 
 void GameScreen::OnPixelClicked(int x, int y) {
+    if (IsReplaying()) return;
     GameManager* game = GameManager::Instance();
     if (!game || !game->ActiveLevelData()) return;
     ColorList* palette = colorList.get();
@@ -204,6 +209,47 @@ void GameScreen::OnSaveToPhotosResponse(bool success) {
     }
     if (Quillon::PopupManager* popups = Quillon::PopupManager::Instance())
         popups->Show("permissions", {std::any(std::string("Storage"))});
+}
+
+void GameScreen::OnReplayButtonClicked() {
+    if (IsReplaying()) return;
+    const std::shared_ptr<LevelData> level = activeLevel();
+    PictureArea* area = pictureArea.get();
+    if (!level || !area || area->Source().empty()) return;
+    const auto progress = level->LevelSaveData();
+    if (!progress || !progress->isCompleted) return;
+    replay_.Start({progress->coloredRegions.begin(), progress->coloredRegions.end()}, replayDuration);
+    area->ShowSource(replay_.Over(area->Source()));
+    replayRoutine_ = startRoutine(RunReplay());
+}
+
+engine::Routine GameScreen::RunReplay() {
+    while (IsReplaying()) {
+        co_await engine::WaitFrames{1};
+        PictureArea* area = pictureArea.get();
+        PictureCreator* creator = area ? area->pictureCreator() : nullptr;
+        for (std::int32_t regionId : replay_.Advance(engine::Runtime::current().time().deltaTime))
+            if (creator) creator->SetRegionDirty(regionId);
+        if (replay_.IsFinished()) EndReplay();
+    }
+}
+
+void GameScreen::EndReplay() {
+    if (!IsReplaying()) return;
+    replay_.Stop();
+    if (PictureArea* area = pictureArea.get()) area->RestoreSource();
+    if (ColorList* palette = colorList.get()) OnColorSelected(palette->SelectedColorIndex);
+}
+
+void GameScreen::StopReplay() {
+    if (replayRoutine_) stopRoutine(replayRoutine_);
+    replayRoutine_ = {};
+    EndReplay();
+}
+
+void GameScreen::OnHiding() {
+    Screen::OnHiding();
+    StopReplay();
 }
 
 }  // namespace coloring

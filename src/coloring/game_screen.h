@@ -9,13 +9,17 @@
 //     "awardedCoinsTextContainer": {"ref": "Complete/CoinsLine"}, "awardedCoinsAmountText": "Complete/CoinsLine/Amount",
 //     "notificationContainer": "Toast", "notificationText": "Toast/Text" }
 //
-// The hint button's click calls OnHintButtonClicked. Sounds: "region-colored",
+// The hint button's click calls OnHintButtonClicked; the completion panel's
+// replay button calls OnReplayButtonClicked, which paints the finished picture
+// again in the order it was painted, over "replayDuration" seconds (4 by
+// default), without touching the saved progress. Sounds: "region-colored",
 // "level-completed", "hint-used".
 #pragma once
 #include <string>
 
 #include "coloring/color_list.h"
 #include "coloring/picture_area.h"
+#include "coloring/picture_replay.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
@@ -43,6 +47,7 @@ public:
     engine::ComponentRef<engine::Text> awardedCoinsAmountText;
     engine::ComponentRef<engine::CanvasGroup> notificationContainer;
     engine::ComponentRef<engine::Text> notificationText;
+    float replayDuration = PictureReplay::kDuration;
 
     void Initialize() override;
     void OnLevelLoading(const std::string& eventId, const Quillon::EventData& data);
@@ -56,6 +61,13 @@ public:
     void ShowNotification(const std::string& message);
     void HideNotification();
     void OnSaveToPhotosResponse(bool success);
+    // Replays the finished level's painting; nothing while a replay runs or
+    // when the active level is not finished.
+    void OnReplayButtonClicked();
+    bool IsReplaying() const { return replay_.IsRunning(); }
+    // Ends a running replay at once and shows the level's own picture again.
+    void StopReplay();
+    void OnHiding() override;
 
     void visitFields(engine::FieldVisitor& v) override;
     void onDestroy() override;
@@ -63,9 +75,13 @@ public:
 private:
     engine::Routine HideNotificationLater();
     void Fade(engine::CanvasGroup* group, float to, float duration, bool easeOut);
+    engine::Routine RunReplay();
+    void EndReplay();
 
     bool registered_ = false;
     engine::RoutineHandle notificationRoutine_{};
+    PictureReplay replay_;
+    engine::RoutineHandle replayRoutine_{};
 };
 
 }  // namespace coloring

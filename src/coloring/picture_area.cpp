@@ -110,6 +110,7 @@ void PictureArea::CreatePictureObjects() {
 }
 
 void PictureArea::Clear() {
+    source_ = {};
     if (PictureCreator* creator = pictureCreator_.get()) creator->Clear();
     if (ColorNumbersText* numbers = colorNumbersText_.get()) {
         numbers->setEnabled(false);
@@ -122,7 +123,7 @@ void PictureArea::Clear() {
     if (engine::Object* container = pictureContainer_.get()) container->setActive(false);
 }
 
-void PictureArea::Setup(const PictureSource& source, std::int32_t /*selectedColorIndex*/) {
+void PictureArea::Setup(PictureSource source, std::int32_t /*selectedColorIndex*/) {
     if (!initialized_) Initialize();
     Clear();
     PictureScrollArea* scroll = pictureScrollArea.get();
@@ -156,7 +157,16 @@ void PictureArea::Setup(const PictureSource& source, std::int32_t /*selectedColo
     creator->Setup(source, highlightTexture());
     creator->SetSelectedColor(0);
     container->setActive(true);
+    source_ = std::move(source);
 }
+
+void PictureArea::ShowSource(const PictureSource& source) {
+    PictureCreator* creator = pictureCreator_.get();
+    if (!creator || source_.empty()) return;
+    creator->Setup(source, highlightTexture());
+}
+
+void PictureArea::RestoreSource() { ShowSource(source_); }
 
 void PictureArea::Setup(const std::shared_ptr<LevelData>& levelData, std::int32_t selectedColorIndex) {
     Setup(levelData ? pictureSourceOf(levelData) : PictureSource{}, selectedColorIndex);

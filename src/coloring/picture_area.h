@@ -10,6 +10,8 @@
 //   area->Setup(source);                                  // a level finished loading
 //   area->Setup(game->ActiveLevelData(), 0);              // the same for a level record and its progress
 //   area->NotifyRegionColored(regionId);                  // after a region was painted
+//   area->ShowSource(replay.Over(area->Source()));        // the same picture, coloured by someone else
+//   area->RestoreSource();                                // back to the source given to Setup
 //
 // The number labels ("color_numbers_text", drawn over the picture) show the
 // level given to Setup; their size threshold follows the zoom: MinSizeToShow()
@@ -63,10 +65,19 @@ public:
 
     void Initialize();
     // Shows a level; with an empty source (no active level) the area stays cleared.
-    void Setup(const PictureSource& source, std::int32_t selectedColorIndex = 0);
+    void Setup(PictureSource source, std::int32_t selectedColorIndex = 0);
     // The level's parsed data and its progress; an empty level clears the area.
     void Setup(const std::shared_ptr<LevelData>& levelData, std::int32_t selectedColorIndex);
     void Clear();
+    // Draws the shown picture from another source over the same level (its
+    // own colouring query), leaving the view, the number labels and the
+    // source given to Setup as they are. The picture's selection is reset to
+    // none; whoever restores the source selects again. Nothing when no
+    // picture is shown.
+    void ShowSource(const PictureSource& source);
+    void RestoreSource();
+    // The source given to the last Setup; empty once cleared.
+    const PictureSource& Source() const { return source_; }
     void UpdateColorNumbersText();
     void NotifyRegionColored();
     void NotifyRegionColored(std::int32_t regionId);
@@ -107,6 +118,7 @@ private:
     engine::Ref<PictureCreator> pictureCreator_;
     engine::Ref<ColorNumbersText> colorNumbersText_;
     std::shared_ptr<engine::Texture> highlight_;
+    PictureSource source_;
     float minSizeToShow_ = 0;
     platform::Subscription clickSub_, zoomSub_;
 };

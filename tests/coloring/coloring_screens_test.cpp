@@ -154,8 +154,10 @@ protected:
     }
 
     // Three categories: A (a1 free, a2 locked for 7 coins), B (b1), C (c1, c2).
-    void loadCatalog() {
-        for (const char* id : {"a1", "a2", "b1", "c1", "c2"}) writeLevel(id, id, threeSquares());
+    // Level a1 shows `a1Picture`; the others three squares.
+    void loadCatalog(const coloring::LevelFileData& a1Picture = threeSquares()) {
+        for (const char* id : {"a1", "a2", "b1", "c1", "c2"})
+            writeLevel(id, id, std::string(id) == "a1" ? a1Picture : threeSquares());
         writeResource("Data/ColoringCatalog.json", R"({"categories": [
           {"displayName": "A", "levels": [{"levelFile": "Levels/a1", "coinsToAward": 5},
                                           {"levelFile": "Levels/a2", "locked": true, "coinsToUnlock": 7}]},
@@ -298,6 +300,139 @@ TEST_F(ScreensTest, TheToastFadesInAndHidesItselfAfterThreeSeconds) {
     EXPECT_GT(group("Canvas/Game/Toast").alpha, 0.f);
     for (int i = 0; i < 60 * 5 && group("Canvas/Game/Toast").alpha > 0; ++i) frames(1);
     EXPECT_EQ(group("Canvas/Game/Toast").alpha, 0.f);
+}
+
+// ---- completion replay ----
+
+// 32 x 24 squares of 20 pixels, all of colour 0, filling the 640 x 480 picture.
+coloring::LevelFileData squareGrid() {
+    std::vector<coloring::Region> regions;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x) regions.push_back(squareRegion(0, x * 20, y * 20, 20, 3));
+    auto d = picture(1, std::move(regions));
+    d.imageWidth = 640;
+    d.imageHeight = 480;
+    return d;
+}
+
+class ReplayTest : public ScreensTest {
+protected:
+    // Plays a1 showing `data` and paints it in `order`, the last tap finishing it.
+    void finish(const coloring::LevelFileData& data, const std::vector<int>& order) {
+        loadCatalog(data);
+        play("a1");
+        for (int id : order) {
+            gameScreen().colorList->SelectedColorIndex = data.regions[static_cast<std::size_t>(id)].colorIndex;
+            tapRegion(id);
+        }
+        ASSERT_TRUE(progress().isCompleted);
+        saved = record(progress());
+    }
+    // The painted ids in their order and the finished flag.
+    static std::string record(const coloring::LevelSaveData& p) {
+        std::string out;
+        for (int id : p.coloredRegions) out += std::to_string(id) + ";";
+        return out + (p.isCompleted ? "completed" : "open");
+    }
+    coloring::LevelSaveData& progress() { return *catalogLevel("a1")->LevelSaveData(); }
+    // The regions the base picture image draws in a colour rather than white,
+    // in file order. Every region is in the first image: the pictures here
+    // are small, and nothing is highlighted once the picture is finished.
+    std::vector<int> meshColoured() {
+        coloring::PictureImage* image = area().pictureCreator()->images().at(0);
+        image->generateMeshIfDirty();
+        const auto& vertices = image->mesh().vertices;
+        const auto& regions = catalogLevel("a1")->LevelFileData()->regions;
+        std::vector<int> out;
+        std::size_t at = 4;  // after the black background
+        for (const auto& r : regions) {
+            if (at >= vertices.size()) break;
+            const engine::Color32 c = vertices[at].color;
+            if (c.r != 255 || c.g != 255 || c.b != 255) out.push_back(r.id);
+            at += r.points.size();
+        }
+        EXPECT_EQ(at, vertices.size()) << "every region drawn by the first image";
+        return out;
+    }
+    static std::vector<int> sorted(std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    std::string saved;
+};
+
+TEST_F(ReplayTest, ReplayRepaintsInPaintingOrderOverFourSecondsAndLeavesProgressAlone) {
+    std::vector<int> reversedGrid(24 * 32);
+    for (std::size_t i = 0; i < reversedGrid.size(); ++i) reversedGrid[i] = static_cast<int>(reversedGrid.size() - 1 - i);
+    struct Case {
+        const char* name;
+        coloring::LevelFileData data;
+        std::vector<int> order;
+    };
+    for (const Case& c : {Case{"three squares", threeSquares(), {2, 0, 1}}, Case{"a big grid", squareGrid(), reversedGrid}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        finish(c.data, c.order);
+        settle(40);
+        gameScreen().OnReplayButtonClicked();
+        ASSERT_TRUE(gameScreen().IsReplaying());
+        EXPECT_TRUE(meshColoured().empty()) << "the replay starts from a white picture";
+
+        int frameCount = 0;
+        std::size_t mostInOneFrame = 0, shown = 0;
+        while (gameScreen().IsReplaying() && frameCount < 600) {
+            frames(1);
+            ++frameCount;
+            if (frameCount == 60) {  // taps during the replay change nothing
+                gameScreen().OnReplayButtonClicked();
+                tapRegion(c.order.front());
+            }
+            const std::vector<int> coloured = meshColoured();
+            ASSERT_GE(coloured.size(), shown);
+            std::vector<int> prefix(c.order.begin(), c.order.begin() + static_cast<std::ptrdiff_t>(coloured.size()));
+            ASSERT_EQ(coloured, sorted(prefix)) << "after frame " << frameCount << " the first painted regions show";
+            mostInOneFrame = std::max(mostInOneFrame, coloured.size() - shown);
+            shown = coloured.size();
+        }
+        const int fourSeconds = static_cast<int>(std::lround(4 / rt().time().fixedStepSeconds()));
+        EXPECT_NEAR(frameCount, fourSeconds, 1);
+        EXPECT_EQ(meshColoured(), sorted(c.order)) << "the replay ends with the finished picture";
+        if (c.order.size() > static_cast<std::size_t>(fourSeconds)) {
+            EXPECT_GT(mostInOneFrame, 1u) << "a big picture replays several regions a frame";
+        }
+        EXPECT_EQ(record(progress()), saved);
+        EXPECT_EQ(std::vector<int>(progress().coloredRegions.begin(), progress().coloredRegions.end()), c.order);
+        frames(30);
+        EXPECT_EQ(meshColoured(), sorted(c.order)) << "and stays finished";
+    }
+}
+
+TEST_F(ReplayTest, LeavingTheScreenMidReplayShowsTheRealPictureAgain) {
+    loadCatalog();
+    play("a1");
+    tapRegion(0);
+    gameScreen().OnReplayButtonClicked();
+    EXPECT_FALSE(gameScreen().IsReplaying()) << "an unfinished picture has nothing to replay";
+
+    tapRegion(2);
+    gameScreen().colorList->SelectedColorIndex = 1;
+    tapRegion(1);
+    saved = record(progress());
+    gameScreen().OnReplayButtonClicked();
+    frames(120);  // two of the three regions are back
+    ASSERT_TRUE(gameScreen().IsReplaying());
+    ASSERT_EQ(meshColoured().size(), 1u);
+
+    screens().Home();
+    EXPECT_FALSE(gameScreen().IsReplaying());
+    frames(1);
+    EXPECT_EQ(meshColoured(), (std::vector<int>{0, 1, 2}));
+    for (coloring::PictureImage* image : area().pictureCreator()->images())
+        if (image->hasLevel()) {
+            EXPECT_EQ(image->selectedColorIndex(), gameScreen().colorList->SelectedColorIndex);
+        }
+    EXPECT_EQ(record(progress()), saved);
 }
 
 // ---- main screen tabs ----
