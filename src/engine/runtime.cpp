@@ -53,6 +53,9 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions opti
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
+        // A kill in the middle of a save leaves its temporary beside the file.
+        if (std::size_t stale = platform::removeStaleTemporaries(options_.dataDir))
+            log::info("removed {} temporary file(s) left by an earlier run", stale);
     }
     routines_.scaledTime = [this] { return time_.time; };
     routines_.realTime = [this] { return time_.unscaledTime; };

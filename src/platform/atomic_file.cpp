@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -156,6 +157,38 @@ bool copyFileAtomically(const fs::path& source, const fs::path& target, std::str
 WriteOutcome writeFileIfChanged(const fs::path& target, std::string_view bytes, std::string& error) {
     if (holdsExactly(target, bytes)) return WriteOutcome::Unchanged;
     return writeFileAtomically(target, bytes, error) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+namespace {
+
+// The pid in ".<name>.tmp-<pid>-<n>", or 0 when the name is not one of ours.
+pid_t temporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const auto mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark < 2) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    const std::string pid = rest.substr(0, dash), n = rest.substr(dash + 1);
+    auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+    if (!digits(pid) || !digits(n) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(pid));
+}
+
+bool processGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::size_t removeStaleTemporaries(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = temporaryOwner(it->path().filename().string());
+        if (owner <= 0 || !it->is_regular_file(ec) || !processGone(owner)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -32,4 +32,9 @@ enum class WriteOutcome { Unchanged, Written, Failed };
 // Writes only when the target does not already hold exactly these bytes.
 WriteOutcome writeFileIfChanged(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
+// Removes the temporaries in `folder` (not below it) that a killed process of
+// ours left behind: names of the writer's pattern whose process is gone.
+// Returns how many were removed.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace platform

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "temp_dir.h"
@@ -185,6 +189,42 @@ TEST(AtomicFileIfChanged, ReportsAFailure) {
     std::string error;
     EXPECT_EQ(platform::writeFileIfChanged(dir / "1.wav", "", error), WriteOutcome::Failed);
     EXPECT_TRUE(contains(error, "cannot write " + (dir / "1.wav").string())) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// Temporaries left by a killed writer go at the next start; those of a live
+// process (this one, or another still running) and other files stay.
+TEST(AtomicFileStaleTemporaries, OnlyThoseOfGoneProcessesAreRemoved) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sc_stale_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / ".sub.tmp-999999998-0");
+    // A pid above the kernel's limit is never a live process.
+    const std::string gone = "999999999";
+    const std::string mine = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".settings.json.tmp-" + gone + "-0", true},
+        {".save.txt.tmp-" + gone + "-17", true},
+        {".save.txt.tmp-" + mine + "-3", false},    // this process may be writing it now
+        {".save.txt.tmp-" + parent + "-3", false},  // a live process
+        {"save.txt", false},
+        {".save.txt.tmp-" + gone, false},          // not our pattern
+        {"save.txt.tmp-" + gone + "-1", false},    // not hidden: not ours
+        {".save.txt.tmp-12ab-1", false},
+    };
+    for (const auto& c : cases) std::ofstream(dir / c.name) << "x";
+    EXPECT_EQ(platform::removeStaleTemporaries(dir), 2u);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(dir / ".sub.tmp-999999998-0")) << "folders are left alone";
+    EXPECT_EQ(platform::removeStaleTemporaries(dir / "missing"), 0u);
+    fs::remove_all(dir);
 }
 
 }  // namespace
