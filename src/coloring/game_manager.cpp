@@ -6,6 +6,7 @@
 #include "coloring/coloring_catalog.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/load_manager.h"
+#include "coloring/region_hit_test.h"
 #include "core/game_info.h"
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -14,7 +15,6 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/screens/screen_manager.h"
-#include "framework/utilities/math.h"
 
 namespace coloring {
 
@@ -195,32 +195,11 @@ void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::s
 // --- Painting -----------------------------------------------------------------
 
 bool GameManager::IsPixelInRegion(const Region& region, int pixelX, int pixelY) {
-    const RegionBounds& b = region.bounds;
-    const engine::Vec2 pixel{static_cast<float>(pixelX), static_cast<float>(pixelY)};
-    if (!Quillon::Math::RectangleContainsPoint(pixel, static_cast<float>(b.minX), static_cast<float>(b.minY),
-                                               static_cast<float>(b.maxX), static_cast<float>(b.maxY)))
-        return false;
-    const engine::Vec2 p = pixel - engine::Vec2{static_cast<float>(b.minX), static_cast<float>(b.minY)};
-    const auto& points = region.points;
-    const auto& triangles = region.triangles;
-    auto point = [&](std::int32_t index, engine::Vec2& out) {
-        if (index < 0 || static_cast<std::size_t>(index) >= points.size()) return false;
-        out = {points[static_cast<std::size_t>(index)].x, points[static_cast<std::size_t>(index)].y};
-        return true;
-    };
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        engine::Vec2 a, b2, c;
-        // A triangle naming a point the region does not have is skipped rather than read out of range.
-        if (!point(triangles[t], a) || !point(triangles[t + 1], b2) || !point(triangles[t + 2], c)) continue;
-        if (Quillon::Math::TriangleContainsPoint(p, a, b2, c)) return true;
-    }
-    return false;
+    return coloring::IsPixelInRegion(region, pixelX, pixelY);
 }
 
 const Region* GameManager::FindRegionInFileOrder(const LevelFileData& data, int x, int y) {
-    for (const Region& region : data.regions)
-        if (IsPixelInRegion(region, x, y)) return &region;
-    return nullptr;
+    return coloring::FindRegionInFileOrder(data, x, y);
 }
 
 void GameManager::PrepareHitGrid() const {

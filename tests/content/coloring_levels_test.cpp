@@ -13,10 +13,10 @@
 #include "coloring/level_data.h"
 #include "coloring/level_format/level_file_reader.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
+#include "coloring/region_hit_test.h"
 #include "content/coloring_sources.h"
 #include "engine/assets.h"
 #include "engine/resources.h"
-#include "leveltool/import/level_hit_test.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_P(CatalogLevel, EveryRegionIsPaintableAndTappedAtItsNumber) {
         ASSERT_GE(r.triangles.size(), 3u);
         EXPECT_EQ(r.triangles.size() % 3, 0u);
         // The first region in file order at the label's pixel is the one a tap there colours.
-        EXPECT_EQ(level_import::regionAt(level, r.numberX, r.numberY), static_cast<int>(i))
+        EXPECT_EQ(coloring::RegionIdAt(level, r.numberX, r.numberY), static_cast<int>(i))
             << "label at " << r.numberX << "," << r.numberY;
         EXPECT_GE(r.numberSize, kSmallestShownNumber) << "too small to show its number at the closest zoom";
         smallest = std::min(smallest, r.numberSize);

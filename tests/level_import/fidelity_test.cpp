@@ -117,15 +117,15 @@ TEST(Import, LineArtRegionsAreTheAreasBetweenTheLinesInTheReferencesColours) {
     expectPlayable(level);
     ASSERT_EQ(level.regions.size(), 3u);
     auto colorAt = [&](int px, int py) {
-        int r = level_import::regionAt(level, px, py);
+        int r = coloring::RegionIdAt(level, px, py);
         return r < 0 ? Rgb{0, 0, 0} : levelColor(level, level.regions[r].colorIndex);
     };
     EXPECT_EQ(colorAt(80, 80), yellow);
     EXPECT_EQ(colorAt(10, 80), green);
     EXPECT_EQ(colorAt(140, 10), blue);
     // Lines stay black.
-    EXPECT_EQ(level_import::regionAt(level, 21, 50), -1);
-    EXPECT_EQ(level_import::regionAt(level, 80, 160 - 1 - 38), -1);
+    EXPECT_EQ(coloring::RegionIdAt(level, 21, 50), -1);
+    EXPECT_EQ(coloring::RegionIdAt(level, 80, 160 - 1 - 38), -1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "coloring/level_format/level_file_data.h"
 #include "leveltool/import/color_science.h"
-#include "leveltool/import/level_hit_test.h"
+#include "coloring/region_hit_test.h"
 #include "leveltool/import/level_importer.h"
 #include "platform/image.h"
 #include "test_pictures.h"
@@ -93,7 +93,7 @@ inline void expectPlayable(const coloring::LevelFileData& level) {
         EXPECT_EQ(r.triangles.size() % 3, 0u);
         for (std::int32_t t : r.triangles) ASSERT_TRUE(t >= 0 && t < static_cast<int>(r.points.size()));
         EXPECT_GE(r.numberSize, 1);
-        EXPECT_EQ(level_import::regionAt(level, r.numberX, r.numberY), static_cast<int>(i))
+        EXPECT_EQ(coloring::RegionIdAt(level, r.numberX, r.numberY), static_cast<int>(i))
             << "label at " << r.numberX << "," << r.numberY;
     }
     EXPECT_EQ(rasterize(level).overlaps, 0);

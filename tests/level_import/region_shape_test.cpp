@@ -42,7 +42,7 @@ TEST(RegionShape, RingAroundDiscKeepsTheDiscOutOfTheRingsTriangles) {
 
     // The disc's pixels belong to the disc, wherever the ring comes in file order.
     for (auto [x, y] : {std::pair{60, 60}, {50, 62}, {68, 55}}) {
-        EXPECT_EQ(level_import::regionAt(level, x, y), center);
+        EXPECT_EQ(coloring::RegionIdAt(level, x, y), center);
     }
     for (int y = 45; y < 75; ++y)
         for (int x = 45; x < 75; ++x)
@@ -81,7 +81,7 @@ TEST(RegionShape, TwoTouchingSquaresGetAnOutlineBetweenThemButNoneAtThePictureEd
     for (int y = 1; y < 59; ++y)
         for (int x = 1; x < 99; ++x)
             if (x < 48 || x > 51) {
-                ASSERT_EQ(level_import::regionAt(level, x, y), x < 48 ? red : blue) << x << "," << y;
+                ASSERT_EQ(coloring::RegionIdAt(level, x, y), x < 48 ? red : blue) << x << "," << y;
             }
     for (int x : {0, 20, 70, 99}) {
         EXPECT_NE(raster.at(x, 0), -1);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "leveltool/import/level_hit_test.h"
+#include "coloring/region_hit_test.h"
 
 namespace level_import {
 namespace {
@@ -181,7 +181,7 @@ bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
             for (int x = lo; x <= hiX; ++x) candidates.push_back({(x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), x, y});
         std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
         for (const Candidate& c : candidates)
-            if (pixelInRegion(r, c.x, c.y)) {
+            if (coloring::IsPixelInRegion(r, c.x, c.y)) {
                 r.numberX = c.x;
                 r.numberY = c.y;
                 r.numberSize = numberSizeForRadius(radius - std::sqrt(c.d2));
