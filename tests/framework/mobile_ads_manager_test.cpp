@@ -8,7 +8,7 @@
 #include "framework/ads/mobile_ads_settings.h"
 #include "framework/save/save_manager.h"
 #include "framework/utilities/utilities.h"
-#include "framework_fixture.h"
+#include "save_file_fixture.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/curl_https_client.h"
 #include "platform/loopback_http_server.h"
@@ -40,7 +40,7 @@ std::string checkSettings(const std::string& host) {
     return R"({"consentSetting": "RequireOnlyInEEA", "configServiceHost": ")" + host + R"("})";
 }
 
-class MobileAdsManagerTest : public fwtest::FrameworkTest {
+class MobileAdsManagerTest : public fwtest::SaveFileTest {
 protected:
     void TearDown() override {
         FrameworkTest::TearDown();
@@ -53,16 +53,6 @@ protected:
         if (json.empty()) std::filesystem::remove(file);
         else writeResource("MobileAdsSettings.json", json);
         MobileAdsSettings::Reload();
-    }
-    void writeSave(const std::string& plain) {
-        std::string error;
-        ASSERT_TRUE(platform::writeFileAtomically(dir_ / "data/save.txt",
-                                                  *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key), error))
-            << error;
-    }
-    std::string readSave() const {
-        auto text = engine::files::readText(dir_ / "data/save.txt");
-        return text ? *Quillon::Utilities::EncryptDecrypt(*text, SaveManager::key) : "<no file>";
     }
     SaveManager* saveManager() { return object("SaveManager").addComponent<SaveManager>(); }
     platform::TestHttpsClient& testHttps() { return static_cast<platform::TestHttpsClient&>(*rt().services().https); }
@@ -229,7 +219,7 @@ TEST_F(MobileAdsManagerTest, ConsentStatusIsReadFromAndWrittenToTheSaveFile) {
     EXPECT_EQ(manager->ConsentStatus(), ConsentType::NonPersonalized);
     rt().injectEvent({platform::WindowEvent::Type::Pause});
     frames(1);
-    EXPECT_EQ(readSave(), R"({"mobile_ads_manager":{"consent_status":2}})");
+    EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":2}})");
 
     // Without a section the consent stays unknown, and that is what is saved.
     restart();
@@ -240,7 +230,7 @@ TEST_F(MobileAdsManagerTest, ConsentStatusIsReadFromAndWrittenToTheSaveFile) {
     EXPECT_EQ(manager->ConsentStatus(), ConsentType::Unknown);
     rt().injectEvent({platform::WindowEvent::Type::Pause});
     frames(1);
-    EXPECT_EQ(readSave(), R"({"mobile_ads_manager":{"consent_status":0}})");
+    EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":0}})");
 }
 
 TEST_F(MobileAdsManagerTest, EnabledQueriesFollowTheSettingsOfTheDevice) {
@@ -336,5 +326,5 @@ TEST_F(MobileAdsManagerTest, ASecondManagerIsReportedAndDestroysItselfWithoutSto
     rt().injectEvent({platform::WindowEvent::Type::Pause});
     frames(1);
     EXPECT_EQ(lines(Level::Error), std::vector<std::string>{});
-    EXPECT_EQ(readSave(), R"({"mobile_ads_manager":{"consent_status":1}})");
+    EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":1}})");
 }

@@ -5,7 +5,7 @@
 
 #include "engine/files.h"
 #include "framework/utilities/utilities.h"
-#include "framework_fixture.h"
+#include "save_file_fixture.h"
 #include "platform/atomic_file.h"
 
 using engine::log::Level;
@@ -38,28 +38,16 @@ const SaveMap kSound{{"is_music_on", true}, {"is_sound_effects_on", false}};
 const std::string kCurrencyAndSound =
     R"({"currency_manager":{"amounts":{"hints":3}},"sound_manager":{"is_music_on":true,"is_sound_effects_on":false}})";
 
-class SaveManagerTest : public fwtest::FrameworkTest {
+class SaveManagerTest : public fwtest::SaveFileTest {
 protected:
     SaveManager* manager() { return object("SaveManager").addComponent<SaveManager>(); }
     Owner* owner(const std::string& id, SaveMap values = {}) {
         return object(id).addComponent<Owner>(id, std::move(values));
     }
-    std::filesystem::path file() const { return dir_ / "data/save.txt"; }
+    std::filesystem::path file() const { return saveFile(); }
     void pause(bool paused = true) {
         rt().injectEvent({paused ? platform::WindowEvent::Type::Pause : platform::WindowEvent::Type::Resume});
         frames(1);
-    }
-    // The file's text, unscrambled.
-    std::string plainFile() const {
-        auto text = engine::files::readText(file());
-        if (!text) return "<no file>";
-        auto plain = Quillon::Utilities::EncryptDecrypt(*text, SaveManager::key);
-        return plain ? *plain : "<not UTF-8>";
-    }
-    void writeScrambled(const std::string& plain) {
-        std::string error;
-        ASSERT_TRUE(platform::writeFileAtomically(file(), *Quillon::Utilities::EncryptDecrypt(plain, SaveManager::key),
-                                                  error));
     }
     void writeRaw(const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -86,7 +74,7 @@ TEST_F(SaveManagerTest, PauseWritesTheScrambledSectionsAndTheNextRunReadsThemBac
 
     pause();
     ASSERT_TRUE(std::filesystem::exists(file()));
-    EXPECT_EQ(plainFile(), kCurrencyAndSound) << "registration order, no whitespace";
+    EXPECT_EQ(plainSave(), kCurrencyAndSound) << "registration order, no whitespace";
     EXPECT_EQ(readRaw(file()).find("hints"), std::string::npos) << "scrambled";
     const std::string first = readRaw(file());
     std::filesystem::remove(file());
@@ -111,7 +99,7 @@ TEST_F(SaveManagerTest, PauseWritesTheScrambledSectionsAndTheNextRunReadsThemBac
 }
 
 TEST_F(SaveManagerTest, TheFileIsReadOnceAndTheCachedTreeOutlivesLaterSaves) {
-    writeScrambled(kCurrencyAndSound);
+    writeSave(kCurrencyAndSound);
     SaveManager* saves = manager();
     Owner* currency = owner("currency_manager", kCurrency);
     currency->data = SaveMap{{"amounts", SaveMap{{"hints", 9}}}};
@@ -142,13 +130,13 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
         EXPECT_EQ(count(Level::Error, "kept as " + kept[i].string()), 1) << cases[i].what;
         EXPECT_EQ(readRaw(kept[i]), cases[i].bytes) << cases[i].what;
         pause();
-        EXPECT_EQ(plainFile(), R"({"currency_manager":{"amounts":{"hints":3}}})") << cases[i].what;
+        EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"hints":3}}})") << cases[i].what;
     }
     EXPECT_EQ(readRaw(kept[0]), cases[0].bytes) << "an earlier copy is never replaced";
 }
 
 TEST_F(SaveManagerTest, TwoSaveablesWithOneIdStopTheSaveAndLeaveTheFile) {
-    writeScrambled(kCurrencyAndSound);
+    writeSave(kCurrencyAndSound);
     const std::string before = readRaw(file());
     manager();
     owner("currency_manager", kCurrency);
@@ -161,7 +149,7 @@ TEST_F(SaveManagerTest, TwoSaveablesWithOneIdStopTheSaveAndLeaveTheFile) {
 }
 
 TEST_F(SaveManagerTest, ASaveableDestroyedBeforeTheManagerKeepsItsSection) {
-    writeScrambled(R"({"game_manager":{"levels":[1,2]},"currency_manager":{"amounts":{"hints":3}}})");
+    writeSave(R"({"game_manager":{"levels":[1,2]},"currency_manager":{"amounts":{"hints":3}}})");
     engine::Object& managerObject = object("SaveManager");
     managerObject.addComponent<SaveManager>();
     Owner* game = owner("game_manager");
@@ -181,7 +169,7 @@ TEST_F(SaveManagerTest, ASaveableDestroyedBeforeTheManagerKeepsItsSection) {
     sound->data = SaveMap{{"is_music_on", false}};
     rt().destroy(managerObject);
     frames(1);
-    EXPECT_EQ(plainFile(),
+    EXPECT_EQ(plainSave(),
               R"({"game_manager":{"levels":[1,2,3]},"currency_manager":{"amounts":{"hints":3}},)"
               R"("sound_manager":{"is_music_on":false}})");
     EXPECT_TRUE(lines(Level::Error).empty());
@@ -195,7 +183,7 @@ TEST_F(SaveManagerTest, ALaterSaveableTakesOverTheIdOfADestroyedOne) {
     pause(false);
     owner("game_manager", SaveMap{{"v", 2}});
     pause();
-    EXPECT_EQ(plainFile(), R"({"game_manager":{"v":2}})");
+    EXPECT_EQ(plainSave(), R"({"game_manager":{"v":2}})");
     EXPECT_TRUE(lines(Level::Error).empty());
 }
 
@@ -209,5 +197,5 @@ TEST_F(SaveManagerTest, AppExitSavesWhatTheSaveablesHoldEvenWhenTheyAreTornDownF
     frames(1);
     game->data = SaveMap{{"v", 4}};
     rt_.reset();
-    EXPECT_EQ(plainFile(), R"({"game_manager":{"v":4}})");
+    EXPECT_EQ(plainSave(), R"({"game_manager":{"v":4}})");
 }
