@@ -1,6 +1,5 @@
 #include "popups/sendo_share/share_manager.h"
 
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "core/game_info.h"
@@ -11,18 +10,17 @@
 namespace SendoShare {
 
 std::optional<std::string> parseStoreDetailsAddress(std::string_view json, std::string& error) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not valid JSON";
         return std::nullopt;
     }
-    if (!j.is_object() || !j.contains("storeDetailsAddress") || !j["storeDetailsAddress"].is_string()) {
+    const auto field = j.is_object() ? j.find("storeDetailsAddress") : j.end();
+    if (field == j.end() || !field->is_string()) {
         error = "expected an object with the text \"storeDetailsAddress\"";
         return std::nullopt;
     }
-    std::string address = j["storeDetailsAddress"].get<std::string>();
+    std::string address = field->get<std::string>();
     if (address.rfind("https://", 0) != 0 || address.size() == 8) {
         error = "\"storeDetailsAddress\" must be an https address, got '" + address + "'";
         return std::nullopt;
