@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "popups/settings_manager.h"
 #include "popups/settings_popup.h"
+#include "popups/share_operation.h"
 
 namespace popups {
 
@@ -18,6 +19,7 @@ void registerPopupComponents(engine::Runtime& rt) {
         .method("musicKapat", &SettingsPopUp::musicKapat)
         .method("longSoundAc", &SettingsPopUp::longSoundAc)
         .method("longSoundKapat", &SettingsPopUp::longSoundKapat);
+    r.add<ShareOperation>("ShareOperation").method("ButtonClick", &ShareOperation::ButtonClick);
 }
 
 }  // namespace popups

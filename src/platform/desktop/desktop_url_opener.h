@@ -6,12 +6,11 @@
 // Without a display (or when spawning is off) links are only logged and
 // recorded.
 #pragma once
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/program_launcher.h"
 #include "platform/log_sink.h"
 #include "platform/url_opener.h"
 
@@ -26,7 +25,6 @@ struct DesktopUrlOpenerOptions {
 class DesktopUrlOpener : public UrlOpener {
 public:
     explicit DesktopUrlOpener(DesktopUrlOpenerOptions options);
-    ~DesktopUrlOpener() override;
 
     // True when the link was accepted (and, if spawning, the program started).
     bool open(std::string_view url) override;
@@ -38,12 +36,9 @@ public:
     static std::optional<std::string> desktopUrl(std::string_view url);
 
 private:
-    bool spawn(const std::string& url);
-    void reapChildren();
-
     DesktopUrlOpenerOptions options_;
     std::vector<std::string> opened_;
-    std::vector<pid_t> children_;
+    ProgramLauncher launcher_;
 };
 
 }  // namespace platform
