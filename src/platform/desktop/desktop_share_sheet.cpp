@@ -12,7 +12,12 @@ DesktopShareSheet::DesktopShareSheet(DesktopShareSheetOptions options)
 }
 
 DesktopShareSheet::DesktopShareSheet(const std::filesystem::path& dataDir, LogSink log)
-    : DesktopShareSheet(DesktopShareSheetOptions{.dataDir = dataDir, .log = std::move(log)}) {}
+    : DesktopShareSheet([&] {
+          DesktopShareSheetOptions options;
+          options.dataDir = dataDir;
+          options.log = std::move(log);
+          return options;
+      }()) {}
 
 bool DesktopShareSheet::share(const ShareRequest& request) {
     if (!records_.write("share sheet", request)) return false;
