@@ -13,11 +13,11 @@ namespace {
 
 using core::GameInfo;
 
-constexpr int kSamplePeriod = 11;       // frames between reachability samples
-constexpr int kFullCheckAbove = 300;    // a full-check step once the counter passes this
-constexpr int kAfterFullCheck = 50;     // counter after a full-check step (next one 251 frames later)
-constexpr int kAfterOfflineCheck = 0;   // ... while offline (301 frames)
-constexpr int kAfterAdsRequested = -80; // ... after the connection came back (381 frames)
+constexpr int kSamplePeriod = 11;        // frames between reachability samples
+constexpr int kFullCheckAbove = 300;     // a full-check step once the counter passes this
+constexpr int kAfterFullCheck = 50;      // counter after a full-check step (next one 251 frames later)
+constexpr int kAfterOfflineCheck = 0;    // ... while offline (301 frames)
+constexpr int kAfterAdsRequested = -80;  // ... after the connection came back (381 frames)
 constexpr float kResumeDelaySeconds = 0.1f;
 constexpr const char* kHomeScene = "YeniAcilisEkran";
 constexpr const char* kHomeButton = "Panel/Window/HomeButton";  // in the popup template
@@ -56,7 +56,8 @@ void InternetManager::start() {
     if (!internetPopUpTemplate) return;
     engine::Object* instance = engine::Runtime::current().instantiate(internetPopUpTemplate, &object());
     if (!instance) return;  // instantiate has logged why
-    if (auto* popup = instance->getComponentInChildren<InternetPopUp>(true)) internetPopUp = popup->ref<InternetPopUp>();
+    if (auto* popup = instance->getComponentInChildren<InternetPopUp>(true))
+        internetPopUp = popup->ref<InternetPopUp>();
     else engine::log::error("InternetManager: the popup template has no InternetPopUp");
     if (engine::Object* home = instance->findPath(kHomeButton)) {
         if (auto* button = home->getComponent<engine::Button>()) {

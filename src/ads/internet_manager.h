@@ -30,9 +30,9 @@ namespace ads {
 
 class InternetManager : public engine::Behaviour, public core::Panel {
 public:
-    engine::TemplateRef internetPopUpTemplate;   // scene field "internetPopUp"
-    engine::Ref<InternetPopUp> internetPopUp;     // the instance, once started
-    engine::Ref<engine::Object> popupManager;     // kept, not used
+    engine::TemplateRef internetPopUpTemplate;  // scene field "internetPopUp"
+    engine::Ref<InternetPopUp> internetPopUp;   // the instance, once started
+    engine::Ref<engine::Object> popupManager;   // kept, not used
     int internetType = 0;
     int internetType_Boyama = 0;
     int internetCounter = 250;

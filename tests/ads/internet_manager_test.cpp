@@ -71,9 +71,7 @@ protected:
     platform::TestReachability& reachability() {
         return static_cast<platform::TestReachability&>(*rt().services().reachability);
     }
-    ads::InternetManager& monitor() {
-        return *rt().find("InternetManager")->getComponent<ads::InternetManager>();
-    }
+    ads::InternetManager& monitor() { return *rt().find("InternetManager")->getComponent<ads::InternetManager>(); }
     ads::InternetPopUp& popup() { return *monitor().internetPopUp.get(); }
     bool popupShown() { return popup().kendisi->activeSelf(); }
     std::string developerText() { return rt().find("DeveloperName")->getComponent<engine::Text>()->text; }
@@ -96,11 +94,11 @@ protected:
 
 struct CounterCase {
     const char* name;
-    int onlineFromFrame;   // reachable from this frame on (0: from the start; large: never)
-    int frames;            // frames run after the scene loaded
-    bool internetVar;      // afterwards
-    int counter;           // afterwards
-    Calls calls;           // ad operations asked for, in order
+    int onlineFromFrame;  // reachable from this frame on (0: from the start; large: never)
+    int frames;           // frames run after the scene loaded
+    bool internetVar;     // afterwards
+    int counter;          // afterwards
+    Calls calls;          // ad operations asked for, in order
 };
 
 void PrintTo(const CounterCase& c, std::ostream* os) { *os << c.name; }
@@ -132,16 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
         // intro), then the expired banner is renewed anyway.
         CounterCase{"FirstFullCheckAtThe51stFrame", 0, 51, true, 50, kKnownOnlineIntroCheck},
         // The recorder never sets the banner's expiry, so every step renews it.
-        CounterCase{"NextFullCheck251FramesLater", 0, 302, true, 50,
+        CounterCase{"NextFullCheck251FramesLater",
+                    0,
+                    302,
+                    true,
+                    50,
                     {"LoadInterstitial", "LoadRewarded", "CreateBanner", "LoadBanner", "LoadInterstitial",
                      "LoadRewarded", "CreateBanner", "LoadBanner"}},
         CounterCase{"OfflineCheckRestartsTheCounterAtZero", 1000, 51, false, 0, {"CreateBanner", "LoadBanner"}},
         CounterCase{"NoOfflineCheckBefore301Frames", 1000, 351, false, 300, {"CreateBanner", "LoadBanner"}},
-        CounterCase{"OfflineChecksEvery301Frames", 1000, 352, false, 0,
+        CounterCase{"OfflineChecksEvery301Frames",
+                    1000,
+                    352,
+                    false,
+                    0,
                     {"CreateBanner", "LoadBanner", "CreateBanner", "LoadBanner"}},
         // Reachable after the last sample (frame 48) but before the check:
         // the check sees the connection come back and requests everything.
-        CounterCase{"ConnectionBackAtTheCheckRequestsAllAndSetsMinus80", 49, 51, true, -80,
+        CounterCase{"ConnectionBackAtTheCheckRequestsAllAndSetsMinus80",
+                    49,
+                    51,
+                    true,
+                    -80,
                     {"RequestAll", "CreateBanner", "LoadBanner"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -318,9 +328,9 @@ TEST_F(InternetManagerTest, PopupButtonsCloseItAndGoHome) {
 
 struct ResumeCase {
     const char* name;
-    int fullAdClicked;   // markers just before the resume
+    int fullAdClicked;  // markers just before the resume
     int appBackground;
-    bool shown;          // an app-open show was asked for 0.1 s later
+    bool shown;  // an app-open show was asked for 0.1 s later
 };
 
 void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
@@ -348,10 +358,8 @@ TEST_P(ResumeTable, AnAppOpenAdFollowsAResumeOnlyAfterABackgroundOrAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Markers, ResumeTable,
                          ::testing::Values(ResumeCase{"AfterBackground", 0, 1, true},
-                                           ResumeCase{"AfterAClick", 1, 0, true},
-                                           ResumeCase{"Unset", -1, -1, false},
-                                           ResumeCase{"Cleared", 0, 0, false},
-                                           ResumeCase{"BothSet", 1, 1, false}),
+                                           ResumeCase{"AfterAClick", 1, 0, true}, ResumeCase{"Unset", -1, -1, false},
+                                           ResumeCase{"Cleared", 0, 0, false}, ResumeCase{"BothSet", 1, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InternetManagerTest, PauseChecksFullyAndMarksTheBackgroundSoTheResumeShowsAnAppOpenAd) {
