@@ -19,6 +19,11 @@ void InternetPopUp::visitFields(engine::FieldVisitor& v) {
     v.field("InternetMetinDegistirildi", InternetMetinDegistirildi);
 }
 
+void InternetPopUp::onDestroy() {
+    engine::Object* root = kendisi.get();
+    if (root && root->activeSelf()) GameInfo::InternetYokPopUpAcik() = false;
+}
+
 void InternetPopUp::setAnimating(bool on) {
     engine::Object* image = animatingImage.get();
     if (!image) return;

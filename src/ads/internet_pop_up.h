@@ -6,7 +6,8 @@
 //   popup.PanelAc();            // no connection: explain it
 //   popup.SadecePanelKapat();   // the back key closes it
 //
-// The texts come with the popup's layout; YaziDegistir can replace one.
+// An open popup destroyed with its scene clears the flag, so the flag never
+// claims a popup that no longer exists. The texts come with the popup's layout; YaziDegistir can replace one.
 // A missing root makes opening and closing do nothing.
 //
 // Scene fields: kendisi, animatingImage, internetUyariBaslik,
@@ -30,6 +31,8 @@ public:
     bool InternetMetinDegistirildi = false;             // set when first opened
 
     void visitFields(engine::FieldVisitor& v) override;
+    // Going with its scene while open, it clears the flag: no popup is open then.
+    void onDestroy() override;
 
     void PanelAc();
     void PanelKapat();

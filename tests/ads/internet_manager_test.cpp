@@ -308,6 +308,15 @@ TEST_F(InternetManagerTest, PopupOpensOnceRunsItsAnimationWhileOpenAndTheBackKey
     EXPECT_FALSE(GameInfo::InternetYokPopUpAcik());
 }
 
+TEST_F(InternetManagerTest, AnOpenPopupLeavingWithItsSceneClearsTheFlag) {
+    monitorScene();
+    frames(1);
+    popup().PanelAc();
+    rt().loadScene("YeniAcilisEkran");
+    frames(1);
+    EXPECT_FALSE(GameInfo::InternetYokPopUpAcik());
+}
+
 TEST_F(InternetManagerTest, PopupButtonsCloseItAndGoHome) {
     monitorScene();
     frames(1);

@@ -9,26 +9,15 @@
 #include <vector>
 
 #include "e2e/app_runner.h"
+#include "e2e/dump_queries.h"
 
 namespace {
 
 constexpr const char* kOfflineText = "** Bopz All Mods * Bopz Sing and Dance **\n____Orvel Games____";
 
-const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-bool active(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && (*o)["active"].get<bool>();
-}
-
-std::string textOf(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("<none>");
-}
+using e2e::active;
+using e2e::object;
+using e2e::textOf;
 
 int count(const std::string& log, const std::string& text) {
     int n = 0;
