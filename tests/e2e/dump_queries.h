@@ -1,5 +1,5 @@
-// Reading the app's automation dumps in end-to-end tests: objects by their
-// path in the scene tree and whether they are active.
+// Looking things up in the app's automation dump: an object by its path from
+// the scene's top level, whether it is active, and the text of its label.
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +17,12 @@ inline const nlohmann::json* object(const nlohmann::json& dump, const std::strin
 inline bool active(const nlohmann::json& dump, const std::string& path) {
     auto* o = object(dump, path);
     return o && (*o)["active"].get<bool>();
+}
+
+// "<none>" when the object is missing or has no label.
+inline std::string textOf(const nlohmann::json& dump, const std::string& path) {
+    auto* o = object(dump, path);
+    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("<none>");
 }
 
 }  // namespace e2e

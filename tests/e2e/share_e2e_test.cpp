@@ -22,6 +22,9 @@ int occurrences(const std::string& text, const std::string& part) {
 }
 
 const std::vector<std::string> kAt12 = {"--now", "2026-03-31T10:12:00", "--network", "off"};
+// Offline the play screen's no-internet popup covers it: the share walk runs connected,
+// with an ad network that fills nothing so that no ad covers the screen either.
+const std::vector<std::string> kAt12Connected = {"--now", "2026-03-31T10:12:00", "--network", "on", "--ads", "nofill"};
 // The share button's centre, below the top bar at the right.
 const std::string kTapShare = "tap 975 335\n";
 
@@ -34,7 +37,7 @@ TEST(ShareE2E, TwoQuickTapsShareOneScreenshotOfThePlayScreenWithTheExactTexts) {
                               kTapShare + kTapShare +
                               "dump tapped\nseconds 1.2\ndump shared\nscreenshot sheet\n"
                               "click ShareSheetClose\nframes 2\ndump closed\n",
-                          kAt12);
+                          kAt12Connected);
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
 
     auto tapped = run.dump("tapped");
