@@ -44,34 +44,28 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
     e2e::AppRunner runner("coloring_main");
     auto first = runner.run(kToLibrary +
                             "dump library\nscreenshot library\n"
-                            "tap 280 560\nframes 20\ndump popup\nscreenshot popup\n"
-                            "back\nframes 20\n"
                             "tap 360 230\nframes 20\ndump animals\n"
                             "tap 280 560\nseconds 1.5\ndump game\nscreenshot game\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_FALSE(first.logHas("\nE ")) << first.log;
 
-    // The "All" tab starts with the newest picture of every category, locked ones with their price.
+    // The "All" tab starts with the newest picture of every category; the catalog keeps those free,
+    // so a new user's first screen is pictures to colour, not prices.
     auto library = first.dump("library");
     EXPECT_EQ(library["scene"], "Main");
     EXPECT_EQ(coloringOf(library)["screen"], "main");
     ASSERT_GE(coloringOf(library)["levelItems"].size(), 4u);
     const auto& top = coloringOf(library)["levelItems"][0];
-    EXPECT_EQ(top["locked"], true);
+    EXPECT_EQ(top["locked"], false);
     EXPECT_EQ(top["loading"], false) << "the thumbnails are drawn";
     EXPECT_GT(colours(first.screenshot("library")), 6);
 
-    auto popup = first.dump("popup");
-    EXPECT_EQ(coloringOf(popup)["popups"], nlohmann::json::array({"level_selected"}));
-    EXPECT_EQ(coloringOf(popup)["screen"], "main");
-    EXPECT_GT(colours(first.screenshot("popup")), 4);
-
-    // The first category's pictures are free; its first one opens at once.
+    // The first category's first picture is free and opens at once.
     auto animals = first.dump("animals");
-    EXPECT_TRUE(coloringOf(animals)["popups"].empty()) << "the back key closed the popup";
     ASSERT_TRUE(item(animals, "animals_cat"));
     EXPECT_EQ((*item(animals, "animals_cat"))["locked"], false);
     auto game = first.dump("game");
+    EXPECT_TRUE(coloringOf(game)["popups"].empty()) << "a picture never played opens without the level popup";
     EXPECT_EQ(coloringOf(game)["screen"], "game");
     EXPECT_EQ(coloringOf(game)["level"], "animals_cat");
     EXPECT_EQ(coloringOf(game)["loading"], false);
@@ -92,6 +86,8 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
         "tap " + std::to_string(int(target["screen"][0])) + " " + std::to_string(int(target["screen"][1])) + "\n";
     auto second = runner.run(kToCat + tap + "frames 5\ndump painted\n"
                              "click BackButton\nseconds 1\ndump back\nscreenshot back\n"
+                             "tap 280 560\nframes 20\ndump popup\nscreenshot popup\n"
+                             "back\nframes 20\ndump closed\n"
                              "back\nframes 20\ndump home\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     auto painted = second.dump("painted");
@@ -102,5 +98,12 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
     ASSERT_TRUE(item(back, "animals_cat"));
     EXPECT_EQ((*item(back, "animals_cat"))["played"], true);
     EXPECT_GT(colours(second.screenshot("back")), 6);
+
+    // A picture in progress asks first: the level popup, which the back key closes.
+    auto popup = second.dump("popup");
+    EXPECT_EQ(coloringOf(popup)["popups"], nlohmann::json::array({"level_selected"}));
+    EXPECT_EQ(coloringOf(popup)["screen"], "main");
+    EXPECT_GT(colours(second.screenshot("popup")), 4);
+    EXPECT_TRUE(coloringOf(second.dump("closed"))["popups"].empty()) << "the back key closed the popup";
     EXPECT_EQ(second.dump("home")["scene"], "YeniAcilisEkran") << "the back key on the library leaves the book";
 }
