@@ -1,16 +1,26 @@
 #include "ads/ads_components.h"
 
+#include "ads/for_app_open_ad.h"
+#include "ads/odul_goster.h"
+#include "ads/odul_islemler.h"
 #include "ads/reklam_manager.h"
 #include "core/ad_manager_factory.h"
+#include "engine/runtime.h"
 
 namespace ads {
 
-void registerAdsComponents(engine::Runtime&) {
+void registerAdsComponents(engine::Runtime& runtime) {
     // The factory is process-wide, like the GameInfo record it serves.
     core::setAdManagerFactory({
         .create = [] { return std::make_shared<ReklamManager>(); },
         .instance = []() -> core::AdOperations& { return ReklamManager::Instance(); },
     });
+    auto& r = runtime.registry();
+    r.add<ForAppOpenAd>("ForAppOpenAd");
+    r.add<OdulGoster>("OdulGoster")
+        .method("OdulluVideoGoster", static_cast<void (OdulGoster::*)(const std::string&)>(&OdulGoster::OdulluVideoGoster))
+        .method("Odullu_GecisGoster", &OdulGoster::Odullu_GecisGoster);
+    r.add<OdulIslemler>("OdulIslemler");
 }
 
 }  // namespace ads

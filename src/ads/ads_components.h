@@ -1,6 +1,8 @@
 // Installs the advertising subsystem into a runtime: ReklamManager becomes the
 // ad manager that core::GameInfo creates on first use and the instance the
-// start-up rule touches. Call it before anything uses GameInfo.
+// start-up rule touches, and the scene behaviours of the ad pacing
+// (ForAppOpenAd, OdulGoster, OdulIslemler) are registered. Call it before
+// anything uses GameInfo.
 //
 //   ads::registerAdsComponents(runtime);
 #pragma once
