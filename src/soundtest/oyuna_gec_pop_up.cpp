@@ -23,6 +23,11 @@ void OyunaGecPopUp::visitFields(engine::FieldVisitor& v) {
 
 void OyunaGecPopUp::start() { GameInfo::PrintFrameRate("OyunaGecPopUp-Start"); }
 
+void OyunaGecPopUp::onDestroy() {
+    // Unloaded while open (another scene was loaded): nothing shows it any more.
+    if (open_) GameInfo::OyunaGecPopUpAcik() = false;
+}
+
 void OyunaGecPopUp::update() {
     if (!odulluVideoGosterilsin) {
         setShown(videoIzleButon, false);
@@ -61,6 +66,7 @@ void OyunaGecPopUp::PanelAc() {
     if (kendisi.empty() || GameInfo::OyunaGecPopUpAcik()) return;
     setShown(kendisi, true);
     GameInfo::OyunaGecPopUpAcik() = true;
+    open_ = true;
     // A reward granted before this popup opened (a hint video of the coloring
     // book) belongs to someone else and must not unlock this character.
     GameInfo::OdulHakedildi() = false;
@@ -75,6 +81,7 @@ void OyunaGecPopUp::PanelKapat() {
         setShown(kendisi, false);
         GameInfo::OyunaGecPopUpAcik() = false;
     }
+    open_ = false;
     odulluVideoGosterilsin = true;
     setShown(videoIzleButon, false);
     setShown(reklamHazirDegilButon, false);
@@ -87,6 +94,8 @@ void OyunaGecPopUp::OyunaGec() {
         setShown(azBekleButon, true);
         setShown(videoIzleButon, false);
     } else if (isShown(tutorialDevamEtButon)) {
+        // The popup goes with this scene: its open flag must not outlive it.
+        PanelKapat();
         auto& rt = engine::Runtime::current();
         rt.resources().unloadUnused();
         rt.loadScene(kPlayScene);

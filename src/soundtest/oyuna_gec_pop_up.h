@@ -9,7 +9,9 @@
 //   tutorialDevamEtButon   continue to the play screen (unlocked)
 // While open it follows the ad's availability every frame. Put the behaviour
 // on the popup's root (kendisi), so the per-frame rules run only while open.
-// GameInfo::OyunaGecPopUpAcik() is true exactly while kendisi is shown.
+// GameInfo::OyunaGecPopUpAcik() is true exactly while kendisi is shown: the
+// continue button closes the popup before it leaves, and a popup unloaded
+// while open clears the flag.
 //
 // Scene fields: kendisi, videoIzleButon, azBekleButon, reklamHazirDegilButon,
 // tutorialDevamEtButon, odulluVideoGosterilsin (true).
@@ -33,6 +35,7 @@ public:
     void visitFields(engine::FieldVisitor& v) override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     void PanelAc();
     // The close control and the back key; forgets the pending character.
@@ -43,6 +46,8 @@ public:
 private:
     // The reward of the video arrived for the pending character: unlock it.
     bool applyReward();
+
+    bool open_ = false;  // this popup set GameInfo::OyunaGecPopUpAcik()
 };
 
 }  // namespace soundtest

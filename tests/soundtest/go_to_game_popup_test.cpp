@@ -112,6 +112,7 @@ TEST_F(GoToGamePopup, WatchingTheVideoUnlocksForGoodAndContinueGoesStraightToPla
     frames(1);
     EXPECT_EQ(sceneName(), "PlayMod");
     EXPECT_EQ(ads->interstitialShows, 0);
+    EXPECT_FALSE(GameInfo::OyunaGecPopUpAcik()) << "the popup is gone with its scene";
 
     // A restart on an odd day: 2 stays free, 4 is still locked.
     openList(kOddDay);
@@ -158,6 +159,19 @@ TEST_F(GoToGamePopup, WhileOpenTheButtonsFollowTheAdsAvailability) {
         frames(1);
         EXPECT_EQ(buttons(), s.expected) << s.ready << s.pending;
     }
+}
+
+TEST_F(GoToGamePopup, APopupUnloadedWhileOpenLeavesNoOpenFlagBehind) {
+    button(2).OyunEkraninaGec();
+    ASSERT_TRUE(GameInfo::OyunaGecPopUpAcik());
+    loadScene("PlayMod");
+    frames(1);
+    EXPECT_FALSE(GameInfo::OyunaGecPopUpAcik());
+    // Back on the list, a locked character opens the popup again.
+    loadScene("MainMod");
+    frames(1);
+    button(4).OyunEkraninaGec();
+    EXPECT_TRUE(shown("Popup"));
 }
 
 TEST_F(GoToGamePopup, OfflineALockedCharacterDoesNothing) {
