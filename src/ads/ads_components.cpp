@@ -18,7 +18,8 @@ void registerAdsComponents(engine::Runtime& runtime) {
     auto& r = runtime.registry();
     r.add<ForAppOpenAd>("ForAppOpenAd");
     r.add<OdulGoster>("OdulGoster")
-        .method("OdulluVideoGoster", static_cast<void (OdulGoster::*)(const std::string&)>(&OdulGoster::OdulluVideoGoster))
+        .method("OdulluVideoGoster",
+                static_cast<void (OdulGoster::*)(const std::string&)>(&OdulGoster::OdulluVideoGoster))
         .method("Odullu_GecisGoster", &OdulGoster::Odullu_GecisGoster);
     r.add<OdulIslemler>("OdulIslemler");
 }

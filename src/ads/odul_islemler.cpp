@@ -25,7 +25,8 @@ void OdulIslemler::update() {
     if (takeOwedReward()) grant();
 
     if (!control2 || !GameInfo::OdulluVideoHazirmi()) return;
-    Quillon::CurrencyManager* currency = Quillon::CurrencyManager::Exists() ? Quillon::CurrencyManager::Instance() : nullptr;
+    Quillon::CurrencyManager* currency = Quillon::CurrencyManager::Exists() ? Quillon::CurrencyManager::Instance()
+                                                                            : nullptr;
     if (!currency || currency->GetAmount(kHints) != 0) return;
     core::setShown(odulAlButon, true);
     control1 = true;
@@ -52,7 +53,8 @@ void OdulIslemler::grant() {
     control1 = false;
     control2 = true;
     // Spending a negative amount gives it; without the currency the grant is lost.
-    if (Quillon::CurrencyManager::Exists()) Quillon::CurrencyManager::Instance()->TrySpend(kHints, -GameInfo::OdulAdet());
+    if (Quillon::CurrencyManager::Exists())
+        Quillon::CurrencyManager::Instance()->TrySpend(kHints, -GameInfo::OdulAdet());
     GameInfo::OdulAdet() = 0;
 }
 

@@ -14,19 +14,12 @@
 
 namespace {
 
-const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-bool active(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && (*o)["active"].get<bool>();
-}
+bool active(const nlohmann::json& dump, const std::string& path) { return e2e::dumpedActive(dump, path); }
 
 const std::string kList = "Canvas/ListArea/Viewport/ResimlerScrollContent/";
-bool locked(const nlohmann::json& dump, int n) { return active(dump, kList + "ResimButon" + std::to_string(n) + "/VideoIcon"); }
+bool locked(const nlohmann::json& dump, int n) {
+    return active(dump, kList + "ResimButon" + std::to_string(n) + "/VideoIcon");
+}
 
 nlohmann::json showing(const nlohmann::json& dump) { return dump["testAds"]["showing"]; }
 
@@ -36,10 +29,10 @@ std::vector<std::string> online(const std::string& now = "2026-03-01T10:00:00", 
 }
 
 // Skips the test when nothing requests ads in this build.
-#define REQUIRE_ADS_REQUESTED(run)                                                                  \
-    do {                                                                                            \
+#define REQUIRE_ADS_REQUESTED(run)                                                                         \
+    do {                                                                                                   \
         if (!(run).logHas("Loading app open ad.")) GTEST_SKIP() << "no connectivity monitor requests ads"; \
-        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;                                  \
+        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;                                         \
     } while (0)
 
 // The intro shows the app-open ad and the user closes it; then the home screen.
@@ -58,7 +51,8 @@ TEST(AdPacingE2E, TheIntroShowsAnAppOpenAdOnlyIfOneLoadsWithinItsFiveSeconds) {
     EXPECT_FALSE(active(home, "Canvas/IntroOverlay"));
 
     // No fill: the intro runs its 5 s and shows nothing.
-    auto none = runner.run("seconds 2\ndump waiting\nseconds 3.6\ndump home\n", online("2026-03-01T10:00:00", "nofill"));
+    auto none = runner.run("seconds 2\ndump waiting\nseconds 3.6\ndump home\n",
+                           online("2026-03-01T10:00:00", "nofill"));
     ASSERT_EQ(none.exitCode, 0) << none.output << none.log;
     EXPECT_TRUE(showing(none.dump("waiting")).is_null());
     EXPECT_TRUE(active(none.dump("waiting"), "Canvas/IntroOverlay"));
@@ -118,20 +112,19 @@ TEST(AdPacingE2E, AVideoUnlocksALockedCharacterForGoodAndItThenGetsNoInterstitia
     EXPECT_EQ(again["scene"], "LoadingScene");
     EXPECT_TRUE(showing(again).is_null()) << "no interstitial for the character just unlocked";
 
-    // After a restart, on an even day: 2 is free by the day anyway, 3 is locked, 1 too.
-    auto even = runner.run("seconds 5.5\nclick SesTestiButon\nseconds 1\ndump list\n",
-                           {"--now", "2026-03-02T10:00:00", "--network", "off"});
-    ASSERT_EQ(even.exitCode, 0) << even.output << even.log;
-    EXPECT_TRUE(locked(even.dump("list"), 1));
-    EXPECT_FALSE(locked(even.dump("list"), 2));
-    EXPECT_TRUE(locked(even.dump("list"), 3));
-    // And on the next odd day 2 stays unlocked.
-    auto odd = runner.run("seconds 5.5\nclick SesTestiButon\nseconds 1\ndump list\n",
-                          {"--now", "2026-03-03T10:00:00", "--network", "off"});
-    ASSERT_EQ(odd.exitCode, 0) << odd.output << odd.log;
-    EXPECT_FALSE(locked(odd.dump("list"), 2));
-    EXPECT_TRUE(locked(odd.dump("list"), 4));
-    EXPECT_FALSE(locked(odd.dump("list"), 3));
+    // Restarts on the next days: 2 stays free, whatever the day's parity.
+    struct Later {
+        const char* now;
+        std::vector<int> lockedOnes, freeOnes;
+    };
+    for (const Later& day :
+         {Later{"2026-03-02T10:00:00", {1, 3}, {2, 4}}, Later{"2026-03-03T10:00:00", {4, 6}, {2, 3}}}) {
+        auto later = runner.run("seconds 5.5\nclick SesTestiButon\nseconds 1\ndump list\n",
+                                {"--now", day.now, "--network", "off"});
+        ASSERT_EQ(later.exitCode, 0) << later.output << later.log;
+        for (int n : day.lockedOnes) EXPECT_TRUE(locked(later.dump("list"), n)) << day.now << " " << n;
+        for (int n : day.freeOnes) EXPECT_FALSE(locked(later.dump("list"), n)) << day.now << " " << n;
+    }
 }
 
 TEST(AdPacingE2E, OddAndEvenDaysLockTheOtherHalfAndOfflineALockedCharacterDoesNothing) {
@@ -178,8 +171,9 @@ TEST(AdPacingE2E, TheRewardOfAnUnlockVideoIsPaidAsHintsInTheColoringBook) {
 
 TEST(AdPacingE2E, AWholeInterstitialCycleIsLoggedInOrder) {
     e2e::AppRunner runner("interstitial_log");
-    auto run = runner.run(kIntroWithAd + "click SesTestiButon\nseconds 1\nclick ResimButon1\nseconds 0.5\nclick TestAdClose\nseconds 1\n",
-                          online());
+    auto run = runner.run(
+        kIntroWithAd + "click SesTestiButon\nseconds 1\nclick ResimButon1\nseconds 0.5\nclick TestAdClose\nseconds 1\n",
+        online());
     REQUIRE_ADS_REQUESTED(run);
     const std::vector<std::string> cycle = {
         "Loading interstitial ad.",

@@ -31,6 +31,18 @@ std::string quote(const std::string& s) {
 
 }  // namespace
 
+const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& path) {
+    if (!dump.contains("objects")) return nullptr;
+    for (auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+bool dumpedActive(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* o = dumpedObject(dump, path);
+    return o && (*o)["active"].get<bool>();
+}
+
 nlohmann::json AppRun::dump(const std::string& name) const {
     std::string text = readAll(dir / (name + ".json"));
     if (text.empty()) return nullptr;

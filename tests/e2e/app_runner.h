@@ -21,6 +21,11 @@ struct AppRun {
     bool logHas(const std::string& text) const { return log.find(text) != std::string::npos; }
 };
 
+// The object of a dump's "objects" list with that path, or null.
+const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& path);
+// Whether the dump has that object and it is active.
+bool dumpedActive(const nlohmann::json& dump, const std::string& path);
+
 class AppRunner {
 public:
     // A new folder under the test temp dir; the same folder (and so the same

@@ -11,15 +11,9 @@
 namespace {
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return e2e::dumpedObject(dump, path);
 }
-
-bool active(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && (*o)["active"].get<bool>();
-}
+bool active(const nlohmann::json& dump, const std::string& path) { return e2e::dumpedActive(dump, path); }
 
 std::string textOf(const nlohmann::json& dump, const std::string& path) {
     auto* o = object(dump, path);

@@ -235,7 +235,8 @@ TEST_F(RewardOfferTest, TheTemplateManagerReachesTheAppsAdManagerOnlyForEnabledF
         {R"({"adsEnabled": false})", 0, 0, 0},
         {kRewardAdsOn, 1, 1, 1},  // network ids left empty count as enabled
         {R"({"adsEnabled": true, "androidSettings": {"bannerNetworkId": "None", "interstitialNetworkId": "None",
-             "rewardNetworkId": "AdMob"}})", 1, 0, 0},
+             "rewardNetworkId": "AdMob"}})",
+         1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);

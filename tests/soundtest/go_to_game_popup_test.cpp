@@ -45,14 +45,13 @@ protected:
         GameInfo::internetVar() = true;
         frames(1);
     }
-    ResimButon& button(int n) {
-        return component<ResimButon>("Canvas/ResimlerScrollContent/B" + std::to_string(n));
-    }
+    ResimButon& button(int n) { return component<ResimButon>("Canvas/ResimlerScrollContent/B" + std::to_string(n)); }
     OyunaGecPopUp& popup() { return component<OyunaGecPopUp>("Popup"); }
     // Which of the popup's controls show, as "Watch Wait NotReady Continue" flags.
     std::string buttons() {
         std::string s;
-        for (const char* b : {"Watch", "Wait", "NotReady", "Continue"}) s += shown(std::string("Popup/") + b) ? '1' : '0';
+        for (const char* b : {"Watch", "Wait", "NotReady", "Continue"})
+            s += shown(std::string("Popup/") + b) ? '1' : '0';
         return s;
     }
 
