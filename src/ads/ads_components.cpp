@@ -1,7 +1,10 @@
 #include "ads/ads_components.h"
 
+#include "ads/for_app_open_ad.h"
 #include "ads/internet_manager.h"
 #include "ads/internet_pop_up.h"
+#include "ads/odul_goster.h"
+#include "ads/odul_islemler.h"
 #include "ads/reklam_manager.h"
 #include "core/ad_manager_factory.h"
 #include "engine/runtime.h"
@@ -25,6 +28,12 @@ void registerAdsComponents(engine::Runtime& rt) {
         .method("PanelAc", &InternetPopUp::PanelAc)
         .method("PanelKapat", &InternetPopUp::PanelKapat)
         .method("SadecePanelKapat", &InternetPopUp::SadecePanelKapat);
+    r.add<ForAppOpenAd>("ForAppOpenAd");
+    r.add<OdulGoster>("OdulGoster")
+        .method("OdulluVideoGoster",
+                static_cast<void (OdulGoster::*)(const std::string&)>(&OdulGoster::OdulluVideoGoster))
+        .method("Odullu_GecisGoster", &OdulGoster::Odullu_GecisGoster);
+    r.add<OdulIslemler>("OdulIslemler");
 }
 
 }  // namespace ads

@@ -64,6 +64,10 @@ public:
 
     ListenerId addAppStateListener(std::function<void(AppState)> listener);
     void removeAppStateListener(ListenerId id);
+    // The same listener, removed when the token goes (or does nothing once the service is gone).
+    [[nodiscard]] Subscription subscribeAppState(std::function<void(AppState)> listener) {
+        return appStateListeners_->subscribe(std::move(listener));
+    }
     // Called by the platform layer when the whole app goes to the background or
     // comes back; listeners hear of it at the next drain.
     void reportAppState(AppState state);

@@ -34,9 +34,8 @@ void ResimButon::rotateIntoPlace() {
 }
 
 void ResimButon::applyLock() {
-    const bool freeToday = !videoLocksEnabled ||
-                           (GameInfo::ReklamYogunlugu() > 0 &&
-                            resimNumarasi % GameInfo::ReklamYogunlugu() == GameInfo::ReklamIzlenecekGun());
+    const bool freeToday = GameInfo::ReklamYogunlugu() > 0 &&
+                           resimNumarasi % GameInfo::ReklamYogunlugu() == GameInfo::ReklamIzlenecekGun();
     if (freeToday) {
         videoIconGosteriliyor = false;
         setShown(videoImage, false);

@@ -13,10 +13,10 @@
 // character just unlocked by video. A locked one opens the go-to-game popup
 // of "OyunaGecManager" when online and does nothing offline.
 //
-// Video locks are off until rewarded ads work: with videoLocksEnabled false
-// every character is free (videoIconGosteriliyor false, videoImage hidden).
-// Switched on, the day rule applies: n is free when
-// n mod ReklamYogunlugu == ReklamIzlenecekGun, or when it has an unlock record.
+// Video locks follow the day rule: n is free when
+// n mod ReklamYogunlugu == ReklamIzlenecekGun, or when it has an unlock record
+// (a rewarded video unlocked it on some earlier visit); the others show their
+// video icon and open the go-to-game popup.
 //
 // Scene fields: resimNumarasi, videoImage, videoIconGosteriliyor, videoIconGosterme.
 #pragma once
@@ -26,9 +26,6 @@ namespace soundtest {
 
 class ResimButon : public engine::Behaviour {
 public:
-    // Off until rewarded videos can unlock characters; the ad work switches it on.
-    static inline bool videoLocksEnabled = false;
-
     static constexpr const char* kListContent = "ResimlerScrollContent";
     static constexpr const char* kGoToGameManager = "OyunaGecManager";
     static constexpr const char* kLoadingScene = "LoadingScene";

@@ -14,6 +14,8 @@
 #include "soundtest/music_script.h"
 #include "soundtest/ok_resimi.h"
 #include "soundtest/oklar_panel.h"
+#include "soundtest/oyuna_gec_manager.h"
+#include "soundtest/oyuna_gec_pop_up.h"
 #include "soundtest/play_mod_manager.h"
 #include "soundtest/resim_buton.h"
 #include "soundtest/scroll_y_pozisyon_ayarla.h"
@@ -50,6 +52,13 @@ void registerSoundtestComponents(engine::Runtime& rt) {
         .method("OyunEkraninaGec", &ResimButon::OyunEkraninaGec)
         .method("VideoIconKaldir", &ResimButon::VideoIconKaldir)
         .method("VideoIkonGizle", &ResimButon::VideoIkonGizle);
+    r.add<OyunaGecManager>("OyunaGecManager")
+        .method("PanelAc", &OyunaGecManager::PanelAc)
+        .method("PanelKapat", &OyunaGecManager::PanelKapat);
+    r.add<OyunaGecPopUp>("OyunaGecPopUp")
+        .method("PanelAc", &OyunaGecPopUp::PanelAc)
+        .method("PanelKapat", &OyunaGecPopUp::PanelKapat)
+        .method("OyunaGec", &OyunaGecPopUp::OyunaGec);
 }
 
 }  // namespace soundtest

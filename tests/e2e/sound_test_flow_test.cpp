@@ -145,7 +145,7 @@ TEST(SoundTestFlowE2E, BackReturnsToTheListAtItsScrollPositionAndSettingsPersist
         "seconds 5.3\nclick SesTestiButon\nframes 3\n"
         // Drag the list up by 700 and hold still before letting go, so it does not glide on.
         "down 0 540 1400\nmove 0 540 1200\nmove 0 540 900\nmove 0 540 700\nframes 10\nup 0 540 700\nseconds 1\n"
-        "dump scrolled\nclick ResimButon40\nseconds 2\ndump play\nback\nframes 3\ndump back\n"
+        "dump scrolled\nclick ResimButon41\nseconds 2\ndump play\nback\nframes 3\ndump back\n"
         "click SettingsButton\nframes 2\ndump settings\nscreenshot settings\n"
         "click MusicOn\nframes 2\ndump music_off\n",
         kAt12Connected);

@@ -4,6 +4,8 @@
 // from a scene-bound call.
 #include <any>
 
+#include "core/ad_operations.h"
+#include "core/game_info.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "framework/ads/mobile_ads_manager.h"
@@ -188,6 +190,68 @@ TEST_F(RewardOfferTest, AClickHidesTheContainerAndGivesNothing) {
     get<engine::Button>("Offer/Watch").onClick.notify();
     EXPECT_FALSE(active("Offer"));
     EXPECT_EQ(currency().GetAmount("hints"), 3);
+}
+
+namespace {
+
+// The app's ad manager as the template's widgets reach it: counts the requests.
+class CountingAppAds : public core::AdOperations {
+public:
+    int rewardedShows = 0, bannerRequests = 0, interstitialLoads = 0;
+    bool Is_OpenAdAvailable() const override { return false; }
+    bool CanShowRewardedAd() const override { return false; }
+    void ShowAd_Interstial() override {}
+    void ShowAd_Rewarded() override { ++rewardedShows; }
+    void ShowAd_Rewarded_InMiddle() override {}
+    void ShowAd_AppOpen() override {}
+    void RequestBanner() override { ++bannerRequests; }
+    void LoadAd_Interstitial() override { ++interstitialLoads; }
+};
+
+}  // namespace
+
+TEST_F(RewardOfferTest, AClickAsksTheAppsAdManagerForTheVideoAndSetsWhatItIsWorth) {
+    useAdsSettings(kRewardAdsOn);
+    auto app = std::make_shared<CountingAppAds>();
+    core::GameInfo::reklamManager() = app;
+    load(buttonScene(false));
+    frames(1);
+    core::GameInfo::OdulAdet() = 3;
+    get<engine::Button>("Offer/Watch").onClick.notify();
+    EXPECT_EQ(app->rewardedShows, 1);
+    EXPECT_EQ(core::GameInfo::OdulAdet(), 2) << "the hint poller pays the button's amount";
+    EXPECT_EQ(currency().GetAmount("hints"), 3) << "nothing is given here";
+}
+
+TEST_F(RewardOfferTest, TheTemplateManagerReachesTheAppsAdManagerOnlyForEnabledFormats) {
+    auto app = std::make_shared<CountingAppAds>();
+    core::GameInfo::reklamManager() = app;
+    MobileAdsManager* ads = MobileAdsManager::Instance();
+    struct Case {
+        std::string settings;
+        int rewarded, banner, interstitial;
+    };
+    const Case cases[] = {
+        {R"({"adsEnabled": false})", 0, 0, 0},
+        {kRewardAdsOn, 1, 1, 1},  // network ids left empty count as enabled
+        {R"({"adsEnabled": true, "androidSettings": {"bannerNetworkId": "None", "interstitialNetworkId": "None",
+             "rewardNetworkId": "AdMob"}})",
+         1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        useAdsSettings(c.settings);
+        *app = CountingAppAds{};
+        ads->ShowRewardAd();
+        ads->LoadBannerAd();
+        ads->LoadInterstitialAd();
+        int called = 0;
+        EXPECT_TRUE(ads->ShowRewardAd([&] { ++called; }, [&] { ++called; }));
+        EXPECT_EQ(called, 0);
+        EXPECT_EQ(app->rewardedShows, 2 * c.rewarded);
+        EXPECT_EQ(app->bannerRequests, c.banner);
+        EXPECT_EQ(app->interstitialLoads, c.interstitial);
+    }
 }
 
 TEST_F(RewardOfferTest, AButtonGivesCurrencyThroughTheBoundTextCall) {

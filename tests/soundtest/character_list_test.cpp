@@ -1,5 +1,5 @@
 // The character list: the rotated order of the buttons by start minute, the
-// lock rule (off until rewarded videos work, and the day rule behind it),
+// day rule of the video locks,
 // choosing a character, the saved scroll position, and the screen's start.
 #include <set>
 
@@ -21,12 +21,6 @@ public:
     static inline int opened = 0;
     void PanelAc() override { ++opened; }
     void PanelKapat() override {}
-};
-
-// Switches the video locks on for one test.
-struct VideoLocksOn {
-    VideoLocksOn() { ResimButon::videoLocksEnabled = true; }
-    ~VideoLocksOn() { ResimButon::videoLocksEnabled = false; }
 };
 
 // A list like the shipped one: a stretched viewport, a content anchored at
@@ -120,19 +114,7 @@ TEST_F(CharacterList, ChoosingTheFirstButtonSavesItsPlaceAndLoadsTheLoadingScree
     EXPECT_EQ(GameInfo::SiblingIndex(), 112);
 }
 
-TEST_F(CharacterList, UntilVideoLocksArriveEveryCharacterIsFree) {
-    for (const char* now : {"2026-03-31T10:12:00", "2026-03-30T10:12:00"}) {
-        startAt(now);
-        openList();
-        for (int n = 1; n <= 112; ++n) {
-            EXPECT_FALSE(button(n).videoIconGosteriliyor) << now << " " << n;
-            EXPECT_FALSE(videoShown(n)) << now << " " << n;
-        }
-    }
-}
-
-TEST_F(CharacterList, WithVideoLocksHalfAreFreeByDayAndUnlockedOnesStayFree) {
-    VideoLocksOn locks;
+TEST_F(CharacterList, HalfAreFreeByDayAndUnlockedOnesStayFree) {
     struct Case {
         const char* now;
         int freeParity;
@@ -151,7 +133,6 @@ TEST_F(CharacterList, WithVideoLocksHalfAreFreeByDayAndUnlockedOnesStayFree) {
 }
 
 TEST_F(CharacterList, LockedCharacterOpensTheGoToGamePopupOnlyOnline) {
-    VideoLocksOn locks;
     writeScene("MainMod", listScene(4, R"({"name": "OyunaGecManager", "components": [{"type": "CountingPanel"}]},)"));
     startAt("2026-03-31T10:00:00");  // odd day: 2 and 4 locked
     openList();
@@ -182,7 +163,7 @@ TEST_F(CharacterList, NoInterstitialForTheCharacterJustUnlockedByVideo) {
         int interstitials;
         int lastAfter;
     };
-    const Case cases[] = {{9, 9, 0, 9}, {9, 10, 1, -1}, {-1, 9, 1, -1}};
+    const Case cases[] = {{9, 9, 0, 9}, {9, 11, 1, -1}, {-1, 9, 1, -1}};  // odd day: odd ones are free
     for (const auto& c : cases) {
         openList();
         auto& ads = fakeAds();

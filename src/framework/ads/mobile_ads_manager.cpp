@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/game_info.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -83,6 +84,40 @@ bool MobileAdsManager::AreInterstitialAdsEnabled() const {
 
 bool MobileAdsManager::AreRewardAdsEnabled() const {
     return AreAdsEnabled() && MobileAdsSettings::Instance()->CurrentPlatformSettings().rewardNetworkId != "None";
+}
+
+namespace {
+
+// The app's ad manager, when the format is enabled; nullptr otherwise.
+core::AdOperations* appAds(bool formatEnabled) {
+    if (!formatEnabled) return nullptr;
+    return core::GameInfo::reklamManager().get();
+}
+
+}  // namespace
+
+void MobileAdsManager::LoadBannerAd() {
+    if (auto* ads = appAds(AreBannerAdsEnabled())) ads->RequestBanner();
+}
+
+void MobileAdsManager::ShowBannerAd() {
+    if (auto* ads = appAds(AreBannerAdsEnabled())) ads->ShowAd_Banner();
+}
+
+void MobileAdsManager::HideBannerAd() {
+    if (auto* ads = appAds(AreBannerAdsEnabled())) ads->HideAd_Banner();
+}
+
+void MobileAdsManager::LoadInterstitialAd() {
+    if (auto* ads = appAds(AreInterstitialAdsEnabled())) ads->LoadAd_Interstitial();
+}
+
+void MobileAdsManager::LoadRewardAd() {
+    if (auto* ads = appAds(AreRewardAdsEnabled())) ads->LoadAd_Rewarded();
+}
+
+void MobileAdsManager::ShowRewardAd() {
+    if (auto* ads = appAds(AreRewardAdsEnabled())) ads->ShowAd_Rewarded();
 }
 
 SaveMap MobileAdsManager::Save() { return SaveMap{{"consent_status", static_cast<int>(consentStatus)}}; }

@@ -1,6 +1,9 @@
-// MobileAdsManager: the framework's own ad manager. It has no ad network
-// behind it (the app's ReklamManager does the real advertising): its ad
-// operations do nothing and its ad events are never raised. What it does do:
+// MobileAdsManager: the framework's own ad manager. It has no ad network of
+// its own: for a format its settings enable, its ad operations reach the
+// app's ad manager (core::GameInfo::reklamManager()); for a disabled format
+// (all of them in the shipped settings) they do nothing. Its ad events are
+// never raised, and a rewarded video's reward is paid by the app's pacing
+// (GameInfo's reward fields), not through callbacks. What it also does:
 // it creates itself on first use and survives scene loads, keeps the consent
 // status in the save file, answers whether each ad format is enabled from the
 // "MobileAdsSettings" resource, and, while consent is unknown and only needed
@@ -48,18 +51,23 @@ public:
     ConsentType ConsentStatus() const { return consentStatus; }
     UserLocation userLocationValue() const { return userLocation; }
 
-    // Ad operations: no ad network, no effect.
-    void LoadBannerAd() {}
-    void ShowBannerAd() {}
-    void HideBannerAd() {}
-    void LoadInterstitialAd() {}
-    void LoadRewardAd() {}
-    void ShowRewardAd() {}
+    // Ad operations: forwarded to the app's ad manager when the format is
+    // enabled in the settings, otherwise no effect.
+    void LoadBannerAd();
+    void ShowBannerAd();
+    void HideBannerAd();
+    void LoadInterstitialAd();
+    void LoadRewardAd();
+    void ShowRewardAd();
     void SetConsentStatus(int) {}
     void SetConsentStatus(ConsentType) {}
-    // Neither callback is ever called; answers true.
+    // ShowRewardAd(); neither callback is ever called (the reward is paid
+    // through GameInfo's reward fields); answers true.
     template <class Closed, class Granted>
-    bool ShowRewardAd(Closed&&, Granted&&) { return true; }
+    bool ShowRewardAd(Closed&&, Granted&&) {
+        ShowRewardAd();
+        return true;
+    }
     float GetBannerHeightInPixels() const { return 0; }
     BannerPosition GetBannerPosition() const { return BannerPosition::Bottom; }
 

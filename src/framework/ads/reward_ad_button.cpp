@@ -1,11 +1,18 @@
 #include "framework/ads/reward_ad_button.h"
 
+#include "core/game_info.h"
 #include "engine/object.h"
 #include "engine/ui/controls/button.h"
 #include "framework/ads/mobile_ads_manager.h"
 #include "framework/currency/currency_manager.h"
 
 namespace Quillon {
+namespace {
+
+constexpr const char* kHintsCurrency = "hints";
+constexpr int kMostHintsPerVideo = 3;  // the amounts the poller grants are 1 to 3
+
+}  // namespace
 
 void RewardAdButton::visitFields(engine::FieldVisitor& v) {
     v.field("currencyId", currencyId);
@@ -49,11 +56,12 @@ void RewardAdButton::Refresh() {
 
 void RewardAdButton::OnClick() {
     SetContainerVisible(false);
-    if (MobileAdsManager* ads = MobileAdsManager::Instance())
-        ads->ShowRewardAd([] {}, [] {
-            // A granted reward would give amountToReward of currencyId here; the
-            // manager has no ad network, so this is never called.
-        });
+    MobileAdsManager* ads = MobileAdsManager::Instance();
+    if (!ads) return;
+    // The app's hint poller pays the reward of the video: tell it what this one is worth.
+    if (currencyId == kHintsCurrency && amountToReward >= 1 && amountToReward <= kMostHintsPerVideo)
+        core::GameInfo::OdulAdet() = amountToReward;
+    ads->ShowRewardAd([] {}, [] {});
 }
 
 void RewardAdButton::SetContainerVisible(bool visible) {

@@ -7,10 +7,11 @@
 //     "uiContainer": {"ref": "HintOffer"}, "showOnlyWhenCurrencyIsLow": true, "currencyShowTheshold": 0 }
 //
 // With reward ads disabled the container stays hidden and the button does
-// nothing. A click hides the container and asks the ad manager for a video;
-// no currency is given from here (the manager has no ad network, so neither
-// of its callbacks is ever called). The reward-granted popup settings are
-// carried for scenes but never shown.
+// nothing. A click hides the container and asks the ad manager for a video,
+// which reaches the app's ad manager; no currency is given from here: for
+// "hints" (1 to 3) the click sets what the video is worth and the app's hint
+// poller pays it once the video has granted its reward. The reward-granted
+// popup settings are carried for scenes but never shown.
 #pragma once
 #include <string>
 
