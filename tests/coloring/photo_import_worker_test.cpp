@@ -54,7 +54,10 @@ TEST(PhotoImportWorker, UnimportableFilesSayWhy) {
     huge += std::string("\0\0\0\x0dIHDR", 8);
     huge += std::string("\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 13);
     platform_test::writeFile(dir / "huge.png", huge);
-    writePng(dir / "black.png", level_import_test::filled(64, 64, {0, 0, 0}));
+    writePng(dir / "blank.png", level_import_test::filled(640, 480, {255, 255, 255}));
+    platform::Image specks = level_import_test::filled(12, 12, {20, 20, 200});
+    level_import_test::paint(specks, {250, 250, 0}, level_import_test::box(0, 0, 3, 3));
+    writePng(dir / "specks.png", specks);
     struct Case {
         const char* file;
         Outcome outcome;
@@ -64,6 +67,8 @@ TEST(PhotoImportWorker, UnimportableFilesSayWhy) {
         {"notes.png", Outcome::NotAPicture, "This file is not a picture that can be imported."},
         {"missing.png", Outcome::NotAPicture, "This file is not a picture that can be imported."},
         {"huge.png", Outcome::TooLarge, "This picture is too large to import."},
+        {"blank.png", Outcome::NothingFound, "Nothing to color was found in this picture."},
+        {"specks.png", Outcome::NothingFound, "Nothing to color was found in this picture."},
     };
     for (const Case& c : cases) {
         auto worker = std::make_shared<PhotoImportWorker>((dir / c.file).string());

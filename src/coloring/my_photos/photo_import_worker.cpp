@@ -7,6 +7,7 @@ namespace {
 
 // The importer's steps, for the progress ring: decoding, then its nine stages.
 constexpr float kSteps = 10;
+constexpr int kLeastRegions = 2;
 
 }  // namespace
 
@@ -49,9 +50,11 @@ void PhotoImportWorker::DoWork() {
         const bool cancelled = error == level_import::kCancelledError;
         return Finish(cancelled ? Outcome::Cancelled : Outcome::Failed, error);
     }
-    bool colourable = false;
-    for (const Region& r : imported.regions) colourable = colourable || r.colorIndex >= 0;
-    if (!colourable) return Finish(Outcome::NothingFound, "no regions to colour were found");
+    // One area of one colour (a blank or tiny picture) is nothing to colour.
+    int colourable = 0;
+    for (const Region& r : imported.regions) colourable += r.colorIndex >= 0;
+    if (colourable < kLeastRegions)
+        return Finish(Outcome::NothingFound, "only " + std::to_string(colourable) + " region to colour was found");
     level = std::move(imported);
     Finish(Outcome::Imported);
 }
