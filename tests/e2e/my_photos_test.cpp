@@ -11,18 +11,17 @@
 #include <vector>
 
 #include "e2e/app_runner.h"
+#include "e2e/coloring_script.h"
 #include "platform/image_codec.h"
 
 namespace {
 
-const nlohmann::json& coloringOf(const nlohmann::json& dump) { return dump["coloring"]; }
+using e2e::coloringOf;
+using e2e::paintAll;
+using e2e::tapAt;
 
 const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
 const std::string kMyPhotos = "My Photos";
-
-std::string tapAt(const nlohmann::json& screen) {
-    return "tap " + std::to_string(int(screen[0])) + " " + std::to_string(int(screen[1])) + "\nframes 3\n";
-}
 
 // A "photo" of sky, ground and a sun, each with a little grain; large enough
 // that its import lasts many frames (it is scaled down first).
@@ -69,17 +68,6 @@ nlohmann::json cellOf(const nlohmann::json& dump, const std::string& level) {
     for (const auto& i : coloringOf(dump)["levelItems"])
         if (i["level"] == level && !i["screen"].is_null()) return i;
     return nullptr;
-}
-
-// Taps every colourable region of the level, colour by colour in palette order.
-std::string paintAll(const nlohmann::json& game) {
-    std::string script;
-    for (const auto& colour : coloringOf(game)["palette"]) {
-        for (const auto& r : coloringOf(game)["regions"])
-            if (r["color"] == colour["color"] && !r["screen"].is_null()) script += tapAt(r["screen"]);
-        script += "frames 10\n";
-    }
-    return script + "seconds 1\n";
 }
 
 TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
@@ -140,6 +128,25 @@ TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
     const auto finished = cellOf(library, "photo-1");
     ASSERT_FALSE(finished.is_null());
     EXPECT_EQ(finished["completed"], true);
+}
+
+TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
+    e2e::AppRunner runner("my_photos_quit");
+    const auto photo = runner.dir() / "fixture_photo.png";
+    writeFixturePhoto(photo);
+    auto quit = runner.run(kToLibrary + "click AddPhoto\nframes 2\ndump during\nquit\n", {"--pick-image", photo.string()});
+    ASSERT_EQ(quit.exitCode, 0) << quit.output;
+    ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
+    EXPECT_FALSE(quit.logHas("[MyPhotos] Imported")) << quit.log;
+
+    auto again = runner.run(kToLibrary + "dump library\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(categoryLevels(again.dump("library"), kMyPhotos).is_null());
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(runner.dir() / "data" / "imported", ec))
+        if (e.is_regular_file()) left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
 }
 
 TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {

@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "framework/animation/ui_animation.h"
 
 namespace coloring {
 namespace {
@@ -44,6 +43,9 @@ void MyPhotos::awake() {
     }
     store_.emplace(rt->dataDir() / folder);
     rt->resources().addRoot(store_->Root());
+    // A picture picked just before the app last ended, never imported.
+    std::error_code ec;
+    fs::remove(store_->Root() / kPickedFileName, ec);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     for (const SavedPhoto& photo : store_->List())
@@ -134,25 +136,11 @@ void MyPhotos::ShowProgress(bool shown, float value) {
     if (Quillon::ProgressRing* ring = progressRing.get()) ring->SetProgress(value);
 }
 
-void MyPhotos::Fade(float to) {
-    engine::CanvasGroup* group = notificationContainer.get();
-    if (!group) return;
-    if (Quillon::UIAnimation* fade = Quillon::UIAnimation::Alpha(*group, to, kNotificationFadeDuration)) fade->Play();
-}
-
 void MyPhotos::ShowNotification(const std::string& message) {
     engine::log::info("[MyPhotos] Toast: {}", message);
-    if (engine::Text* text = notificationText.get()) text->text = message;
-    Fade(1);
-    if (notificationRoutine_) stopRoutine(notificationRoutine_);
-    notificationRoutine_ = startRoutine(HideNotificationLater());
+    notification_.Show(*this, notificationContainer, notificationText.get(), message);
 }
 
-engine::Routine MyPhotos::HideNotificationLater() {
-    co_await engine::WaitForSeconds{kNotificationShowSeconds};
-    HideNotification();
-}
-
-void MyPhotos::HideNotification() { Fade(0); }
+void MyPhotos::HideNotification() { NotificationToast::Hide(notificationContainer.get()); }
 
 }  // namespace coloring

@@ -23,10 +23,10 @@
 
 #include "coloring/my_photos/photo_import_worker.h"
 #include "coloring/my_photos/photo_store.h"
+#include "coloring/notification_toast.h"
 #include "coloring/photo_import_state.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
-#include "engine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/singleton/singleton_component.h"
@@ -36,8 +36,6 @@ namespace coloring {
 
 class MyPhotos : public Quillon::SingletonComponent<MyPhotos>, public PhotoImportState {
 public:
-    static constexpr float kNotificationFadeDuration = 0.35f;
-    static constexpr float kNotificationShowSeconds = 3.f;
     static constexpr const char* kPickedFileName = "picked_photo";
     static constexpr const char* kBusyMessage = "A picture is being imported. Please wait.";
 
@@ -69,12 +67,10 @@ public:
 private:
     void Finished();
     void ShowProgress(bool shown, float value);
-    void Fade(float to);
-    engine::Routine HideNotificationLater();
 
     std::optional<PhotoStore> store_;
     std::shared_ptr<PhotoImportWorker> worker_;
-    engine::RoutineHandle notificationRoutine_{};
+    NotificationToast notification_;
 };
 
 }  // namespace coloring
