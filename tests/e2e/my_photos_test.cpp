@@ -78,9 +78,8 @@ TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
 
     // The "+" tile: the import runs (a second tap meanwhile only says so), then
     // the library shows the My Photos tab with the picture.
-    auto first = runner.run(kToLibrary + "dump before\nclick AddPhoto\nframes 2\ndump during\nclick AddPhoto\n" +
-                                "seconds 30\ndump after\n",
-                            pick);
+    auto first = runner.run(
+        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\nseconds 30\ndump after\n", pick);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(categoryLevels(first.dump("before"), kMyPhotos).is_null()) << "no photos yet, no tab";
     EXPECT_EQ(coloringOf(first.dump("during"))["importing"], true);

@@ -34,7 +34,7 @@ void MyPhotos::visitFields(engine::FieldVisitor& v) {
 }
 
 void MyPhotos::awake() {
-    SetInstance();
+    SingletonComponent::awake();
     ShowProgress(false, 0);
     auto* rt = engine::Runtime::currentOrNull();
     if (!rt || rt->dataDir().empty()) {
