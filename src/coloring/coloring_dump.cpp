@@ -155,15 +155,6 @@ void describeCategories(nlohmann::json& out, GameManager* game) {
 
 }  // namespace
 
-bool PhotoImportRunning() {
-    auto* rt = engine::Runtime::currentOrNull();
-    engine::Object* host = rt ? rt->find(PhotoImportState::kObjectName) : nullptr;
-    if (!host) return false;
-    for (const auto& c : host->components())
-        if (const auto* state = dynamic_cast<const PhotoImportState*>(c.get()); state && state->Importing()) return true;
-    return false;
-}
-
 std::optional<Vec2> regionTapPoint(const PictureArea& area, const GameManager& game, const Region& region) {
     const Rect clip = tapArea(area);
     if (clip.width <= 0 || clip.height <= 0) return std::nullopt;
