@@ -9,6 +9,7 @@
 
 #include "ads/ads_components.h"
 #include "coloring/coloring_components.h"
+#include "coloring/my_photos/my_photos_components.h"
 #include "core/core_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -56,11 +57,13 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     soundtest::registerSoundtestComponents(rt);
     popups::registerPopupComponents(rt);
     coloring::registerColoringComponents(rt);
+    coloring::registerMyPhotosComponents(rt);
     Quillon::registerFrameworkComponents(rt);
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;
     so.hasDisplay = platform::displayAvailable();
+    so.imagePickPath = options.pickImage;
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     if (options.adFill) so.ads.fill = *options.adFill;
     if (options.adLatency) so.ads.loadSeconds = *options.adLatency;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_output.h"
-#include "leveltool/import/image_input.h"
-#include "leveltool/import/level_importer.h"
+#include "coloring/level_import/image_input.h"
+#include "coloring/level_import/level_importer.h"
 #include "level_import/test_pictures.h"
 #include "platform/atomic_file.h"
 #include "platform/image_codec.h"

@@ -2,10 +2,14 @@
 
 set(SC_WARNINGS -Wall -Wextra)
 
-# sc_library(NAME DIR [LINKS ...]): a static library of every .cpp below DIR.
+# sc_library(NAME DIR [LINKS ...] [EXCLUDE SUBDIR ...]): a static library of every .cpp below DIR,
+# leaving out the sub-folders that are libraries of their own.
 function(sc_library name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${dir}/${sub}/")
+  endforeach()
   if(NOT sources)
     # A subsystem folder that has no code yet still gives a linkable library.
     set(sources ${CMAKE_BINARY_DIR}/sc_empty_${name}.cpp)

@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "coloring/category_list_item.h"
 #include "coloring/color_list.h"
 #include "coloring/color_list_item.h"
 #include "coloring/game_manager.h"
 #include "coloring/level_data.h"
 #include "coloring/level_list_item.h"
+#include "coloring/library_screen.h"
+#include "coloring/photo_import_state.h"
 #include "coloring/picture_area.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -125,6 +128,31 @@ void describeLevelItems(nlohmann::json& out) {
     }
 }
 
+// The catalog's categories with their level ids, and the library's tabs.
+void describeCategories(nlohmann::json& out, GameManager* game) {
+    out["categories"] = nlohmann::json::array();
+    if (game)
+        for (const CategoryData& category : game->Categories()) {
+            nlohmann::json levels = nlohmann::json::array();
+            for (const auto& level : category.levels)
+                if (level) levels.push_back(level->Id());
+            out["categories"].push_back({{"name", category.displayName}, {"levels", levels}});
+        }
+    out["categoryItems"] = nlohmann::json::array();
+    auto* rt = engine::Runtime::currentOrNull();
+    LibraryScreen* library = rt ? rt->findComponent<LibraryScreen>() : nullptr;
+    if (!library) return;
+    for (const auto& ref : library->ActiveCategoryListItems()) {
+        const CategoryListItem* item = ref.get();
+        if (!item) continue;
+        const engine::Text* text = item->categoryText.get();
+        out["categoryItems"].push_back({{"index", item->Index},
+                                        {"name", text ? text->text : std::string()},
+                                        {"selected", item->IsSelected()},
+                                        {"screen", visibleCentre(item->object())}});
+    }
+}
+
 }  // namespace
 
 std::optional<Vec2> regionTapPoint(const PictureArea& area, const GameManager& game, const Region& region) {
@@ -224,6 +252,7 @@ void describeColoring(nlohmann::json& out) {
     const auto& level = game ? game->ActiveLevelData() : nullptr;
     out["level"] = level ? nlohmann::json(level->Id()) : nlohmann::json(nullptr);
     out["loading"] = game && game->IsLevelLoading();
+    out["importing"] = PhotoImportRunning();
     // The palette owns the selected colour; without one there is none.
     out["selectedColor"] = -1;  // set by describePalette when the scene has one
 
@@ -242,6 +271,7 @@ void describeColoring(nlohmann::json& out) {
         for (const auto& id : game->UnlockedLevels()) out["unlocked"].push_back(id);
         for (const auto& id : game->AwardedLevels()) out["awarded"].push_back(id);
     }
+    describeCategories(out, game);
     describeLevelItems(out);
     describePalette(out);
     if (game) describeRegions(out, *game);

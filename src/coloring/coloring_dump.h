@@ -1,9 +1,12 @@
 // The "coloring" section of the automation dump, read by end-to-end scripts:
 //
-//   {"screen": "game", "popups": ["level_selected"], "level": "cat", "loading": false, "selectedColor": 0,
+//   {"screen": "game", "popups": ["level_selected"], "level": "cat", "loading": false, "importing": false,
+//    "selectedColor": 0,
 //    "currency": {"hints": 3, "coins": 10},
 //    "progress": {"cat": {"colored": [12, 3], "completed": false}},
 //    "unlocked": ["owl"], "awarded": [],
+//    "categories": [{"name": "Animals", "levels": ["cat", "dog"]}, {"name": "My Photos", "levels": ["photo-1"]}],
+//    "categoryItems": [{"index": 0, "name": "All", "selected": true, "screen": [80, 300]}],
 //    "levelItems": [{"level": "cat", "screen": [280, 560], "loading": false, "completed": false,
 //                    "played": true, "locked": false}],
 //    "palette": [],
@@ -14,7 +17,9 @@
 // loaded: a region's "screen" is a window pixel whose tap paints that region
 // (its label when the hit test gives the label's pixel to it, else another of
 // its pixels), or null when none of them is on the picture view. "levelItems"
-// lists the level cells the grids show, with their badges. Main thread.
+// lists the level cells the grids show, with their badges; "categoryItems"
+// the library's tabs ("All" first). "importing" is true while a picture is
+// being imported into My Photos. Main thread.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <optional>

@@ -92,6 +92,25 @@ const std::vector<std::shared_ptr<LevelData>>& GameManager::AllLevels() {
     return allLevels;
 }
 
+int GameManager::FindCategory(const std::string& displayName) const {
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        if (categories[i].displayName == displayName) return static_cast<int>(i);
+    return -1;
+}
+
+int GameManager::AddCategoryLevel(const std::string& displayName, std::shared_ptr<LevelData> levelData,
+                                  NewCategoryAt place) {
+    int index = FindCategory(displayName);
+    if (index < 0) {
+        const bool front = place == NewCategoryAt::Front;
+        categories.insert(front ? categories.begin() : categories.end(), CategoryData{displayName, {}});
+        index = front ? 0 : static_cast<int>(categories.size()) - 1;
+    }
+    if (levelData) categories[static_cast<std::size_t>(index)].levels.push_back(std::move(levelData));
+    allLevelsBuilt = false;  // "All" is built again with the new level
+    return index;
+}
+
 // --- Picking and starting a level --------------------------------------------
 
 bool GameManager::BlockedWithoutInternet() {

@@ -62,6 +62,14 @@ public:
     std::int32_t numLevelsBetweenAds = 2;
 
     const std::vector<CategoryData>& Categories() const { return categories; }
+    // Adds a level at the end of the category of that display name, which is
+    // made first or last in the list when there is none yet; for pictures the
+    // app makes at run time. Returns the category's index.
+    enum class NewCategoryAt { Front, End };
+    int AddCategoryLevel(const std::string& displayName, std::shared_ptr<LevelData> levelData,
+                         NewCategoryAt place = NewCategoryAt::End);
+    // The index of the category of that display name, or -1.
+    int FindCategory(const std::string& displayName) const;
     // Every level, the categories interleaved from their last levels back:
     // the last level of each category, then the second-to-last of each, ...
     // Built on first use.

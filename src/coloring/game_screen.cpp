@@ -189,18 +189,10 @@ void GameScreen::OnHintButtonClicked() {
 }
 
 void GameScreen::ShowNotification(const std::string& message) {
-    if (engine::Text* text = notificationText.get()) text->text = message;
-    Fade(notificationContainer.get(), 1, kNotificationFadeDuration, false);
-    if (notificationRoutine_) stopRoutine(notificationRoutine_);
-    notificationRoutine_ = startRoutine(HideNotificationLater());
+    notification_.Show(*this, notificationContainer, notificationText.get(), message);
 }
 
-engine::Routine GameScreen::HideNotificationLater() {
-    co_await engine::WaitForSeconds{kNotificationShowSeconds};
-    HideNotification();
-}
-
-void GameScreen::HideNotification() { Fade(notificationContainer.get(), 0, kNotificationFadeDuration, false); }
+void GameScreen::HideNotification() { NotificationToast::Hide(notificationContainer.get()); }
 
 void GameScreen::OnSaveToPhotosResponse(bool success) {
     if (success) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "coloring/color_list.h"
+#include "coloring/notification_toast.h"
 #include "coloring/picture_area.h"
 #include "coloring/picture_replay.h"
 #include "engine/fields.h"
@@ -34,8 +35,8 @@ namespace coloring {
 class GameScreen : public Quillon::Screen {
 public:
     static constexpr float kCompleteFadeDuration = 0.5f;
-    static constexpr float kNotificationFadeDuration = 0.35f;
-    static constexpr float kNotificationShowSeconds = 3.f;
+    static constexpr float kNotificationFadeDuration = NotificationToast::kFadeDuration;
+    static constexpr float kNotificationShowSeconds = NotificationToast::kShowSeconds;
 
     engine::ComponentRef<PictureArea> pictureArea;
     engine::ComponentRef<ColorList> colorList;
@@ -73,13 +74,12 @@ public:
     void onDestroy() override;
 
 private:
-    engine::Routine HideNotificationLater();
     void Fade(engine::CanvasGroup* group, float to, float duration, bool easeOut);
     engine::Routine RunReplay();
     void EndReplay();
 
     bool registered_ = false;
-    engine::RoutineHandle notificationRoutine_{};
+    NotificationToast notification_;
     PictureReplay replay_;
     engine::RoutineHandle replayRoutine_{};
 };

@@ -91,6 +91,37 @@ void LibraryScreen::OnCategoryListItemSelected(int index, const std::any&) {
     SetupLibraryList();
 }
 
+namespace {
+
+std::string tabText(const engine::Ref<CategoryListItem>& ref) {
+    const CategoryListItem* item = ref.get();
+    const engine::Text* text = item ? item->categoryText.get() : nullptr;
+    return text ? text->text : std::string();
+}
+
+}  // namespace
+
+void LibraryScreen::RefreshCategories() {
+    const int count = static_cast<int>(activeCategoryListItems.size());
+    const std::string active =
+        activeCategoryIndex > 0 && activeCategoryIndex < count ? tabText(activeCategoryListItems[activeCategoryIndex])
+                                                               : std::string();
+    SetupCategoryList();
+    for (std::size_t k = 1; k < activeCategoryListItems.size() && !active.empty(); ++k)
+        if (tabText(activeCategoryListItems[k]) == active) {
+            SetCategoryListItemSelected(static_cast<int>(k));
+            break;
+        }
+    SetupLibraryList();
+}
+
+void LibraryScreen::ShowCategory(int categoryIndex) {
+    const int tab = categoryIndex + 1;
+    if (tab < 1 || tab >= static_cast<int>(activeCategoryListItems.size())) return;
+    SetCategoryListItemSelected(tab);
+    SetupLibraryList();
+}
+
 void LibraryScreen::SetupLibraryList() {
     GameManager* game = GameManager::Instance();
     if (!game) return;

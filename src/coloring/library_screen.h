@@ -47,6 +47,12 @@ public:
     void OnLevelGameEvent(const std::string& eventId, const Quillon::EventData& data);
     void SetCategoryListItemSelected(int index);
     void OnCategoryListItemSelected(int index, const std::any& data);
+    // After the game manager's categories changed: the tabs again, the tab of
+    // the same name selected ("All" when it is gone), and its levels.
+    void RefreshCategories();
+    // Selects the tab of the category (index into the game manager's
+    // categories) and lists its levels.
+    void ShowCategory(int categoryIndex);
 
     // 0 is the "All" tab, k >= 1 category k - 1.
     int ActiveCategoryIndex() const { return activeCategoryIndex; }

@@ -11,6 +11,7 @@
 // lets go, and the next load reads the file again); unloadUnused() forgets
 // every asset that nobody but the cache holds.
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,11 @@ public:
         : roots_(std::move(roots)), jobs_(jobs) {}
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    // Appends a root, searched after the others (content the app writes
+    // itself, such as imported pictures); a root already there is not added again.
+    void addRoot(std::filesystem::path root) {
+        if (std::find(roots_.begin(), roots_.end(), root) == roots_.end()) roots_.push_back(std::move(root));
+    }
 
     // The file a resource path names, trying each ending in each root.
     std::optional<std::filesystem::path> resolve(const std::string& path, const std::vector<std::string>& endings) const;

@@ -54,7 +54,11 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     s.nativeShare = std::make_unique<DesktopNativeShare>(options.dataDir, log);
     s.nativeGallery = std::make_unique<DesktopNativeGallery>(galleryFolder(options, mayStartPrograms), log);
     s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);
-    s.nativeImagePicker = std::make_unique<DesktopNativeImagePicker>(queue, options.imagePickPath, log);
+    // Only a desktop session with a display may open a file chooser.
+    s.nativeImagePicker = std::make_unique<DesktopNativeImagePicker>(
+        queue, options.imagePickPath, log,
+        mayStartPrograms && options.hasDisplay ? DesktopNativeImagePicker::desktopChoosers()
+                                               : std::vector<DesktopNativeImagePicker::Chooser>{});
     s.https = std::make_unique<CurlHttpsClient>(*s.jobs, options.https);
     s.ads = std::make_unique<SimulatedAdService>(queue, *s.reachability, options.ads, log);
     return s;

@@ -482,6 +482,40 @@ TEST_F(ScreensTest, TheCategoryRowStartsWithAllAndEachTabShowsItsLevels) {
     EXPECT_EQ(ids(lib.LevelListHandler()->dataObjects()), (Strings{"c1", "c2"}));
 }
 
+// Pictures the app makes at run time join a category of their own, first or
+// last; the row keeps the tab that was selected, by name, and "All" has them.
+TEST_F(ScreensTest, CategoriesAddedAtRunTimeJoinTheRowAndKeepTheSelectedTab) {
+    loadCatalog();
+    writeLevel("p1", "p1", threeSquares());
+    writeLevel("p2", "p2", threeSquares());
+    auto level = [](const char* id) {
+        auto l = std::make_shared<LevelData>();
+        l->levelFile = std::string("Levels/") + id;
+        return l;
+    };
+    auto& lib = library();
+    lib.OnCategoryListItemSelected(2, {});  // B
+    EXPECT_EQ(game->AddCategoryLevel("Mine", level("p1"), coloring::GameManager::NewCategoryAt::Front), 0);
+    EXPECT_EQ(game->AddCategoryLevel("Mine", level("p2"), coloring::GameManager::NewCategoryAt::End), 0)
+        << "an existing category takes the level, wherever asked";
+    EXPECT_EQ(game->AddCategoryLevel("Late", nullptr), 4);
+    EXPECT_EQ(game->FindCategory("Mine"), 0);
+    EXPECT_EQ(game->FindCategory("None"), -1);
+    lib.RefreshCategories();
+    Strings labels;
+    for (const auto& item : lib.ActiveCategoryListItems()) labels.push_back(item->categoryText->text);
+    EXPECT_EQ(labels, (Strings{"All", "Mine", "A", "B", "C", "Late"}));
+    EXPECT_EQ(lib.ActiveCategoryIndex(), 3) << "still B";
+    EXPECT_EQ(ids(lib.LevelListHandler()->dataObjects()), (Strings{"b1"}));
+    EXPECT_EQ(ids(game->AllLevels()), (Strings{"p2", "a2", "b1", "c2", "p1", "a1", "c1"}));
+
+    lib.ShowCategory(game->FindCategory("Mine"));
+    EXPECT_EQ(lib.ActiveCategoryIndex(), 1);
+    EXPECT_EQ(ids(lib.LevelListHandler()->dataObjects()), (Strings{"p1", "p2"}));
+    lib.ShowCategory(7);
+    EXPECT_EQ(lib.ActiveCategoryIndex(), 1) << "no such category: nothing changes";
+}
+
 TEST_F(ScreensTest, TappingALevelItemPicksThatLevel) {
     loadCatalog();
     library().OnCategoryListItemSelected(1, {});

@@ -414,7 +414,8 @@ TEST_F(GameFlowTest, TheDumpDescribesScreensPopupsProgressAndWhereEachRegionCanB
     nlohmann::json out;
     coloring::describeColoring(out);
     EXPECT_EQ(out, nlohmann::json::parse(R"({"screen": "main", "popups": [], "level": null, "loading": false,
-        "selectedColor": -1, "currency": {"hints": 3, "coins": 10}, "progress": {}, "unlocked": [], "awarded": [],
+        "importing": false, "selectedColor": -1, "currency": {"hints": 3, "coins": 10}, "progress": {},
+        "unlocked": [], "awarded": [], "categories": [{"name": "A", "levels": ["pic"]}], "categoryItems": [],
         "levelItems": [], "palette": [], "regions": []})"));
 
     auto level = catalogLevel("pic");

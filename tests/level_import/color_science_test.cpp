@@ -1,8 +1,8 @@
 // Colour conversion and CIEDE2000 against published reference values.
 #include <gtest/gtest.h>
 
-#include "leveltool/import/color_science.h"
-#include "leveltool/import/palette_order.h"
+#include "coloring/level_import/color_science.h"
+#include "coloring/level_import/palette_order.h"
 
 namespace level_import_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "leveltool/import/image_input.h"
+#include "coloring/level_import/image_input.h"
 #include "platform/image_codec.h"
 #include "platform/temp_dir.h"
 

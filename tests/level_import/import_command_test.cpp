@@ -9,7 +9,7 @@
 
 #include "coloring/level_format/level_file_reader.h"
 #include "import_fixture.h"
-#include "leveltool/import/import_command.h"
+#include "leveltool/import_command.h"
 #include "platform/image_codec.h"
 #include "platform/temp_dir.h"
 

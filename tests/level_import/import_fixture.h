@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
-#include "leveltool/import/color_science.h"
+#include "coloring/level_import/color_science.h"
 #include "coloring/region_hit_test.h"
-#include "leveltool/import/level_importer.h"
+#include "coloring/level_import/level_importer.h"
 #include "platform/image.h"
 #include "test_pictures.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "leveltool/import/image_input.h"
+#include "coloring/level_import/image_input.h"
 #include "platform/image.h"
 
 namespace level_import_test {

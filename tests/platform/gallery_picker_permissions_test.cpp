@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/device_services.h"
 
@@ -153,6 +157,45 @@ TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrC
         auto expected = c.withDestination ? destination : source;
         EXPECT_EQ(result->path, expected.string()) << c.what;
         EXPECT_EQ(readFile(expected), "PIXELS") << c.what;
+    }
+}
+
+// A file chooser program is started without a shell: what it prints is the
+// picked path, a failing exit is a cancel, and one that cannot be started
+// gives way to the next.
+TEST(DesktopNativeImagePicker, AsksTheFirstChooserThatStartsAndCopiesWhatItPrints) {
+    using Chooser = platform::DesktopNativeImagePicker::Chooser;
+    TempDir dir;
+    auto source = dir / "my photo; rm -rf ~.png";  // a shell would split and run this
+    platform_test::writeFile(source, "PIXELS");
+    struct Case {
+        const char* what;
+        std::vector<Chooser> choosers;
+        bool picked;
+    };
+    const Case cases[] = {
+        {"the first chooser answers", {{"echo", source.string()}}, true},
+        {"a missing chooser gives way to the next", {{"no-such-chooser-program"}, {"echo", source.string()}}, true},
+        {"the user cancels", {{"false"}, {"echo", source.string()}}, false},
+        {"the chosen file is gone", {{"echo", (dir / "gone.png").string()}}, false},
+        {"no chooser starts", {{"no-such-chooser-program"}}, false},
+    };
+    for (const Case& c : cases) {
+        platform::MainThreadQueue queue;
+        platform::DesktopNativeImagePicker picker(queue, {}, quiet(), c.choosers);
+        auto destination = dir / "picked.png";
+        std::filesystem::remove(destination);
+        std::optional<platform::ImagePickResult> result;
+        picker.showImagePicker(destination.string(), [&](platform::ImagePickResult r) { result = r; });
+        for (int i = 0; i < 2000 && !result; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            queue.drain();
+        }
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->picked, c.picked) << c.what;
+        if (!c.picked) continue;
+        EXPECT_EQ(result->path, destination.string()) << c.what;
+        EXPECT_EQ(readFile(destination), "PIXELS") << c.what;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "import/import_command.h"
+#include "leveltool/import_command.h"
 #include "info_command.h"
 #include "render_command.h"
 

@@ -33,6 +33,7 @@ std::string AppOptions::usage() {
            "  --seed N                seed of the random numbers\n"
            "  --platform NAME         platform the app is told it runs on (default Android)\n"
            "  --resources DIR         an extra resource folder, searched first\n"
+           "  --pick-image FILE       the picture the image picker returns, instead of asking\n"
            "  --help                  this list\n"
            "Script lines: frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |\n"
            "  click NAME | back | pause | resume | network on|off | ads fill|nofill | lowmemory |\n"
@@ -125,6 +126,9 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
         } else if (a == "--resources") {
             if (!(v = value(i, "--resources"))) return false;
             out.resourceDirs.push_back(v);
+        } else if (a == "--pick-image") {
+            if (!(v = value(i, "--pick-image"))) return false;
+            out.pickImage = v;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return false;

@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;       // --seed N
     std::string platform = "Android";        // --platform NAME
     std::vector<std::string> resourceDirs;   // --resources DIR (searched first)
+    std::string pickImage;                   // --pick-image FILE: what the image picker returns
     bool help = false;
 
     // Parses argv; false with a message naming the bad option.

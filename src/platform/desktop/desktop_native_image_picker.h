@@ -1,8 +1,17 @@
-// DesktopNativeImagePicker: the desktop has no picker dialog; the picture to
-// "pick" is named up front (an app option). With none, or when that file is
-// missing, every pick is cancelled. The result arrives through the queue.
+// DesktopNativeImagePicker: picks a picture on the desktop. A picture named
+// up front (the app's --pick-image option) is always the answer; scripts and
+// tests use that. Otherwise, when the picker may ask the user, the first file
+// chooser program that starts (zenity, then kdialog) asks for a file: it is
+// started directly with its arguments, never through a shell, on a thread of
+// its own, so frames go on while the dialog is open. With neither, or when
+// the user cancels, the pick is cancelled. The picked file is copied to the
+// destination; the answer arrives through the queue.
 #pragma once
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/log_sink.h"
 #include "platform/main_thread_queue.h"
@@ -12,16 +21,29 @@ namespace platform {
 
 class DesktopNativeImagePicker : public NativeImagePicker {
 public:
-    DesktopNativeImagePicker(MainThreadQueue& queue, std::filesystem::path pickPath, LogSink log);
+    // A chooser is a program and its arguments; it prints the chosen path
+    // (one line) and exits with 0, or exits otherwise when cancelled.
+    using Chooser = std::vector<std::string>;
+    // zenity's and kdialog's file choosers, limited to PNG and JPEG files.
+    static std::vector<Chooser> desktopChoosers();
+
+    DesktopNativeImagePicker(MainThreadQueue& queue, std::filesystem::path pickPath, LogSink log,
+                             std::vector<Chooser> choosers = {});
 
     void showImagePicker(std::string destinationPath, std::function<void(ImagePickResult)> done) override;
 
 private:
-    ImagePickResult pick(const std::string& destinationPath);
+    // Copies the source to the destination (if any) and says what was picked.
+    static ImagePickResult deliver(const std::filesystem::path& source, const std::string& destinationPath,
+                                   const LogSink& log);
+    void askUser(std::string destinationPath, std::function<void(ImagePickResult)> done);
 
     MainThreadQueue& queue_;
     std::filesystem::path pickPath_;
     LogSink log_;
+    std::vector<Chooser> choosers_;
+    // True while a chooser is open; a second request meanwhile is cancelled.
+    std::shared_ptr<std::atomic<bool>> asking_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "leveltool/import/color_science.h"
+#include "coloring/level_import/color_science.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "leveltool/import/color_quantizer.h"
+#include "coloring/level_import/color_quantizer.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "leveltool/import/color_science.h"
+#include "coloring/level_import/color_science.h"
 
 namespace level_import {
 namespace {

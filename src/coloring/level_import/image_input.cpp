@@ -1,4 +1,4 @@
-#include "leveltool/import/image_input.h"
+#include "coloring/level_import/image_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,38 +87,45 @@ bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& h
     return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
 }
 
-bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error) {
+bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
+                   ImageFileProblem* problem) {
+    auto fail = [&](ImageFileProblem why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    if (problem) *problem = ImageFileProblem::None;
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || !std::filesystem::is_regular_file(path, ec)) {
         error = "cannot read " + path.string() + ": no such file";
-        return false;
+        return fail(ImageFileProblem::Unreadable);
     }
     if (size > kMaxInputFileBytes) {
         error = "cannot read " + path.string() + ": the file is larger than " +
                 std::to_string(kMaxInputFileBytes >> 20) + " MB";
-        return false;
+        return fail(ImageFileProblem::TooLarge);
     }
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
         error = "cannot read " + path.string();
-        return false;
+        return fail(ImageFileProblem::Unreadable);
     }
     int hw = 0, hh = 0;
     if (readImageHeaderSize(bytes, hw, hh) && !checkSize(hw, hh, error)) {
         error = path.string() + ": " + error;
-        return false;
+        return fail(hw > 0 && hh > 0 ? ImageFileProblem::TooLarge : ImageFileProblem::NotAPicture);
     }
     platform::Image decoded;
     std::string codecError;
     if (!platform::makeSdlImageCodec()->decode(bytes, decoded, codecError)) {
         error = path.string() + " is not a picture that can be read (" + codecError + ")";
-        return false;
+        return fail(ImageFileProblem::NotAPicture);
     }
     if (!checkSize(decoded.width, decoded.height, error)) {
         error = path.string() + ": " + error;
-        return false;
+        return fail(decoded.width > 0 && decoded.height > 0 ? ImageFileProblem::TooLarge
+                                                            : ImageFileProblem::NotAPicture);
     }
     const std::size_t n = static_cast<std::size_t>(decoded.width) * decoded.height;
     for (std::size_t i = 0; i < n; ++i) {

@@ -8,6 +8,7 @@
 //   if (!level_import::importPicture(photo, settings, level, report, error)) fail(error);
 //   // or, for a drawing with its own black lines and a coloured copy:
 //   level_import::importLineArt(art, coloured, settings, level, report, error);
+//   settings.cancelled = [&worker] { return worker.Stopping(); };   // checked between steps and regions
 //
 // A full-colour picture is reduced to `colors` colours; each connected area
 // of one colour becomes a region, and areas too small to see or too thin to
@@ -37,7 +38,12 @@ struct ImportSettings {
     double tolerance = 1.0;   // how far simplified borders may leave the traced pixel edges, in pixels
     int threads = 0;          // 0: one per hardware thread
     std::function<void(const std::string&)> progress;  // one line per step, for the user
+    // Asked (from any of the import's threads) before each step and each
+    // region; once it answers true the import ends with kCancelledError.
+    std::function<bool()> cancelled;
 };
+
+inline constexpr const char* kCancelledError = "the import was cancelled";
 
 struct StageTime {
     std::string name;

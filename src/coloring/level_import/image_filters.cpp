@@ -1,12 +1,12 @@
-#include "leveltool/import/image_filters.h"
+#include "coloring/level_import/image_filters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 #include <utility>
 
-#include "leveltool/import/image_input.h"
-#include "leveltool/import/parallel_for.h"
+#include "coloring/level_import/image_input.h"
+#include "coloring/level_import/parallel_for.h"
 
 namespace level_import {
 namespace {

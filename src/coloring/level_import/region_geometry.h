@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "coloring/level_format/level_file_data.h"
-#include "leveltool/import/boundary_network.h"
+#include "coloring/level_import/boundary_network.h"
 
 typedef struct GEOSContextHandle_HS* GEOSContextHandle_t;
 

@@ -32,7 +32,11 @@ inline constexpr std::uintmax_t kMaxInputFileBytes = 256u << 20;
 // header cut short.
 bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 
-bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error);
+// Why a picture file could not be read, for callers that explain it to a person.
+enum class ImageFileProblem { None, Unreadable, TooLarge, NotAPicture };
+
+bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
+                   ImageFileProblem* problem = nullptr);
 
 // Area-averaged reduction so the longer side is at most `maxSide`; smaller
 // pictures come back unchanged.

@@ -1,4 +1,4 @@
-#include "leveltool/import/import_command.h"
+#include "leveltool/import_command.h"
 
 #include <charconv>
 #include <chrono>
@@ -12,8 +12,8 @@
 #include <system_error>
 
 #include "coloring/level_format/level_file_output.h"
-#include "leveltool/import/image_input.h"
-#include "leveltool/import/level_importer.h"
+#include "coloring/level_import/image_input.h"
+#include "coloring/level_import/level_importer.h"
 #include "platform/atomic_file.h"
 
 namespace fs = std::filesystem;

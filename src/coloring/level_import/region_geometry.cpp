@@ -1,4 +1,4 @@
-#include "leveltool/import/region_geometry.h"
+#include "coloring/level_import/region_geometry.h"
 
 #include <geos_c.h>
 

@@ -1,4 +1,4 @@
-#include "leveltool/import/level_importer.h"
+#include "coloring/level_import/level_importer.h"
 
 #include <algorithm>
 #include <array>
@@ -9,14 +9,14 @@
 #include <mutex>
 #include <tuple>
 
-#include "leveltool/import/boundary_network.h"
-#include "leveltool/import/color_quantizer.h"
-#include "leveltool/import/image_filters.h"
-#include "leveltool/import/image_input.h"
-#include "leveltool/import/palette_order.h"
-#include "leveltool/import/parallel_for.h"
-#include "leveltool/import/region_geometry.h"
-#include "leveltool/import/region_map.h"
+#include "coloring/level_import/boundary_network.h"
+#include "coloring/level_import/color_quantizer.h"
+#include "coloring/level_import/image_filters.h"
+#include "coloring/level_import/image_input.h"
+#include "coloring/level_import/palette_order.h"
+#include "coloring/level_import/parallel_for.h"
+#include "coloring/level_import/region_geometry.h"
+#include "coloring/level_import/region_map.h"
 
 namespace level_import {
 namespace {
@@ -30,12 +30,21 @@ constexpr double kSmoothEpsilon = 225;
 // Line art: pixels darker than this are lines.
 constexpr int kLineLuminance = 128;
 
+// Thrown inside the import when its settings' cancel check says so; the
+// entry points turn it into kCancelledError.
+struct Cancelled {};
+
+void throwIfCancelled(const ImportSettings& s) {
+    if (s.cancelled && s.cancelled()) throw Cancelled{};
+}
+
 class Stages {
 public:
     Stages(const ImportSettings& s, ImportReport& r) : settings_(s), report_(r) {}
 
     template <class F>
     auto run(const char* name, const std::string& message, F&& f) {
+        throwIfCancelled(settings_);
         if (settings_.progress) settings_.progress(message);
         auto start = std::chrono::steady_clock::now();
         struct Record {
@@ -98,6 +107,7 @@ bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSetti
                    std::atomic<std::size_t> done{0};
                    std::mutex progressLock;
                    parallelFor(regions.size(), threads, [&](int worker, std::size_t i) {
+                       throwIfCancelled(settings);
                        built[i] = buildRegionGeometry(*contexts[worker], net.outline(static_cast<std::int32_t>(i)), gs,
                                                       regions[i]);
                        std::size_t n = ++done;
@@ -171,9 +181,20 @@ bool checkSettings(const ImportSettings& s, std::string& error) {
     return true;
 }
 
-bool importPicture(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
-                   ImportReport& report, std::string& error) {
-    if (!checkSettings(settings, error)) return false;
+namespace {
+
+template <class F>
+bool unlessCancelled(std::string& error, F&& importing) {
+    try {
+        return importing();
+    } catch (const Cancelled&) {
+        error = kCancelledError;
+        return false;
+    }
+}
+
+bool importPictureSteps(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
+                        ImportReport& report, std::string& error) {
     if (picture.empty()) {
         error = "the picture has no pixels";
         return false;
@@ -200,9 +221,8 @@ bool importPicture(const platform::Image& picture, const ImportSettings& setting
     return finishLevel(map, palette, settings, stages, out, report);
 }
 
-bool importLineArt(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
-                   coloring::LevelFileData& out, ImportReport& report, std::string& error) {
-    if (!checkSettings(settings, error)) return false;
+bool importLineArtSteps(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
+                        coloring::LevelFileData& out, ImportReport& report, std::string& error) {
     if (art.empty() || reference.empty()) {
         error = "the line art or its colour reference has no pixels";
         return false;
@@ -236,6 +256,20 @@ bool importLineArt(const platform::Image& art, const platform::Image& reference,
     Palette palette = q.palette;
     refinePalette(map, colors, palette);
     return finishLevel(map, palette, settings, stages, out, report);
+}
+
+}  // namespace
+
+bool importPicture(const platform::Image& picture, const ImportSettings& settings, coloring::LevelFileData& out,
+                   ImportReport& report, std::string& error) {
+    if (!checkSettings(settings, error)) return false;
+    return unlessCancelled(error, [&] { return importPictureSteps(picture, settings, out, report, error); });
+}
+
+bool importLineArt(const platform::Image& art, const platform::Image& reference, const ImportSettings& settings,
+                   coloring::LevelFileData& out, ImportReport& report, std::string& error) {
+    if (!checkSettings(settings, error)) return false;
+    return unlessCancelled(error, [&] { return importLineArtSteps(art, reference, settings, out, report, error); });
 }
 
 }  // namespace level_import

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "leveltool/import/region_map.h"
+#include "coloring/level_import/region_map.h"
 
 namespace level_import {
 

@@ -1,4 +1,4 @@
-#include "leveltool/import/palette_order.h"
+#include "coloring/level_import/palette_order.h"
 
 namespace level_import {
 

@@ -1,4 +1,4 @@
-#include "leveltool/import/region_map.h"
+#include "coloring/level_import/region_map.h"
 
 #include <algorithm>
 #include <cmath>

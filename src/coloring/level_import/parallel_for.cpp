@@ -1,4 +1,4 @@
-#include "leveltool/import/parallel_for.h"
+#include "coloring/level_import/parallel_for.h"
 
 #include <algorithm>
 #include <atomic>

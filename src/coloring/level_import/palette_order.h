@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "leveltool/import/color_science.h"
+#include "coloring/level_import/color_science.h"
 
 namespace level_import {
 

@@ -1,4 +1,4 @@
-#include "leveltool/import/boundary_network.h"
+#include "coloring/level_import/boundary_network.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,146 @@
+#include "coloring/my_photos/my_photos.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "coloring/game_manager.h"
+#include "coloring/level_data.h"
+#include "coloring/library_screen.h"
+#include "coloring/native_plugin.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace coloring {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<LevelData> photoLevel(const SavedPhoto& photo) {
+    auto level = std::make_shared<LevelData>();
+    level->levelFile = photo.levelFile;
+    return level;
+}
+
+}  // namespace
+
+void MyPhotos::visitFields(engine::FieldVisitor& v) {
+    v.field("categoryName", categoryName);
+    v.field("folder", folder);
+    v.field("progress", progress);
+    v.field("progressRing", progressRing);
+    v.field("notificationContainer", notificationContainer);
+    v.field("notificationText", notificationText);
+}
+
+void MyPhotos::awake() {
+    SingletonComponent::awake();
+    ShowProgress(false, 0);
+    auto* rt = engine::Runtime::currentOrNull();
+    if (!rt || rt->dataDir().empty()) {
+        engine::log::warning("[MyPhotos] There is no data directory; photos cannot be imported.");
+        return;
+    }
+    store_.emplace(rt->dataDir() / folder);
+    rt->resources().addRoot(store_->Root());
+    // A picture picked just before the app last ended, never imported.
+    std::error_code ec;
+    fs::remove(store_->Root() / kPickedFileName, ec);
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    for (const SavedPhoto& photo : store_->List())
+        game->AddCategoryLevel(categoryName, photoLevel(photo), GameManager::NewCategoryAt::Front);
+}
+
+void MyPhotos::onDestroy() {
+    // The thread ends at the importer's next step; shutdown waits for it.
+    if (worker_) worker_->Stop();
+    worker_.reset();
+}
+
+void MyPhotos::PickPhoto() {
+    if (Importing()) {
+        ShowNotification(kBusyMessage);
+        return;
+    }
+    if (!store_) return;
+    NativePlugin::ShowImagePicker(PhotoImportState::kObjectName, "OnImagePicked",
+                                  (store_->Root() / kPickedFileName).string());
+}
+
+void MyPhotos::OnImagePicked(const std::string& path) {
+    if (path.empty()) return;  // the user cancelled
+    ImportPhoto(path);
+}
+
+void MyPhotos::ImportPhoto(const std::string& path) {
+    if (Importing()) {
+        ShowNotification(kBusyMessage);
+        return;
+    }
+    if (!store_) return;
+    engine::log::info("[MyPhotos] Importing {}", path);
+    worker_ = std::make_shared<PhotoImportWorker>(path);
+    worker_->StartWorker();
+    ShowProgress(true, 0);
+}
+
+void MyPhotos::update() {
+    if (!worker_) return;
+    if (!worker_->Stopped()) {
+        ShowProgress(true, worker_->Progress());
+        return;
+    }
+    Finished();
+}
+
+void MyPhotos::Finished() {
+    std::shared_ptr<PhotoImportWorker> job = std::move(worker_);
+    worker_.reset();
+    ShowProgress(false, 1);
+    // The picker's copy is ours; the level is all that is kept of it.
+    if (store_ && fs::path(job->path) == store_->Root() / kPickedFileName) {
+        std::error_code ec;
+        fs::remove(job->path, ec);
+    }
+    std::string error;
+    if (!job->error.empty()) {
+        engine::log::error("[MyPhotos] Import of {} failed: {}", job->path, job->error);
+        ShowNotification(job->UserMessage());
+        return;
+    }
+    if (!job->Succeeded()) {
+        engine::log::warning("[MyPhotos] Import of {} failed: {}", job->path, job->failure);
+        if (job->outcome != PhotoImportWorker::Outcome::Cancelled) ShowNotification(job->UserMessage());
+        return;
+    }
+    std::optional<SavedPhoto> saved = store_->Add(job->level, error);
+    if (!saved) {
+        engine::log::error("[MyPhotos] The imported photo could not be saved: {}", error);
+        ShowNotification("The picture could not be saved.");
+        return;
+    }
+    engine::log::info("[MyPhotos] Imported {} as {}", job->path, saved->id);
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const int category = game->AddCategoryLevel(categoryName, photoLevel(*saved), GameManager::NewCategoryAt::Front);
+    auto* rt = engine::Runtime::currentOrNull();
+    if (LibraryScreen* library = rt ? rt->findComponent<LibraryScreen>() : nullptr) {
+        library->RefreshCategories();
+        library->ShowCategory(category);
+    }
+}
+
+void MyPhotos::ShowProgress(bool shown, float value) {
+    if (engine::Object* o = progress.get(); o && o->activeSelf() != shown) o->setActive(shown);
+    if (Quillon::ProgressRing* ring = progressRing.get()) ring->SetProgress(value);
+}
+
+void MyPhotos::ShowNotification(const std::string& message) {
+    engine::log::info("[MyPhotos] Toast: {}", message);
+    notification_.Show(*this, notificationContainer, notificationText.get(), message);
+}
+
+void MyPhotos::HideNotification() { NotificationToast::Hide(notificationContainer.get()); }
+
+}  // namespace coloring

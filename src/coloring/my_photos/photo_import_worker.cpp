@@ -1,0 +1,75 @@
+#include "coloring/my_photos/photo_import_worker.h"
+
+#include "coloring/level_import/image_input.h"
+
+namespace coloring {
+namespace {
+
+// The importer's steps, for the progress ring: decoding, then its nine stages.
+constexpr float kSteps = 10;
+constexpr int kLeastRegions = 2;
+
+}  // namespace
+
+level_import::ImportSettings PhotoImportWorker::PhotoSettings() {
+    level_import::ImportSettings s;
+    s.colors = 16;
+    s.maxSize = 720;
+    s.minRegion = 200;  // photos are grainy; specks join their neighbours
+    s.tolerance = 1.5;
+    s.threads = 2;
+    return s;
+}
+
+void PhotoImportWorker::Finish(Outcome o, std::string why) {
+    outcome = o;
+    failure = std::move(why);
+    Progress(1);
+    Stop();
+}
+
+void PhotoImportWorker::DoWork() {
+    platform::Image picture;
+    std::string error;
+    level_import::ImageFileProblem problem = level_import::ImageFileProblem::None;
+    if (!level_import::loadImageFile(path, picture, error, &problem))
+        return Finish(problem == level_import::ImageFileProblem::TooLarge ? Outcome::TooLarge : Outcome::NotAPicture,
+                      error);
+    if (Stopping()) return Finish(Outcome::Cancelled, level_import::kCancelledError);
+    Progress(1 / kSteps);
+
+    level_import::ImportSettings settings = PhotoSettings();
+    int step = 1;
+    settings.progress = [this, &step](const std::string&) {
+        if (step < kSteps) Progress(static_cast<float>(step++) / kSteps);
+    };
+    settings.cancelled = [this] { return Stopping(); };
+    level_import::ImportReport report;
+    LevelFileData imported;
+    if (!level_import::importPicture(picture, settings, imported, report, error)) {
+        const bool cancelled = error == level_import::kCancelledError;
+        return Finish(cancelled ? Outcome::Cancelled : Outcome::Failed, error);
+    }
+    // One area of one colour (a blank or tiny picture) is nothing to colour.
+    int colourable = 0;
+    for (const Region& r : imported.regions) colourable += r.colorIndex >= 0;
+    if (colourable < kLeastRegions)
+        return Finish(Outcome::NothingFound, "only " + std::to_string(colourable) + " region to colour was found");
+    level = std::move(imported);
+    Finish(Outcome::Imported);
+}
+
+std::string PhotoImportWorker::UserMessage() const {
+    switch (outcome) {
+        case Outcome::NotAPicture: return "This file is not a picture that can be imported.";
+        case Outcome::TooLarge: return "This picture is too large to import.";
+        case Outcome::NothingFound: return "Nothing to color was found in this picture.";
+        case Outcome::Imported:
+        case Outcome::Running:
+        case Outcome::Cancelled:
+        case Outcome::Failed: break;
+    }
+    return "The picture could not be imported.";
+}
+
+}  // namespace coloring

@@ -1,0 +1,47 @@
+// PhotoImportWorker: turns one picture file into a level on a worker thread:
+// reads and decodes it, then runs the importer with the photo settings. The
+// worker's stop request cancels the import between its steps, so the app's
+// shutdown (which stops every worker) never waits for a whole import.
+//
+//   auto job = std::make_shared<coloring::PhotoImportWorker>(path);
+//   job->StartWorker();
+//   // once a frame: job->Progress() for the ring; once job->Stopped():
+//   if (job->Succeeded()) store.Add(job->level, error); else toast(job->UserMessage());
+#pragma once
+#include <string>
+
+#include "coloring/level_format/level_file_data.h"
+#include "coloring/level_import/level_importer.h"
+#include "framework/workers/worker.h"
+
+namespace coloring {
+
+class PhotoImportWorker : public Quillon::Worker {
+public:
+    enum class Outcome { Running, Imported, NotAPicture, TooLarge, NothingFound, Cancelled, Failed };
+
+    // Photos get fewer colours than drawn art and a bounded size: a phone's
+    // 12 MP photo is reduced to this before the slow steps run.
+    static level_import::ImportSettings PhotoSettings();
+
+    explicit PhotoImportWorker(std::string picturePath) : path(std::move(picturePath)) {}
+
+    const std::string path;
+    // Read once Stopped() is true.
+    Outcome outcome = Outcome::Running;
+    std::string failure;  // the importer's own words, for the log
+    LevelFileData level;
+
+    bool Succeeded() const { return outcome == Outcome::Imported; }
+    // What the toast tells the user about a failed import.
+    std::string UserMessage() const;
+
+protected:
+    void Begin() override {}
+    void DoWork() override;
+
+private:
+    void Finish(Outcome o, std::string why = {});
+};
+
+}  // namespace coloring

@@ -1,0 +1,58 @@
+// PhotoStore: the pictures the user imported, kept as ordinary levels in a
+// folder of their own below a root in the data directory:
+//
+//   <root>/MyPhotos/photo-3.txt          descriptor: "photo-3\nMyPhotos/photo-3_level"
+//   <root>/MyPhotos/photo-3_level_bytes  the level file
+//
+// The root is a resource root of the app, so a saved photo loads, draws and
+// keeps its progress (under its id) like any packaged level.
+//
+//   coloring::PhotoStore store(dataDir / "imported");
+//   for (const auto& photo : store.List()) addLevel(photo.levelFile);  // import order
+//   std::string error;
+//   if (auto saved = store.Add(level, error)) addLevel(saved->levelFile);
+//
+// Both files are written atomically, the level file first: the descriptor is
+// what makes an entry exist, so an interrupted save leaves nothing visible.
+// An entry whose descriptor or level file is damaged is logged and skipped.
+// Ids are "photo-N" with N one more than any N the folder has ever held
+// (damaged and half-written entries included), so an id is never reused.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coloring/level_format/level_file_data.h"
+
+namespace coloring {
+
+struct SavedPhoto {
+    std::string id;         // the level id, "photo-N"
+    std::string levelFile;  // resource path of the descriptor, "MyPhotos/photo-N"
+};
+
+class PhotoStore {
+public:
+    static constexpr const char* kFolder = "MyPhotos";
+    static constexpr const char* kIdPrefix = "photo-";
+
+    explicit PhotoStore(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The intact entries, oldest first.
+    std::vector<SavedPhoto> List() const;
+    // Saves the level under a new id; nothing (with the reason) when a file cannot be written.
+    std::optional<SavedPhoto> Add(const LevelFileData& level, std::string& error);
+    // The id the next Add() will use.
+    std::string NextId() const;
+
+private:
+    std::filesystem::path folder() const { return root_ / kFolder; }
+    // The N of every file named "photo-N..." in the folder, unordered.
+    std::vector<long> usedNumbers() const;
+
+    std::filesystem::path root_;
+};
+
+}  // namespace coloring

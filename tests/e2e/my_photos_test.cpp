@@ -1,0 +1,167 @@
+// My Photos from the outside: the picker hands the app a photo, the "+" tile
+// imports it, the picture shows in the "My Photos" tab, is painted to the
+// end through taps at the dump's region points, and a restart still lists it
+// with its progress. A file that is not a picture gives a toast and nothing else.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "e2e/app_runner.h"
+#include "e2e/coloring_script.h"
+#include "platform/image_codec.h"
+
+namespace {
+
+using e2e::coloringOf;
+using e2e::paintAll;
+using e2e::tapAt;
+
+const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
+const std::string kMyPhotos = "My Photos";
+
+// A "photo" of sky, ground and a sun, each with a little grain; large enough
+// that its import lasts many frames (it is scaled down first).
+void writeFixturePhoto(const std::filesystem::path& path) {
+    platform::Image img;
+    img.width = 1440;
+    img.height = 1080;
+    img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    std::uint32_t state = 11;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = static_cast<int>((state >> 24) % 9) - 4;
+            int r = 90, g = 150, b = 230;                                   // sky
+            if (y > 680) r = 70, g = 160, b = 60;                              // ground
+            if (std::hypot(x - 1080.0, y - 270.0) < 160) r = 250, g = 210, b = 40;  // sun
+            std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(r + grain);
+            p[1] = static_cast<std::uint8_t>(g + grain);
+            p[2] = static_cast<std::uint8_t>(b + grain);
+            p[3] = 255;
+        }
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(img, png, error)) << error;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                 static_cast<std::streamsize>(png.size()));
+}
+
+// The levels of the category of that name in the dump, or null when it is not listed.
+nlohmann::json categoryLevels(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& c : coloringOf(dump)["categories"])
+        if (c["name"] == name) return c["levels"];
+    return nullptr;
+}
+
+nlohmann::json tabNamed(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& t : coloringOf(dump)["categoryItems"])
+        if (t["name"] == name) return t;
+    return nullptr;
+}
+
+nlohmann::json cellOf(const nlohmann::json& dump, const std::string& level) {
+    for (const auto& i : coloringOf(dump)["levelItems"])
+        if (i["level"] == level && !i["screen"].is_null()) return i;
+    return nullptr;
+}
+
+TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
+    e2e::AppRunner runner("my_photos");
+    const auto photo = runner.dir() / "fixture_photo.png";
+    writeFixturePhoto(photo);
+    const std::vector<std::string> pick = {"--pick-image", photo.string()};
+
+    // The "+" tile: the import runs (a second tap meanwhile only says so), then
+    // the library shows the My Photos tab with the picture.
+    auto first = runner.run(
+        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\nseconds 30\ndump after\n", pick);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(categoryLevels(first.dump("before"), kMyPhotos).is_null()) << "no photos yet, no tab";
+    EXPECT_EQ(coloringOf(first.dump("during"))["importing"], true);
+    EXPECT_TRUE(first.logHas("[MyPhotos] Toast: A picture is being imported. Please wait.")) << first.log;
+    const auto after = first.dump("after");
+    ASSERT_EQ(coloringOf(after)["importing"], false) << first.log;
+    EXPECT_EQ(categoryLevels(after, kMyPhotos), nlohmann::json::array({"photo-1"})) << first.log;
+    const auto tab = tabNamed(after, kMyPhotos);
+    ASSERT_FALSE(tab.is_null());
+    EXPECT_EQ(tab["index"], 1) << "the first tab after All";
+    EXPECT_EQ(tab["selected"], true) << "the library shows the new photo's tab";
+    ASSERT_FALSE(tab["screen"].is_null());
+    const auto cell = cellOf(after, "photo-1");
+    ASSERT_FALSE(cell.is_null()) << after.dump();
+    EXPECT_EQ(cell["played"], false);
+
+    // After a restart the tab is still there; the picture opens and its regions are colourable.
+    const std::string openPhoto = kToLibrary + tapAt(tab["screen"]) + "frames 10\n" + tapAt(cell["screen"]) +
+                                  "seconds 1.5\n";
+    auto second = runner.run(openPhoto + "dump game\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto game = second.dump("game");
+    ASSERT_EQ(coloringOf(game)["level"], "photo-1") << second.log;
+    int colourable = 0;
+    for (const auto& r : coloringOf(game)["regions"])
+        if (int(r["color"]) >= 0) {
+            ++colourable;
+            EXPECT_FALSE(r["screen"].is_null()) << "region " << r["id"] << " can be tapped";
+        }
+    ASSERT_GT(colourable, 0);
+
+    // Painted to the end; the pause saves the progress.
+    auto third = runner.run(openPhoto + paintAll(game) + "dump done\npause\nframes 2\n");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    const auto done = third.dump("done");
+    EXPECT_EQ(coloringOf(done)["progress"]["photo-1"]["completed"], true) << third.log;
+    EXPECT_EQ(coloringOf(done)["progress"]["photo-1"]["colored"].size(), static_cast<std::size_t>(colourable));
+
+    // Started again: listed in My Photos as finished, its progress read back.
+    auto fourth = runner.run(kToLibrary + tapAt(tab["screen"]) + "frames 10\ndump library\n");
+    ASSERT_EQ(fourth.exitCode, 0) << fourth.output;
+    const auto library = fourth.dump("library");
+    EXPECT_EQ(categoryLevels(library, kMyPhotos), nlohmann::json::array({"photo-1"}));
+    EXPECT_EQ(coloringOf(library)["progress"]["photo-1"]["completed"], true);
+    const auto finished = cellOf(library, "photo-1");
+    ASSERT_FALSE(finished.is_null());
+    EXPECT_EQ(finished["completed"], true);
+}
+
+TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
+    e2e::AppRunner runner("my_photos_quit");
+    const auto photo = runner.dir() / "fixture_photo.png";
+    writeFixturePhoto(photo);
+    auto quit = runner.run(kToLibrary + "click AddPhoto\nframes 2\ndump during\nquit\n", {"--pick-image", photo.string()});
+    ASSERT_EQ(quit.exitCode, 0) << quit.output;
+    ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
+    EXPECT_FALSE(quit.logHas("[MyPhotos] Imported")) << quit.log;
+
+    auto again = runner.run(kToLibrary + "dump library\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(categoryLevels(again.dump("library"), kMyPhotos).is_null());
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(runner.dir() / "data" / "imported", ec))
+        if (e.is_regular_file()) left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+}
+
+TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
+    e2e::AppRunner runner("my_photos_bad");
+    const auto notes = runner.dir() / "notes.jpg";
+    std::ofstream(notes) << "shopping list: milk, bread\n";
+    auto run = runner.run(kToLibrary + "click AddPhoto\nseconds 5\ndump after\nclick AddPhoto\nseconds 5\ndump again\n",
+                          {"--pick-image", notes.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.logHas("[MyPhotos] Toast: This file is not a picture that can be imported.")) << run.log;
+    for (const char* name : {"after", "again"}) {
+        const auto dump = run.dump(name);
+        EXPECT_EQ(coloringOf(dump)["importing"], false) << name;
+        EXPECT_TRUE(categoryLevels(dump, kMyPhotos).is_null()) << name;
+        EXPECT_FALSE(coloringOf(dump)["categories"].empty()) << name << ": the catalog is still there";
+    }
+}
+
+}  // namespace
