@@ -16,6 +16,20 @@
 #include "soundtest/soundtest_components.h"
 
 namespace app {
+namespace {
+
+// The desktop opens store links as the store's web pages, a setting of the build.
+platform::StoreWebPages storeWebPages(engine::Runtime& rt) {
+    constexpr const char* kResource = "Data/StoreWebPages";
+    auto text = rt.resources().readTextOnce(kResource);
+    if (!text) return {};  // the loader has logged the missing resource
+    std::string error;
+    auto pages = platform::parseStoreWebPages(*text, error);
+    if (!pages) engine::log::error("{}: {}", kResource, error);
+    return pages.value_or(platform::StoreWebPages{});
+}
+
+}  // namespace
 
 void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backend, const engine::AppOptions& options) {
     core::registerCoreComponents(rt);
@@ -28,6 +42,7 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     so.dataDir = rt.dataDir();
     so.network = options.network;
     so.hasDisplay = platform::displayAvailable();
+    so.storeWebPages = storeWebPages(rt);
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     if (options.adFill) so.ads.fill = *options.adFill;
     if (options.adLatency) so.ads.loadSeconds = *options.adLatency;

@@ -25,6 +25,7 @@
 
 #include "platform/ad_service.h"
 #include "platform/desktop/curl_fetch.h"
+#include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/simulated_ad_options.h"
 #include "platform/https_client.h"
 #include "platform/job_pool.h"
@@ -81,6 +82,7 @@ struct DesktopServiceOptions {
     std::filesystem::path imagePickPath; // what the image picker returns; empty: every pick is cancelled
     bool hasDisplay = false;             // links are opened only with a display
     std::string urlOpenerProgram = "xdg-open";
+    StoreWebPages storeWebPages;         // store links as web pages (the desktop has no store app)
     CurlHttpsClientOptions https;        // maxWorkers is not used: requests run on the jobs pool
     std::size_t jobThreads = 4;          // threads of the jobs pool
     LogSink log = stderrLogSink();       // levels: LogInfo, LogWarning, LogError

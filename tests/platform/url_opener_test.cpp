@@ -13,6 +13,13 @@ namespace {
 using platform::DesktopUrlOpener;
 using platform_test::TempDir;
 
+// The store pages the app is given by its setting.
+const platform::StoreWebPages kStorePages = {
+    {"market://details?", "https://play.google.com/store/apps/details?"},
+    {"market://dev?", "https://play.google.com/store/apps/dev?"},
+    {"market://search?", "https://play.google.com/store/search?"},
+};
+
 struct UrlCase {
     const char* url;
     const char* opened;  // nullptr: refused
@@ -43,7 +50,7 @@ TEST(DesktopUrlOpener, AllowsOnlyWebStoreAndMailLinksAndTranslatesStoreLinks) {
         {"https://example.com/\t", nullptr},
     };
     for (const auto& c : cases) {
-        auto opened = DesktopUrlOpener::desktopUrl(c.url);
+        auto opened = DesktopUrlOpener::desktopUrl(c.url, kStorePages);
         if (c.opened) {
             EXPECT_EQ(opened.value_or("<refused>"), c.opened) << c.url;
         } else {
@@ -55,7 +62,8 @@ TEST(DesktopUrlOpener, AllowsOnlyWebStoreAndMailLinksAndTranslatesStoreLinks) {
 TEST(DesktopUrlOpener, WithoutDisplayLogsAndRecordsButRefusesBadLinks) {
     std::vector<std::pair<int, std::string>> log;
     DesktopUrlOpener opener({.spawn = false, .program = "xdg-open",
-                             .log = [&](int level, std::string_view m) { log.emplace_back(level, m); }});
+                             .log = [&](int level, std::string_view m) { log.emplace_back(level, m); },
+                             .storePages = kStorePages});
     EXPECT_TRUE(opener.open("market://details?id=a.b"));
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=a.b"});
@@ -63,6 +71,48 @@ TEST(DesktopUrlOpener, WithoutDisplayLogsAndRecordsButRefusesBadLinks) {
     EXPECT_EQ(log[0].first, platform::LogInfo);
     EXPECT_NE(log[0].second.find("https://play.google.com/store/apps/details?id=a.b"), std::string::npos);
     EXPECT_EQ(log[1].first, platform::LogWarning);
+}
+
+TEST(DesktopUrlOpener, RefusesStoreLinksWithoutAWebPageForThem) {
+    for (const char* url : {"market://details?id=a.b", "market://dev?id=1"}) {
+        EXPECT_FALSE(DesktopUrlOpener::desktopUrl(url, {})) << url;
+        EXPECT_FALSE(DesktopUrlOpener::desktopUrl(url, {{"market://search?", "https://store.example/s?"}})) << url;
+    }
+    EXPECT_EQ(DesktopUrlOpener::desktopUrl("market://details?id=a.b", {{"market://details?", "https://s.example/d?"}}),
+              "https://s.example/d?id=a.b");
+    EXPECT_EQ(DesktopUrlOpener::desktopUrl("https://example.com", {}), "https://example.com");
+}
+
+TEST(StoreWebPagesSetting, AcceptsStoreLinkStartsWithHttpsPagesOnly) {
+    struct Case {
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"({"market://details?": "https://play.google.com/store/apps/details?"})", true},
+        {R"({})", true},
+        {R"([])", false},
+        {R"({"market://details?": "http://play.google.com/store/apps/details?"})", false},
+        {R"x({"market://details?": "javascript:alert(1)"})x", false},
+        {R"({"market://details?": "https://a b/"})", false},
+        {R"({"market://details?": 3})", false},
+        {R"({"https://x?": "https://y/"})", false},
+        {R"({"market://details": "https://y/"})", false},
+        {R"({"market://?": "https://y/"})", false},
+        {R"x({"market://details?": "https://)x", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto pages = platform::parseStoreWebPages(c.json, error);
+        EXPECT_EQ(pages.has_value(), c.ok) << c.json;
+        EXPECT_EQ(error.empty(), c.ok) << c.json << ": " << error;
+    }
+    std::string error;
+    auto pages = platform::parseStoreWebPages(R"({"market://details?": "https://s.example/d?"})", error);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), 1u);
+    EXPECT_EQ((*pages)[0].linkPrefix, "market://details?");
+    EXPECT_EQ((*pages)[0].webPage, "https://s.example/d?");
 }
 
 // A stand-in for xdg-open that writes its argument count and arguments, one
@@ -100,7 +150,7 @@ TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
     // Shell syntax that is legal in a link: run through a shell it would create the marker.
     std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + marker.string() + ")`touch${IFS}" +
                       marker.string() + "`;x|y>z";
-    DesktopUrlOpener opener({.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}});
+    DesktopUrlOpener opener({.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}, .storePages = {}});
     ASSERT_TRUE(opener.open(url));
     auto output = fake.waitForOutput();
     ASSERT_TRUE(output) << "the opener program did not run";
@@ -111,7 +161,7 @@ TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
 TEST(DesktopUrlOpener, ReportsAMissingOpenerProgram) {
     std::vector<int> levels;
     DesktopUrlOpener opener({.spawn = true, .program = "/nonexistent/xdg-open",
-                             .log = [&](int level, std::string_view) { levels.push_back(level); }});
+                             .log = [&](int level, std::string_view) { levels.push_back(level); }, .storePages = {}});
     EXPECT_FALSE(opener.open("https://example.com"));
     EXPECT_EQ(levels.back(), platform::LogWarning);
 }

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -17,13 +19,6 @@ namespace {
 
 constexpr std::array kAllowedSchemes = {std::string_view("http"), std::string_view("https"), std::string_view("market"),
                                         std::string_view("mailto")};
-
-// Store links and the web pages that show the same thing.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kStorePages = {{
-    {"market://details?", "https://play.google.com/store/apps/details?"},
-    {"market://dev?", "https://play.google.com/store/apps/dev?"},
-    {"market://search?", "https://play.google.com/store/search?"},
-}};
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -43,7 +38,40 @@ std::optional<std::string> schemeOf(std::string_view url) {
     return lower(scheme);
 }
 
+bool hasBlankOrControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
 }  // namespace
+
+std::optional<StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(json);
+    } catch (const std::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        error = "expected an object of store link starts and web pages";
+        return std::nullopt;
+    }
+    StoreWebPages pages;
+    for (auto& [prefix, page] : j.items()) {
+        if (!prefix.starts_with("market://") || !prefix.ends_with("?") || prefix.size() <= 10 ||
+            hasBlankOrControl(prefix)) {
+            error = "'" + prefix + "' is not a store link start such as \"market://details?\"";
+            return std::nullopt;
+        }
+        if (!page.is_string() || !page.get<std::string>().starts_with("https://") ||
+            page.get<std::string>().size() <= 8 || hasBlankOrControl(page.get<std::string>())) {
+            error = "the web page of '" + prefix + "' must be an https address";
+            return std::nullopt;
+        }
+        pages.push_back({prefix, page.get<std::string>()});
+    }
+    return pages;
+}
 
 DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options) : options_(std::move(options)) {
     options_.log = orStderr(std::move(options_.log));
@@ -51,10 +79,10 @@ DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options) : options_(s
 
 DesktopUrlOpener::~DesktopUrlOpener() { reapChildren(); }
 
-std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
+std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url, const StoreWebPages& storePages) {
     // Blanks and control characters never belong in a link; refusing them
     // keeps the opener from seeing anything but one plain link.
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) return std::nullopt;
+    if (hasBlankOrControl(url)) return std::nullopt;
     auto scheme = schemeOf(url);
     if (!scheme || std::find(kAllowedSchemes.begin(), kAllowedSchemes.end(), *scheme) == kAllowedSchemes.end()) {
         return std::nullopt;
@@ -66,8 +94,8 @@ std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
     }
     if (*scheme == "market") {
         std::string link = "market:" + std::string(rest);
-        for (auto [prefix, page] : kStorePages) {
-            if (link.starts_with(prefix)) return std::string(page) + link.substr(prefix.size());
+        for (const auto& [prefix, page] : storePages) {
+            if (link.starts_with(prefix)) return page + link.substr(prefix.size());
         }
         return std::nullopt;
     }
@@ -76,7 +104,7 @@ std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
 
 bool DesktopUrlOpener::open(std::string_view url) {
     reapChildren();
-    auto target = desktopUrl(url);
+    auto target = desktopUrl(url, options_.storePages);
     if (!target) {
         options_.log(LogWarning, "Refusing to open link: " + std::string(url));
         return false;

@@ -1,10 +1,15 @@
 // DesktopUrlOpener: opens links with the desktop's opener program
-// (xdg-open). Only http, https, market and mailto links are opened; a store
-// link "market://details?id=X" becomes the store's web page
-// "https://play.google.com/store/apps/details?id=X". The program is started
-// directly with the link as its single argument, never through a shell.
-// Without a display (or when spawning is off) links are only logged and
-// recorded.
+// (xdg-open). Only http, https, market and mailto links are opened. A desktop
+// has no store application, so a store link is opened as the store's web
+// page given by the setting `storePages` (for example "market://details?" ->
+// "https://play.google.com/store/apps/details?", so "market://details?id=X"
+// becomes ".../details?id=X"); a store link the setting does not cover is
+// refused, and the caller reports it. The program is started directly with
+// the link as its single argument, never through a shell. Without a display
+// (or when spawning is off) links are only logged and recorded.
+//
+//   std::string error;
+//   auto pages = platform::parseStoreWebPages(R"({"market://details?": "https://store.example/details?"})", error);
 #pragma once
 #include <sys/types.h>
 
@@ -17,10 +22,23 @@
 
 namespace platform {
 
+// A store link's start and the web page that shows the same thing.
+struct StoreWebPage {
+    std::string linkPrefix;  // "market://" + a path and "?"
+    std::string webPage;     // an https address the rest of the link is appended to
+};
+using StoreWebPages = std::vector<StoreWebPage>;
+
+// The setting's JSON object {"market://details?": "https://...?", ...}; nothing
+// (with `error` set) unless every key is a "market://" prefix ending in "?" and
+// every value an https address without blanks. Never throws.
+std::optional<StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error);
+
 struct DesktopUrlOpenerOptions {
     bool spawn = false;                 // start the opener program (needs a display)
     std::string program = "xdg-open";   // looked up on PATH
     LogSink log;
+    StoreWebPages storePages;           // empty: every store link is refused
 };
 
 class DesktopUrlOpener : public UrlOpener {
@@ -35,7 +53,7 @@ public:
     const std::vector<std::string>& opened() const { return opened_; }
 
     // The link as the desktop opens it, or nothing when it is refused.
-    static std::optional<std::string> desktopUrl(std::string_view url);
+    static std::optional<std::string> desktopUrl(std::string_view url, const StoreWebPages& storePages);
 
 private:
     bool spawn(const std::string& url);

@@ -1,6 +1,14 @@
 #include "engine/ui/events/event_trigger.h"
 
+#include "engine/object.h"
+
 namespace engine {
+
+platform::ListenerId EventTrigger::listen(Object& object, PointerEventType type, Listener listener) {
+    auto* trigger = object.getComponent<EventTrigger>();
+    if (!trigger) trigger = object.addComponent<EventTrigger>();
+    return trigger->add(type, std::move(listener));
+}
 
 platform::ListenerId EventTrigger::add(PointerEventType type, Listener listener) {
     return entries_[type].add(std::move(listener));
