@@ -26,6 +26,7 @@ void UygulamalarContent::PrepareUygulamaButon() {
         auto picture = rt.resources().load<engine::Texture>(kPicturePath + std::to_string(index));
         engine::Object* button = rt.instantiate(uygulamaButon, &object());
         if (!button) continue;
+        button->setName(button->name() + std::to_string(index));
         // The picture goes on the button's own image (or the first one below it).
         if (auto* image = button->getComponentInChildren<engine::Image>(true)) image->setTexture(picture);
         if (auto* app = button->getComponentInChildren<UygulamaButon>(true)) {

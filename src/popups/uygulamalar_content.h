@@ -3,7 +3,8 @@
 // random order (the app's shared shuffle), leaving out this app's own entry;
 // each button shows the picture "Ortak/digerUygulamalar/<index>" and opens
 // that address (UygulamaButon). The buttons are children of this object, so
-// list order is display order.
+// list order is display order; each is named after the template with its app
+// index appended ("UygulamaButon0").
 //
 // Scene fields: uygulamaButon (template), uygulamalarArray (the order, filled at start).
 #pragma once

@@ -12,6 +12,19 @@ struct RecordingPanel : engine::Behaviour, core::Panel {
     void PanelKapat() override { calls.push_back("close"); }
 };
 
+// Stand-ins for the popups of other subsystems, which the back key reaches
+// only by their registered names: they record the operations called on them.
+struct RecordingPopUp : engine::Behaviour {
+    std::vector<std::string> calls;
+};
+struct GoToGamePopUp : RecordingPopUp {
+    void PanelKapat() { calls.push_back("close"); }
+};
+struct NoInternetPopUp : RecordingPopUp {
+    void SadecePanelKapat() { calls.push_back("close"); }
+    void PanelKapat() { calls.push_back("wrong close"); }
+};
+
 }  // namespace
 
 class BackKeyTest : public coretest::CoreTest {
@@ -20,6 +33,11 @@ protected:
         CoreTest::SetUp();
         start();
         rt().registry().add<RecordingPanel>("RecordingPanel");
+        rt().registry().add<GoToGamePopUp>("OyunaGecPopUp").method("PanelKapat", &GoToGamePopUp::PanelKapat);
+        rt().registry()
+            .add<NoInternetPopUp>("InternetPopUp")
+            .method("SadecePanelKapat", &NoInternetPopUp::SadecePanelKapat)
+            .method("PanelKapat", &NoInternetPopUp::PanelKapat);
         writeScene("MainMod", R"({"objects": []})");
         writeScene("YeniAcilisEkran", R"({"objects": []})");
     }
@@ -30,8 +48,10 @@ protected:
                                  std::to_string(simdikiEkran) +
                                  (withMainScreenObject ? R"(, "mainScreenObject": {"ref": "Main"})" : "") + R"(}]},
           {"name": "OyundanCikisManager", "components": [{"type": "RecordingPanel"}]},
-          {"name": "InternetManager", "components": [{"type": "RecordingPanel"}]},
-          {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}]},
+          {"name": "InternetManager", "components": [{"type": "RecordingPanel"}],
+           "children": [{"name": "Popup", "active": false, "components": [{"type": "InternetPopUp"}]}]},
+          {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}],
+           "children": [{"name": "Holder", "children": [{"name": "Popup", "components": [{"type": "OyunaGecPopUp"}]}]}]},
           {"name": "PuanlaManager", "components": [{"type": "RecordingPanel"}]}]})");
         loadScene("Screen");
         frames(1);
@@ -42,8 +62,13 @@ protected:
         rt().injectEvent({platform::WindowEvent::Type::BackKeyUp});
         frames(1);
     }
+    // What the manager object's Panel was asked, then what the popup found by name below it was asked.
     std::vector<std::string> callsOf(const std::string& name) {
-        return rt().find(name)->getComponent<RecordingPanel>()->calls;
+        engine::Object* manager = rt().find(name);
+        std::vector<std::string> calls = manager->getComponent<RecordingPanel>()->calls;
+        if (auto* popup = manager->getComponentInChildren<RecordingPopUp>(true))
+            for (auto& c : popup->calls) calls.push_back("popup " + c);
+        return calls;
     }
     using Calls = std::vector<std::string>;
 };
@@ -52,7 +77,7 @@ TEST_F(BackKeyTest, PlayScreenClosesTheNoInternetPopupFirstThenGoesBackToTheList
     screen(2);
     core::GameInfo::InternetYokPopUpAcik() = true;
     back();
-    EXPECT_EQ(callsOf("InternetManager"), Calls{"close"});
+    EXPECT_EQ(callsOf("InternetManager"), Calls{"popup close"});
     EXPECT_EQ(sceneName(), "Screen");
     core::GameInfo::InternetYokPopUpAcik() = false;
     back();
@@ -67,7 +92,7 @@ TEST_F(BackKeyTest, TopScreenClosesTheOpenPopupOrAsksToLeave) {
     };
     screen(1);
     const Case cases[] = {
-        {&core::GameInfo::OyunaGecPopUpAcik(), "OyunaGecManager", {"close"}},
+        {&core::GameInfo::OyunaGecPopUpAcik(), "OyunaGecManager", {"popup close"}},
         {&core::GameInfo::PuanlaPopUpAcik(), "PuanlaManager", {"close"}},
         {&core::GameInfo::OyundanCikisPopUpAcikInternetli(), "OyundanCikisManager", {"close"}},
         {&core::GameInfo::OyundanCikisPopUpAcikInternetsiz(), "OyundanCikisManager", {"close", "close"}},

@@ -6,7 +6,9 @@
 //   engine::EventTrigger::listen(button, engine::PointerEventType::PointerUp, handler);  // adds the trigger if missing
 //
 // It takes only the events it has listeners for, so a trigger listening to
-// presses inside a scroll view leaves the drags to the scroll view.
+// presses inside a scroll view leaves the drags to the scroll view. A
+// release reaches the object that took the press, so a trigger with release
+// listeners takes presses as well.
 #pragma once
 #include <map>
 
