@@ -116,6 +116,17 @@ TEST_F(BackKeyTest, WithoutMainScreenObjectTheKeyIsIgnoredButTheOnScreenButtonWo
     EXPECT_EQ(sceneName(), "MainMod");
 }
 
+TEST_F(BackKeyTest, OnScreenButtonAsksToLeaveOnATopScreenAndGoesBackElsewhere) {
+    screen(1);
+    engine::PointerEventData click;
+    rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick(click);
+    EXPECT_EQ(callsOf("OyundanCikisManager"), Calls{"open"});
+    screen(2);
+    rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick(click);
+    frames(1);
+    EXPECT_EQ(sceneName(), "MainMod");
+}
+
 TEST_F(BackKeyTest, OnlyAndroidDevicesHandleTheKey) {
     screen(2);
     core::GameInfo::CihazTipi() = "ios";

@@ -14,40 +14,26 @@
 #include <vector>
 
 #include "e2e/app_runner.h"
+#include "e2e/coloring_script.h"
 #include "framework/save/save_manager.h"
 #include "framework/utilities/utilities.h"
 
 namespace {
 
-const nlohmann::json& coloringOf(const nlohmann::json& dump) { return dump["coloring"]; }
+using e2e::coloringOf;
+using e2e::kOpenCat;
+using e2e::kOpenDog;
+using e2e::kToCategory;
+using e2e::paintAll;
+using e2e::tapAt;
 
-const std::string kToCategory = "seconds 5.3\nclick BoyamaButon\nframes 10\ntap 360 230\nframes 20\n";
-// The first two cells of the first category.
-const std::string kOpenCat = "tap 280 560\nseconds 1.5\n";
-const std::string kOpenDog = "tap 800 560\nseconds 1.5\n";
 const std::string kLeaveGame = "click BackButton\nseconds 1\n";
-
-std::string tapAt(const nlohmann::json& screen) {
-    return "tap " + std::to_string(int(screen[0])) + " " + std::to_string(int(screen[1])) + "\nframes 3\n";
-}
 
 // The object of the generic dump at a path, or null.
 nlohmann::json object(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"])
         if (o["path"] == path) return o;
     return nullptr;
-}
-
-// Taps every colourable region of the level, colour by colour in palette order;
-// finishing a colour moves the palette on to the next one by itself.
-std::string paintAll(const nlohmann::json& game) {
-    std::string script;
-    for (const auto& colour : coloringOf(game)["palette"]) {
-        for (const auto& r : coloringOf(game)["regions"])
-            if (r["color"] == colour["color"] && !r["screen"].is_null()) script += tapAt(r["screen"]);
-        script += "frames 10\n";
-    }
-    return script + "seconds 1\n";
 }
 
 // The cells shown on screen now, in list order.
