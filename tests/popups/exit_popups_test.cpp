@@ -2,6 +2,7 @@
 // call, what closes them, the advertised app and its store link, quitting
 // only on Android, and the way to the other-apps screen.
 #include "engine/ui/image.h"
+#include "platform/testing/scripted_ad_service.h"
 #include "popups/advertised_app_pick.h"
 #include "popups/oyundan_cikis_manager.h"
 #include "popups_fixture.h"
@@ -115,6 +116,24 @@ TEST_F(ExitPopups, TheOnlinePopupRedrawsItsAppOnEveryOpenAndShowsItsPicture) {
     panelAc();  // already open: it still picks (and shows) again
     EXPECT_NE(picture->sharedTexture(), nullptr);
     EXPECT_EQ(online.counter, 0);
+}
+
+TEST_F(ExitPopups, TheOfflinePopupHidesTheBannerWhileOpenAndTheOnlinePopupLeavesItAlone) {
+    open();
+    auto& ads = dynamic_cast<platform::ScriptedAdService&>(*rt().services().ads);
+    GameInfo::bannerView() = ads.createBannerView("banner", platform::AdSize{320, 50}, platform::AdPosition::Bottom);
+    const platform::BannerView banner = GameInfo::bannerView();
+    GameInfo::internetVar() = false;
+    panelAc();
+    EXPECT_TRUE(ads.bannerHidden(banner));
+    manager().PanelKapat();
+    EXPECT_FALSE(ads.bannerHidden(banner));
+
+    GameInfo::internetVar() = true;
+    panelAc();
+    EXPECT_FALSE(ads.bannerHidden(banner));
+    manager().PanelKapat();
+    EXPECT_FALSE(ads.bannerHidden(banner));
 }
 
 TEST_F(ExitPopups, BackgroundClosesOnlyTheOfflinePopupAndNoClosesBoth) {
