@@ -7,6 +7,7 @@
 #include "ads/ads_components.h"
 #include "coloring/coloring_components.h"
 #include "core/core_components.h"
+#include "core/store_addresses.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
@@ -20,12 +21,11 @@ namespace {
 
 // The desktop opens store links as the store's web pages, a setting of the build.
 platform::StoreWebPages storeWebPages(engine::Runtime& rt) {
-    constexpr const char* kResource = "Data/StoreWebPages";
-    auto text = rt.resources().readTextOnce(kResource);
+    auto text = rt.resources().readTextOnce(core::kStoreWebPagesResource);
     if (!text) return {};  // the loader has logged the missing resource
     std::string error;
-    auto pages = platform::parseStoreWebPages(*text, error);
-    if (!pages) engine::log::error("{}: {}", kResource, error);
+    auto pages = core::parseStoreWebPages(*text, error);
+    if (!pages) engine::log::error("{}: {}", core::kStoreWebPagesResource, error);
     return pages.value_or(platform::StoreWebPages{});
 }
 

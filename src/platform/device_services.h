@@ -25,7 +25,6 @@
 
 #include "platform/ad_service.h"
 #include "platform/desktop/curl_fetch.h"
-#include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/simulated_ad_options.h"
 #include "platform/https_client.h"
 #include "platform/job_pool.h"

@@ -56,12 +56,6 @@ protected:
         loadScene("Screen");
         frames(1);
     }
-    void back() {
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyDown});
-        frames(1);
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyUp});
-        frames(1);
-    }
     // What the manager object's Panel was asked, then what the popup found by name below it was asked.
     std::vector<std::string> callsOf(const std::string& name) {
         engine::Object* manager = rt().find(name);

@@ -50,12 +50,6 @@ protected:
         rt().injectEvent({T::PointerUp, 0, x, y});
         frames(1);
     }
-    void back() {
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyDown});
-        frames(1);
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyUp});
-        frames(1);
-    }
 };
 
 }  // namespace popupstest

@@ -8,8 +8,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <exception>
-#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -43,35 +41,6 @@ bool hasBlankOrControl(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-    if (!j.is_object()) {
-        error = "expected an object of store link starts and web pages";
-        return std::nullopt;
-    }
-    StoreWebPages pages;
-    for (auto& [prefix, page] : j.items()) {
-        if (!prefix.starts_with("market://") || !prefix.ends_with("?") || prefix.size() <= 10 ||
-            hasBlankOrControl(prefix)) {
-            error = "'" + prefix + "' is not a store link start such as \"market://details?\"";
-            return std::nullopt;
-        }
-        if (!page.is_string() || !page.get<std::string>().starts_with("https://") ||
-            page.get<std::string>().size() <= 8 || hasBlankOrControl(page.get<std::string>())) {
-            error = "the web page of '" + prefix + "' must be an https address";
-            return std::nullopt;
-        }
-        pages.push_back({prefix, page.get<std::string>()});
-    }
-    return pages;
-}
 
 DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options) : options_(std::move(options)) {
     options_.log = orStderr(std::move(options_.log));

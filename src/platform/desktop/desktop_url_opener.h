@@ -7,9 +7,7 @@
 // refused, and the caller reports it. The program is started directly with
 // the link as its single argument, never through a shell. Without a display
 // (or when spawning is off) links are only logged and recorded.
-//
-//   std::string error;
-//   auto pages = platform::parseStoreWebPages(R"({"market://details?": "https://store.example/details?"})", error);
+// The setting is read by core::parseStoreWebPages (core/store_addresses.h).
 #pragma once
 #include <sys/types.h>
 
@@ -21,18 +19,6 @@
 #include "platform/url_opener.h"
 
 namespace platform {
-
-// A store link's start and the web page that shows the same thing.
-struct StoreWebPage {
-    std::string linkPrefix;  // "market://" + a path and "?"
-    std::string webPage;     // an https address the rest of the link is appended to
-};
-using StoreWebPages = std::vector<StoreWebPage>;
-
-// The setting's JSON object {"market://details?": "https://...?", ...}; nothing
-// (with `error` set) unless every key is a "market://" prefix ending in "?" and
-// every value an https address without blanks. Never throws.
-std::optional<StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error);
 
 struct DesktopUrlOpenerOptions {
     bool spawn = false;                 // start the opener program (needs a display)
