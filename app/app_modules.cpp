@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/ui/share_sheet_overlay.h"
 #include "engine/ui/test_ad_overlay.h"
+
+#include <nlohmann/json.hpp>
 
 #include "ads/ads_components.h"
 #include "coloring/coloring_components.h"
@@ -11,8 +14,10 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/simulated_ad_service.h"
 #include "platform/device_services.h"
+#include "platform/testing/test_share_sheet.h"
 #include "popups/popup_components.h"
 #include "soundtest/soundtest_components.h"
 
@@ -27,6 +32,31 @@ platform::StoreWebPages storeWebPages(engine::Runtime& rt) {
     auto pages = core::parseStoreWebPages(*text, error);
     if (!pages) engine::log::error("{}: {}", core::kStoreWebPagesResource, error);
     return pages.value_or(platform::StoreWebPages{});
+}
+
+// The "shareSheet" dump section: how many shares the sheet got, whether one
+// shows, and the last request as it was handed over.
+void describeShareSheet(engine::Runtime& rt, nlohmann::json& out) {
+    std::optional<platform::ShareRequest> last;
+    std::size_t count = 0;
+    bool showing = false;
+    platform::ShareSheet* sheet = rt.services().shareSheet.get();
+    if (auto* desktop = dynamic_cast<platform::DesktopShareSheet*>(sheet)) {
+        last = desktop->last();
+        count = desktop->shownCount();
+        showing = desktop->showing().has_value();
+    } else if (auto* test = dynamic_cast<platform::TestShareSheet*>(sheet)) {
+        count = test->shared().size();
+        if (count > 0) last = test->shared().back();
+    }
+    out["count"] = count;
+    out["showing"] = showing;
+    if (!last) {
+        out["last"] = nullptr;
+        return;
+    }
+    out["last"] = {{"text", last->text}, {"subject", last->subject},
+                   {"file", last->filePath ? nlohmann::json(*last->filePath) : nlohmann::json(nullptr)}};
 }
 
 }  // namespace
@@ -55,6 +85,9 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
     if (auto* ads = simulatedAds(rt)) rt.addSystem(std::make_unique<engine::TestAdOverlay>(rt, *ads));
+    if (auto* sheet = dynamic_cast<platform::DesktopShareSheet*>(rt.services().shareSheet.get()))
+        rt.addSystem(std::make_unique<engine::ShareSheetOverlay>(*sheet));
+    rt.addDumpSection("shareSheet", [&rt](nlohmann::json& out) { describeShareSheet(rt, out); });
 }
 
 platform::SimulatedAdService* simulatedAds(engine::Runtime& rt) {

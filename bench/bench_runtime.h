@@ -4,6 +4,9 @@
 //   bench::BenchRuntime bench("bench_ui");
 //   if (!bench.ok()) return 1;            // the error is printed
 //   engine::Runtime& rt = bench.runtime();
+//
+// With a data directory (bench.dataDir(), inside the scratch folder) the runtime
+// keeps files as the app does.
 #pragma once
 #include <unistd.h>
 
@@ -21,7 +24,7 @@ namespace bench {
 
 class BenchRuntime {
 public:
-    explicit BenchRuntime(const std::string& name) {
+    explicit BenchRuntime(const std::string& name, bool withDataDir = false) {
         engine::log::setConsoleEnabled(false);
         dir_ = std::filesystem::temp_directory_path() / ("sc_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "scenes");
@@ -32,6 +35,10 @@ public:
             engine::RuntimeOptions options;
             options.resourceRoots = {dir_};
             options.fixedStep = true;
+            if (withDataDir) {
+                std::filesystem::create_directories(dir_ / "data");
+                options.dataDir = dir_ / "data";
+            }
             rt_ = std::make_unique<engine::Runtime>(std::move(backend), options);
             engine::installEngineModules(*rt_);
             if (!rt_->loadSceneNow("Empty", error)) rt_.reset();
@@ -48,6 +55,7 @@ public:
 
     bool ok() const { return rt_ != nullptr; }
     engine::Runtime& runtime() { return *rt_; }
+    std::filesystem::path dataDir() const { return dir_ / "data"; }
 
 private:
     std::filesystem::path dir_;

@@ -31,6 +31,7 @@ function(sc_test name dir)
   target_compile_definitions(${name} PRIVATE
     SC_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     SC_CONTENT_DIR="${SC_CONTENT_DIR}"
+    SC_COLORING_SOURCES_DIR="${SC_COLORING_SOURCES_DIR}"
     SC_RESOURCES_DIR="${SC_RESOURCES_DIR}"
     SC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)

@@ -1,6 +1,8 @@
 // Installs the advertising subsystem into a runtime: ReklamManager becomes the
 // ad manager that core::GameInfo creates on first use and the instance the
-// start-up rule touches. Call it before anything uses GameInfo.
+// start-up rule touches, and the connectivity monitor (InternetManager) and its
+// no-connection popup (InternetPopUp) are registered for scene files. Call it
+// before anything uses GameInfo.
 //
 //   ads::registerAdsComponents(runtime);
 #pragma once

@@ -1,5 +1,7 @@
 #include "core/core_components.h"
 
+#include <memory>
+
 #include "core/bottom_bars_screen_fit.h"
 #include "core/ekran_boyutu_duzenle.h"
 #include "core/game_info_dump.h"
@@ -9,6 +11,7 @@
 #include "core/main_mod_manager.h"
 #include "core/nested_scroll_view.h"
 #include "core/progress_bar.h"
+#include "core/scene_change_flags.h"
 #include "core/snap_scrolling.h"
 #include "core/start_up_islemler.h"
 #include "core/yeni_acilis_ekran_gecis_buton.h"
@@ -38,6 +41,7 @@ void registerCoreComponents(engine::Runtime& rt) {
         .method("OncekiEkranaGit", &GeriButonManager::OncekiEkranaGit);
     r.add<BackToNewMain>("BackToNewMain");
     rt.addDumpSection("gameInfo", describeGameInfo);
+    rt.addSystem(std::make_unique<SceneChangeFlags>());
 }
 
 }  // namespace core

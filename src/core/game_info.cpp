@@ -130,6 +130,15 @@ GameInfoRecord& GameInfo::record() {
     return storage().record;
 }
 
+void GameInfo::ClearSceneFlags() {
+    if (!initialised()) return;
+    GameInfoRecord& r = storage().record;
+    r.OyunaGecPopUpAcik = r.PuanlaPopUpAcik = r.SettingsPopUpAcik = false;
+    r.InternetYokPopUpAcik = r.InternetYokPopUpAcik_boyama = false;
+    r.OyundanCikisPopUpAcikInternetsiz = r.OyundanCikisPopUpAcikInternetli = false;
+    r.ShareMetotBaslatildi = false;
+}
+
 void GameInfo::resetForTesting() {
     Storage& s = storage();
     s.record = GameInfoRecord{};

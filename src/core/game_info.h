@@ -120,6 +120,12 @@ public:
     using StepObserver = std::function<void(int step, std::string_view name)>;
     static void setInitialisationObserverForTesting(StepObserver observer);
 
+    // ---- Scene changes ----
+    // Clears the popup open flags and ShareMetotBaslatildi: the popups and
+    // the share of the scene being left go with it. Does nothing (and does
+    // not initialise the record) before the record's first use.
+    static void ClearSceneFlags();
+
     // ---- Stored settings ----
     static void CihazdanKayitliBilgileriAl();
     static int CihazdanMusicOpenCloseBilgisiAl();

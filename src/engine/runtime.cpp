@@ -343,6 +343,8 @@ void Runtime::render() {
         }
     }
     device.endFrame();
+    // Start-up cost as the user sees it; the start-up benchmark waits for this line.
+    if (time_.frameCount == 1) log::info("first frame shown {:.1f} ms after start", (realSeconds() - realStart_) * 1000);
 }
 
 void Runtime::pace() {

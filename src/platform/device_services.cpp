@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/simulated_ad_service.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/testing/test_services.h"
 
 namespace platform {
@@ -45,7 +46,12 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     s.urlOpener = std::make_unique<DesktopUrlOpener>(DesktopUrlOpenerOptions{
         .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log,
         .storePages = options.storeWebPages});
-    s.shareSheet = std::make_unique<DesktopShareSheet>(options.dataDir, log);
+    s.shareSheet = std::make_unique<DesktopShareSheet>(DesktopShareSheetOptions{
+        .dataDir = options.dataDir,
+        .startPrograms = mayStartPrograms && options.hasDisplay,
+        .openerProgram = options.urlOpenerProgram,
+        .clipboard = sdlSetClipboardText,
+        .log = log});
     s.nativeShare = std::make_unique<DesktopNativeShare>(options.dataDir, log);
     s.nativeGallery = std::make_unique<DesktopNativeGallery>(galleryFolder(options, mayStartPrograms), log);
     s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);

@@ -5,6 +5,7 @@
 #include "popups/puanla_manager.h"
 #include "popups/settings_manager.h"
 #include "popups/settings_popup.h"
+#include "popups/share_operation.h"
 #include "popups/store_page_button.h"
 #include "popups/uygulama_buton.h"
 #include "popups/uygulamalar_content.h"
@@ -50,6 +51,7 @@ void registerPopupComponents(engine::Runtime& rt) {
     r.add<UygulamaButon>("UygulamaButon").method("AdresiAc_2", &UygulamaButon::AdresiAc_2);
     r.add<UygulamalarEkraniButonlar>("UygulamalarEkraniButonlar")
         .method("anaSayfaButonPointerUp", &UygulamalarEkraniButonlar::anaSayfaButonPointerUp);
+    r.add<ShareOperation>("ShareOperation").method("ButtonClick", &ShareOperation::ButtonClick);
 }
 
 }  // namespace popups

@@ -13,14 +13,14 @@ namespace {
 using namespace audio_test;
 namespace fs = std::filesystem;
 
-// Every WAV the generator wrote, as resource names below 0_Sounds ("Music/3").
+// Every sound file the generator wrote, as resource names below 0_Sounds ("Music/3").
 std::vector<std::string> allSoundFiles() {
   std::vector<std::string> names;
   for (const char* folder : {"KarakterSesleri", "Music"}) {
     fs::path dir = fs::path(SC_CONTENT_DIR) / "0_Sounds" / folder;
     if (!fs::is_directory(dir)) continue;
     for (const auto& e : fs::directory_iterator(dir))
-      if (e.path().extension() == ".wav") names.push_back(std::string(folder) + "/" + e.path().stem().string());
+      if (e.path().extension() == ".ogg") names.push_back(std::string(folder) + "/" + e.path().stem().string());
   }
   return names;
 }
@@ -38,7 +38,7 @@ TEST(AudioFiles, EveryClipAndTrackTheTableNamesExists) {
 
   for (int c : clips) {
     std::string error;
-    auto sound = loadWav(clipPath(c), error);
+    auto sound = loadSound(clipPath(c), error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->sampleRate, kSampleRate) << "clip " << c;
   }
@@ -46,7 +46,7 @@ TEST(AudioFiles, EveryClipAndTrackTheTableNamesExists) {
   for (int t : tracks) music.push_back(std::to_string(t));
   for (const auto& name : music) {
     std::string error;
-    auto sound = loadWav(musicPath(name), error);
+    auto sound = loadSound(musicPath(name), error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->sampleRate, kSampleRate) << "track " << name;
   }
@@ -57,7 +57,7 @@ TEST(AudioFiles, ClipsAreOneLoopAndTracksWholeLoops) {
   ASSERT_GT(names.size(), 300u);
   for (const auto& name : names) {
     std::string error;
-    auto sound = loadWav(soundPath(name), error);
+    auto sound = loadSound(soundPath(name), error);
     ASSERT_TRUE(sound) << error;
     if (name.rfind("Music/", 0) == 0) {
       EXPECT_GT(sound->frames(), 0u) << name;
@@ -73,7 +73,7 @@ TEST(AudioFiles, EveryFileIsCleanAndSoundsInEveryBeat) {
   const double fullScale = 32767.0 / 32768.0;
   for (const auto& name : allSoundFiles()) {
     std::string error;
-    auto sound = loadWav(soundPath(name), error);
+    auto sound = loadSound(soundPath(name), error);
     ASSERT_TRUE(sound) << error;
     for (const auto& ch : sound->channels) {
       ASSERT_FALSE(ch.empty()) << name;
@@ -82,9 +82,11 @@ TEST(AudioFiles, EveryFileIsCleanAndSoundsInEveryBeat) {
       EXPECT_LT(std::abs(mean(ch)), 1e-3) << name << " has a DC offset";
       // A press is heard at once: the loop has sound in its first tenth of a second...
       EXPECT_GT(rms(ch, 0, kSampleRate / 10), 0.004) << name << " starts late";
-      // ...yet starts and ends at silence, so restarting it cannot click.
-      EXPECT_LT(std::abs(ch.front()), 0.002f) << name;
-      EXPECT_LT(std::abs(ch.back()), 0.002f) << name;
+      // ...yet starts and ends near silence, so restarting it cannot click: the synthesised
+      // edges are silent, and the codec's noise leaves a step under -34 dBFS at the seam,
+      // masked by the loop's downbeat.
+      EXPECT_LT(std::abs(ch.front()), kEdgeLevel) << name;
+      EXPECT_LT(std::abs(ch.back()), kEdgeLevel) << name;
       for (size_t beat = 0; beat < ch.size() / kBeatSamples; ++beat) {
         double level = rms(ch, beat * kBeatSamples, (beat + 1) * kBeatSamples);
         EXPECT_GT(level, 0.005) << name << " goes silent in beat " << beat + 1;
@@ -100,7 +102,7 @@ TEST(AudioFiles, EveryPitchedClipIsInTheSharedKey) {
     int clip = std::stoi(name.substr(16));
     if ((clip - 1) % 4 == 0) continue;
     std::string error;
-    auto sound = loadWav(soundPath(name), error);
+    auto sound = loadSound(soundPath(name), error);
     ASSERT_TRUE(sound) << error;
     // Slides and scoops into notes pass briefly between scale notes; the rest is in key.
     EXPECT_GT(shareInCMajor(sound->channels[0]), 0.8) << name;

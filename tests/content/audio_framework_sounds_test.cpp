@@ -29,7 +29,7 @@ TEST(FrameworkSounds, EverySoundIsThereCleanAndInKey) {
   const double fullScale = 32767.0 / 32768.0;
   for (const auto& e : kSounds) {
     std::string error;
-    auto sound = loadWav(soundPath(std::string("Framework/") + e.id), error);
+    auto sound = loadSound(soundPath(std::string("Framework/") + e.id), error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->sampleRate, kSampleRate) << e.id;
     EXPECT_EQ(sound->channels.size(), e.channels) << e.id;
@@ -41,8 +41,8 @@ TEST(FrameworkSounds, EverySoundIsThereCleanAndInKey) {
       EXPECT_GT(rms(ch), 0.03) << e.id << " is too quiet";
       EXPECT_LT(std::abs(mean(ch)), 1e-3) << e.id << " has a DC offset";
       EXPECT_GT(rms(ch, 0, kSampleRate / 20), 0.01) << e.id << " starts late";
-      EXPECT_LT(std::abs(ch.front()), 0.002f) << e.id;
-      EXPECT_LT(std::abs(ch.back()), 0.002f) << e.id;
+      EXPECT_LT(std::abs(ch.front()), kEdgeLevel) << e.id;
+      EXPECT_LT(std::abs(ch.back()), kEdgeLevel) << e.id;
     }
     if (e.pitched) {
       EXPECT_GT(shareInCMajor(sound->channels[0]), 0.8) << e.id;
@@ -52,7 +52,7 @@ TEST(FrameworkSounds, EverySoundIsThereCleanAndInKey) {
 
 TEST(FrameworkSounds, TheMusicIsWholeLoopsWithSoundInEveryBeat) {
   std::string error;
-  auto music = loadWav(soundPath("Framework/music"), error);
+  auto music = loadSound(soundPath("Framework/music"), error);
   ASSERT_TRUE(music) << error;
   EXPECT_EQ(music->frames() % kLoopSamples, 0u) << "not a whole number of two-bar loops";
   for (const auto& ch : music->channels)

@@ -42,7 +42,7 @@ class GeneratorRun : public ::testing::Test {
     return R"({"characters":[{"ResimNo":1,"KarakterAdi":"Deneme","SesBaslangicNumaralari":)" + std::to_string(start) +
            R"(,"MusicNumaralari":2}]})";
   }
-  fs::path clip(int n) const { return dir / "content/0_Sounds/KarakterSesleri" / (std::to_string(n) + ".wav"); }
+  fs::path clip(int n) const { return dir / "content/0_Sounds/KarakterSesleri" / (std::to_string(n) + ".ogg"); }
 
   fs::path dir;
 };
@@ -51,8 +51,8 @@ TEST_F(GeneratorRun, RewritesOnlyWhatChangedAndRemovesWhatIsNoLongerNeeded) {
   ASSERT_EQ(run(tableWithSet(21)), 0) << readBytes(dir / "log");
   for (int n : {1, 12, 21, 24}) EXPECT_TRUE(fs::exists(clip(n))) << n;
   EXPECT_FALSE(fs::exists(clip(13)));
-  EXPECT_TRUE(fs::exists(dir / "content/0_Sounds/Music/32.wav"));
-  EXPECT_TRUE(fs::exists(dir / "content/0_Sounds/Music/Music1.wav"));
+  EXPECT_TRUE(fs::exists(dir / "content/0_Sounds/Music/32.ogg"));
+  EXPECT_TRUE(fs::exists(dir / "content/0_Sounds/Music/Music1.ogg"));
   // Same bytes as the build's own run (other process, other thread count).
   EXPECT_EQ(readBytes(clip(1)), readBytes(audio_test::clipPath(1)));
 

@@ -31,7 +31,7 @@ class TwoCharacters : public ::testing::Test {
       SetClips set{table.soundStarts[c].front(), {}};
       for (int k = 0; k < 4; ++k) {
         std::string error;
-        auto sound = loadWav(clipPath(set.start + k), error);
+        auto sound = loadSound(clipPath(set.start + k), error);
         ASSERT_TRUE(sound) << error;
         set.layers.push_back(std::move(*sound));
       }
@@ -69,7 +69,7 @@ TEST_F(TwoCharacters, MixesStayBelowFullScale) {
   EXPECT_LT(peak(mixMono(allClips(), 0.5)), 1.0);
   // One character's four arrows together at full gain, over its music.
   std::string error;
-  auto music = loadWav(musicPath("1"), error);
+  auto music = loadSound(musicPath("1"), error);
   ASSERT_TRUE(music) << error;
   for (const auto& set : sets) {
     std::vector<const Sound*> arrows;

@@ -1,6 +1,6 @@
 #include "content/audio_test_support.h"
 
-#include <SDL.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,32 +12,41 @@
 
 namespace audio_test {
 
-std::string soundPath(const std::string& resource) { return std::string(SC_CONTENT_DIR) + "/0_Sounds/" + resource + ".wav"; }
+std::string soundPath(const std::string& resource) { return std::string(SC_CONTENT_DIR) + "/0_Sounds/" + resource + ".ogg"; }
 std::string clipPath(int clip) { return soundPath("KarakterSesleri/" + std::to_string(clip)); }
 std::string musicPath(const std::string& name) { return soundPath("Music/" + name); }
 
-std::optional<Sound> loadWav(const std::string& path, std::string& error) {
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
-    error = path + ": " + SDL_GetError();
+std::optional<Sound> loadSound(const std::string& path, std::string& error) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) {
+    error = path + ": not an Ogg Vorbis file (or missing)";
     return std::nullopt;
   }
   std::optional<Sound> sound;
-  if (spec.format != AUDIO_S16LSB || spec.channels < 1) {
-    error = path + ": not 16-bit PCM";
+  const vorbis_info* info = ov_info(&file, -1);
+  const ogg_int64_t total = ov_pcm_total(&file, -1);
+  if (!info || info->channels < 1 || total < 0) {
+    error = path + ": no audio stream";
   } else {
     sound.emplace();
-    sound->sampleRate = spec.freq;
-    size_t channels = spec.channels;
-    size_t frames = length / (2 * channels);
-    sound->channels.assign(channels, std::vector<float>(frames));
-    const auto* samples = reinterpret_cast<const Sint16*>(buffer);
-    for (size_t f = 0; f < frames; ++f)
-      for (size_t c = 0; c < channels; ++c) sound->channels[c][f] = samples[f * channels + c] / 32768.0f;
+    sound->sampleRate = static_cast<int>(info->rate);
+    sound->channels.assign(static_cast<size_t>(info->channels), {});
+    for (auto& c : sound->channels) c.reserve(static_cast<size_t>(total));
+    for (;;) {
+      float** pcm = nullptr;
+      int section = 0;
+      long n = ov_read_float(&file, &pcm, 4096, &section);
+      if (n == 0) break;
+      if (n < 0) {
+        error = path + ": damaged audio data";
+        sound.reset();
+        break;
+      }
+      for (size_t c = 0; c < sound->channels.size(); ++c)
+        sound->channels[c].insert(sound->channels[c].end(), pcm[c], pcm[c] + n);
+    }
   }
-  SDL_FreeWAV(buffer);
+  ov_clear(&file);
   return sound;
 }
 

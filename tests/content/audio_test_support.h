@@ -1,5 +1,5 @@
-// Helpers for the audio content tests: loading generated WAV files through SDL (the same
-// decoder the app uses), the shared grid, simple measurements, and the character
+// Helpers for the audio content tests: decoding the generated Ogg Vorbis files (with
+// libvorbis, the decoder under the app's mixer), the shared grid, simple measurements, and the character
 // table's clip and track numbers read straight from the JSON file.
 #pragma once
 
@@ -13,6 +13,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBeatSamples = 22050;  // 120 BPM
 constexpr int kLoopBeats = 8;        // two bars of 4/4
 constexpr int kLoopSamples = kLoopBeats * kBeatSamples;
+// Largest sample allowed at a sound's first and last frame. The generator fades every
+// edge to silence; what remains after decoding is the lossy codec's noise (-34 dBFS).
+constexpr float kEdgeLevel = 0.02f;
 
 std::string soundPath(const std::string& resource);  // "KarakterSesleri/7" -> content path
 std::string clipPath(int clip);
@@ -24,8 +27,8 @@ struct Sound {
   size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }
 };
 
-// Loads a 16-bit PCM WAV; nullopt (with `error`) if it is missing or of another format.
-std::optional<Sound> loadWav(const std::string& path, std::string& error);
+// Decodes an Ogg Vorbis file; nullopt (with `error`) if it is missing or of another format.
+std::optional<Sound> loadSound(const std::string& path, std::string& error);
 
 double peak(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX);
 double rms(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX);

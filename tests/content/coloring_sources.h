@@ -20,7 +20,7 @@ namespace coloring_test {
 namespace fs = std::filesystem;
 
 inline const fs::path kCatalogFile = fs::path(SC_RESOURCES_DIR) / "coloring" / "catalog.json";
-inline const fs::path kSources = fs::path(SC_CONTENT_DIR) / "coloring_sources";
+inline const fs::path kSources = fs::path(SC_COLORING_SOURCES_DIR);
 inline const fs::path kGenerator = fs::path(SC_BIN_DIR) / "gen_coloring";
 
 inline std::string readText(const fs::path& p) {

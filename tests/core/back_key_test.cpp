@@ -1,3 +1,4 @@
+#include "ads/internet_pop_up.h"
 #include "core/geri_buton_manager.h"
 #include "core/panel.h"
 #include "core_fixture.h"
@@ -12,17 +13,13 @@ struct RecordingPanel : engine::Behaviour, core::Panel {
     void PanelKapat() override { calls.push_back("close"); }
 };
 
-// Stand-ins for the popups of other subsystems, which the back key reaches
-// only by their registered names: they record the operations called on them.
+// A stand-in for the go-to-game popup of the sound test, which the back key
+// reaches only by its registered name: it records the operations called on it.
 struct RecordingPopUp : engine::Behaviour {
     std::vector<std::string> calls;
 };
 struct GoToGamePopUp : RecordingPopUp {
     void PanelKapat() { calls.push_back("close"); }
-};
-struct NoInternetPopUp : RecordingPopUp {
-    void SadecePanelKapat() { calls.push_back("close"); }
-    void PanelKapat() { calls.push_back("wrong close"); }
 };
 
 }  // namespace
@@ -34,10 +31,6 @@ protected:
         start();
         rt().registry().add<RecordingPanel>("RecordingPanel");
         rt().registry().add<GoToGamePopUp>("OyunaGecPopUp").method("PanelKapat", &GoToGamePopUp::PanelKapat);
-        rt().registry()
-            .add<NoInternetPopUp>("InternetPopUp")
-            .method("SadecePanelKapat", &NoInternetPopUp::SadecePanelKapat)
-            .method("PanelKapat", &NoInternetPopUp::PanelKapat);
         writeScene("MainMod", R"({"objects": []})");
         writeScene("YeniAcilisEkran", R"({"objects": []})");
     }
@@ -49,7 +42,8 @@ protected:
                                  (withMainScreenObject ? R"(, "mainScreenObject": {"ref": "Main"})" : "") + R"(}]},
           {"name": "OyundanCikisManager", "components": [{"type": "RecordingPanel"}]},
           {"name": "InternetManager", "components": [{"type": "RecordingPanel"}],
-           "children": [{"name": "Popup", "active": false, "components": [{"type": "InternetPopUp"}]}]},
+           "children": [{"name": "Popup", "active": false,
+                         "components": [{"type": "InternetPopUp", "kendisi": {"ref": "InternetManager/Popup"}}]}]},
           {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}],
            "children": [{"name": "Holder", "children": [{"name": "Popup", "components": [{"type": "OyunaGecPopUp"}]}]}]},
           {"name": "PuanlaManager", "components": [{"type": "RecordingPanel"}]}]})");
@@ -69,11 +63,15 @@ protected:
 
 TEST_F(BackKeyTest, PlayScreenClosesTheNoInternetPopupFirstThenGoesBackToTheList) {
     screen(2);
-    core::GameInfo::InternetYokPopUpAcik() = true;
+    // The connectivity monitor's popup, reached by its registered name below the manager object.
+    engine::Object& popup = *rt().findIncludingInactive("InternetManager/Popup");
+    popup.getComponent<ads::InternetPopUp>()->PanelAc();
+    ASSERT_TRUE(core::GameInfo::InternetYokPopUpAcik());
     back();
-    EXPECT_EQ(callsOf("InternetManager"), Calls{"popup close"});
+    EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik());
+    EXPECT_FALSE(popup.activeSelf());
+    EXPECT_EQ(callsOf("InternetManager"), Calls{});
     EXPECT_EQ(sceneName(), "Screen");
-    core::GameInfo::InternetYokPopUpAcik() = false;
     back();
     EXPECT_EQ(sceneName(), "MainMod");
 }

@@ -70,7 +70,7 @@ protected:
                const std::string& platformName = "Android") {
         stop();
         std::string error;
-        auto backend = platform::makeBackend("test", {width, height, "test"}, error);
+        auto backend = platform::makeBackend(backendName, {width, height, "test"}, error);
         ASSERT_TRUE(backend) << error;
         engine::RuntimeOptions o;
         o.resourceRoots = {dir_ / "res", SC_CONTENT_DIR, SC_RESOURCES_DIR};
@@ -137,6 +137,8 @@ protected:
     engine::StoredSettings& settings() { return rt_->settings(); }
 
     std::vector<std::string> logLines;
+    // "headless" draws real pixels (screen captures work); set before start().
+    std::string backendName = "test";
     std::filesystem::path dir_;
     std::unique_ptr<engine::Runtime> rt_;
     int logListener_ = 0;

@@ -206,20 +206,48 @@ TEST_F(CoreTest, ReklamIzlemeModuBelirleRecomputesAndLogsTheLockDay) {
     EXPECT_TRUE(logged("ReklamIzlenecekGun : 0"));
 }
 
-TEST_F(CoreTest, SceneLoadsKeepTheRecord) {
+// A scene change keeps the record, except what only the left scene's objects
+// could clear again: the popups' open flags and a share in progress.
+TEST_F(CoreTest, SceneLoadsKeepTheRecordButClearTheFlagsOfTheLeftScene) {
     start();
     writeScene("A", R"({"objects": [{"name": "X"}]})");
     writeScene("B", R"({"objects": [{"name": "Y"}]})");
     loadScene("A");
     GameInfo::SecilenResimNo() = 42;
     GameInfo::ScrollYPosition() = 123.5f;
-    GameInfo::SettingsPopUpAcik() = true;
+    GameInfo::internetVar() = true;
+    GameInfo::MainMenuEkranKilitli() = true;
+    const std::vector<std::pair<const char*, bool& (*)()>> cleared = {
+        {"OyunaGecPopUpAcik", &GameInfo::OyunaGecPopUpAcik},
+        {"PuanlaPopUpAcik", &GameInfo::PuanlaPopUpAcik},
+        {"SettingsPopUpAcik", &GameInfo::SettingsPopUpAcik},
+        {"InternetYokPopUpAcik", &GameInfo::InternetYokPopUpAcik},
+        {"InternetYokPopUpAcik_boyama", &GameInfo::InternetYokPopUpAcik_boyama},
+        {"OyundanCikisPopUpAcikInternetsiz", &GameInfo::OyundanCikisPopUpAcikInternetsiz},
+        {"OyundanCikisPopUpAcikInternetli", &GameInfo::OyundanCikisPopUpAcikInternetli},
+        {"ShareMetotBaslatildi", &GameInfo::ShareMetotBaslatildi},
+    };
+    for (auto& [name, flag] : cleared) flag() = true;
+    frames(2);
+    for (auto& [name, flag] : cleared) EXPECT_TRUE(flag()) << name << " stays while its scene stays";
+
     rt().loadScene("B");
     frames(2);
     ASSERT_EQ(sceneName(), "B");
     EXPECT_EQ(GameInfo::SecilenResimNo(), 42);
     EXPECT_EQ(GameInfo::ScrollYPosition(), 123.5f);
-    EXPECT_TRUE(GameInfo::SettingsPopUpAcik());
+    EXPECT_TRUE(GameInfo::internetVar());
+    EXPECT_TRUE(GameInfo::MainMenuEkranKilitli());
+    for (auto& [name, flag] : cleared) EXPECT_FALSE(flag()) << name;
+}
+
+TEST_F(CoreTest, ASceneChangeBeforeTheRecordsFirstUseDoesNotInitialiseIt) {
+    start();
+    writeScene("A", R"({"objects": [{"name": "X"}]})");
+    writeScene("B", R"({"objects": [{"name": "Y"}]})");
+    loadScene("A");
+    loadScene("B");
+    EXPECT_FALSE(GameInfo::initialised());
 }
 
 TEST_F(CoreTest, DumpShowsReferencesAsSetOrEmptyAndDoesNotInitialise) {

@@ -184,7 +184,10 @@ TEST(ColoringFlowE2E, FinishingAPicturePaysOnceAndProgressSurvivesARestart) {
 
 TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalogOrderAfterARestart) {
     e2e::AppRunner runner("coloring_works");
-    auto first = runner.run(kToCategory + kOpenDog + "dump dog\n" + kLeaveGame + kOpenCat + "dump cat\n");
+    // The banner lies over the bottom tab bar; an ad network that fills
+    // nothing keeps the My works tab tappable.
+    const std::vector<std::string> noBanner = {"--ads", "nofill"};
+    auto first = runner.run(kToCategory + kOpenDog + "dump dog\n" + kLeaveGame + kOpenCat + "dump cat\n", noBanner);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto firstRegion = [](const nlohmann::json& game) {
         for (const auto& r : coloringOf(game)["regions"])
@@ -198,7 +201,8 @@ TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalog
 
     // The dog first, then the cat, which comes before it in the catalog.
     auto second = runner.run(kToCategory + kOpenDog + tapAt(dog["screen"]) + kLeaveGame + kOpenCat +
-                             tapAt(cat["screen"]) + kLeaveGame + "click MyWorksTab\nseconds 1\ndump works\n");
+                             tapAt(cat["screen"]) + kLeaveGame + "click MyWorksTab\nseconds 1\ndump works\n",
+                             noBanner);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto works = second.dump("works");
     EXPECT_EQ(coloringOf(works)["progress"]["animals_dog"]["colored"], nlohmann::json::array({dog["id"]}));
@@ -206,7 +210,8 @@ TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalog
     EXPECT_EQ(shownLevels(works), (std::vector<std::string>{"animals_dog", "animals_cat"}))
         << "a picture played for the first time joins the end of the list";
 
-    auto third = runner.run("seconds 5.3\nclick BoyamaButon\nframes 10\nclick MyWorksTab\nseconds 1\ndump works\n");
+    auto third =
+        runner.run("seconds 5.3\nclick BoyamaButon\nframes 10\nclick MyWorksTab\nseconds 1\ndump works\n", noBanner);
     ASSERT_EQ(third.exitCode, 0) << third.output;
     EXPECT_EQ(shownLevels(third.dump("works")), (std::vector<std::string>{"animals_cat", "animals_dog"}))
         << "unfinished pictures in catalog order";

@@ -3,9 +3,9 @@
 // its clip for exactly the clip's length on the engine clock.
 #include <gtest/gtest.h>
 
+#include <vorbis/vorbisfile.h>
+
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "e2e/app_runner.h"
 
@@ -26,21 +26,13 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& path
 
 bool playing(const nlohmann::json& dump) { return object(dump, kButton)["audioSources"][0]["playing"].get<bool>(); }
 
-// Seconds of a PCM WAV file, read from its header.
-double wavSeconds(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
-    auto u32 = [&](std::size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | unsigned(b[at + 3]) << 24; };
-    std::size_t at = 12;
-    double byteRate = 0;
-    while (at + 8 <= b.size()) {
-        std::string id(b.begin() + at, b.begin() + at + 4);
-        std::uint32_t size = u32(at + 4);
-        if (id == "fmt ") byteRate = u32(at + 16);
-        if (id == "data") return byteRate > 0 ? size / byteRate : 0;
-        at += 8 + size + (size & 1);
-    }
-    return 0;
+// Seconds of an Ogg Vorbis file, as its decoder reports them.
+double oggSeconds(const std::string& file) {
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) return 0;
+    double seconds = ov_time_total(&ogg, -1);
+    ov_clear(&ogg);
+    return seconds;
 }
 
 // Summed colour difference of two screenshots over a screen rectangle.
@@ -55,7 +47,7 @@ long difference(const platform::Image& a, const platform::Image& b, int x0, int 
 }  // namespace
 
 TEST(GalleryMediaE2E, DancerMovesSparksFlyAndTheSoundButtonPlaysForTheClipLength) {
-    double length = wavSeconds(std::string(SC_CONTENT_DIR) + "/" + kClip + ".wav");
+    double length = oggSeconds(std::string(SC_CONTENT_DIR) + "/" + kClip + ".ogg");
     ASSERT_GT(length, 0.5) << "the generated voice clip is missing";
 
     e2e::AppRunner runner("gallery_media");

@@ -114,8 +114,7 @@ TEST(PopupsE2E, OnlineTheExitPopupAdvertisesTheOtherAppAndLeadsToTheOtherApps) {
     auto run = runner.run(toPopup + "dump open\nscreenshot exit_online\n", kOnline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto open = run.dump("open");
-    if (!open["gameInfo"]["internetVar"].get<bool>())
-        GTEST_SKIP() << "nothing in this build follows the connection into GameInfo::internetVar";
+    ASSERT_EQ(open["gameInfo"]["internetVar"], true) << "the connectivity monitor follows --network on";
     EXPECT_EQ(activeAt(open, kOnline), 1);
     EXPECT_EQ(activeAt(open, kOffline), 0);
     EXPECT_EQ(open["gameInfo"]["oncekiRasgeleCikisIndex"], 2);
@@ -133,6 +132,7 @@ TEST(PopupsE2E, TheBackKeyWalksBackThroughEveryScene) {
     auto run = runner.run("seconds 5.5\n"
                           "click SesTestiButon\nframes 3\ndump list\n"
                           "click ResimButon31\nseconds 1.8\nframes 2\ndump play\n"
+                          "back\nframes 3\ndump play_popup_closed\n"
                           "back\nframes 3\ndump list_again\n"
                           "back\nframes 3\ndump home\nseconds 1\n"
                           "click BoyamaButon\nframes 10\ndump coloring\nback\nframes 3\ndump home_again\n"
@@ -140,9 +140,13 @@ TEST(PopupsE2E, TheBackKeyWalksBackThroughEveryScene) {
                           kOffline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::pair<const char*, const char*> scenes[] = {
-        {"list", "MainMod"}, {"play", "PlayMod"},       {"list_again", "MainMod"},       {"home", "YeniAcilisEkran"},
-        {"coloring", "Main"}, {"home_again", "YeniAcilisEkran"}, {"exit", "YeniAcilisEkran"}};
+        {"list", "MainMod"},        {"play", "PlayMod"},         {"play_popup_closed", "PlayMod"},
+        {"list_again", "MainMod"},  {"home", "YeniAcilisEkran"}, {"coloring", "Main"},
+        {"home_again", "YeniAcilisEkran"}, {"exit", "YeniAcilisEkran"}};
     for (auto [dump, scene] : scenes) EXPECT_EQ(run.dump(dump)["scene"], scene) << dump;
+    // Offline, the play screen opens its no-internet popup; the first back closes it, the second leaves.
+    EXPECT_EQ(run.dump("play")["gameInfo"]["InternetYokPopUpAcik"], true);
+    EXPECT_EQ(run.dump("play_popup_closed")["gameInfo"]["InternetYokPopUpAcik"], false);
     EXPECT_EQ(activeAt(run.dump("exit"), kOffline), 1);
 
     // The other-apps screen goes home on the back key, lowering the stored ask counter; off Android it stays.

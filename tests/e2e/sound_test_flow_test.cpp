@@ -7,24 +7,13 @@
 #include <fstream>
 
 #include "e2e/app_runner.h"
+#include "e2e/dump_queries.h"
 
 namespace {
 
-const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-bool active(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && (*o)["active"].get<bool>();
-}
-
-std::string textOf(const nlohmann::json& dump, const std::string& path) {
-    auto* o = object(dump, path);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("<none>");
-}
+using e2e::active;
+using e2e::object;
+using e2e::textOf;
 
 // Names of the list's buttons in display order.
 std::vector<std::string> listOrder(const nlohmann::json& dump) {
@@ -52,6 +41,10 @@ int playingSources(const nlohmann::json& dump, const std::string& path) {
 }
 
 const std::vector<std::string> kAt12 = {"--now", "2026-03-31T10:12:00", "--network", "off"};
+// Offline, the play screen's no-internet popup opens and takes the taps and the
+// back key; walks that use the play screen run connected, with an ad network
+// that fills nothing so that no ad covers the screen either.
+const std::vector<std::string> kAt12Connected = {"--now", "2026-03-31T10:12:00", "--network", "on", "--ads", "nofill"};
 
 }  // namespace
 
@@ -121,7 +114,7 @@ TEST(SoundTestFlowE2E, ArrowsSingOncePerTapWithLongSoundOffAndRepeatWhileHeldWit
         "dump before\n"
         "down 0 415 1530\nframes 2\ndump held\nseconds 4.2\ndump held_past_clip\n"
         "up 0 415 1530\nframes 1\ndump released\nseconds 4.2\ndump after\n",
-        kAt12);
+        kAt12Connected);
     ASSERT_EQ(on.exitCode, 0) << on.output << on.log;
     EXPECT_EQ(playingSources(on.dump("before"), "Canvas/OklarPanel"), 0);
     EXPECT_EQ(playingSources(on.dump("held"), "Canvas/OklarPanel"), 1);
@@ -137,7 +130,7 @@ TEST(SoundTestFlowE2E, ArrowsSingOncePerTapWithLongSoundOffAndRepeatWhileHeldWit
         "seconds 5.3\nclick SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2\n"
         "click LongSoundOn\nframes 2\ndump switched\n"
         "down 0 415 1530\nframes 2\ndump held\nseconds 4.3\ndump held_past_clip\nup 0 415 1530\nframes 1\n",
-        kAt12);
+        kAt12Connected);
     ASSERT_EQ(off.exitCode, 0) << off.output << off.log;
     auto switched = off.dump("switched");
     EXPECT_EQ(switched["settings"]["DLS"], 1);
@@ -153,9 +146,11 @@ TEST(SoundTestFlowE2E, BackReturnsToTheListAtItsScrollPositionAndSettingsPersist
         // Drag the list up by 700 and hold still before letting go, so it does not glide on.
         "down 0 540 1400\nmove 0 540 1200\nmove 0 540 900\nmove 0 540 700\nframes 10\nup 0 540 700\nseconds 1\n"
         "dump scrolled\nclick ResimButon40\nseconds 2\ndump play\nback\nframes 3\ndump back\n"
+        // The second online visit of the list asks for a rating: the dimmed background closes it.
+        "tap 20 20\nframes 2\n"
         "click SettingsButton\nframes 2\ndump settings\nscreenshot settings\n"
         "click MusicOn\nframes 2\ndump music_off\n",
-        kAt12);
+        kAt12Connected);
     ASSERT_EQ(first.exitCode, 0) << first.output << first.log;
     const std::string content = "Canvas/ListArea/Viewport/ResimlerScrollContent";
     auto scrolled = first.dump("scrolled");
@@ -179,7 +174,7 @@ TEST(SoundTestFlowE2E, BackReturnsToTheListAtItsScrollPositionAndSettingsPersist
     EXPECT_EQ(playingSources(musicOff, "Music"), 0);
 
     // A restart keeps the switch, and the list shows it.
-    auto second = runner.run("seconds 5.3\nclick SesTestiButon\nframes 3\ndump list\n", kAt12);
+    auto second = runner.run("seconds 5.3\nclick SesTestiButon\nframes 3\ndump list\n", kAt12Connected);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     auto list = second.dump("list");
     EXPECT_EQ(list["settings"]["DMS"], 2);

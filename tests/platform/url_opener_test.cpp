@@ -6,11 +6,13 @@
 
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/device_services.h"
+#include "fake_opener.h"
 #include "temp_dir.h"
 
 namespace {
 
 using platform::DesktopUrlOpener;
+using platform_test::FakeOpener;
 using platform_test::TempDir;
 
 // The store pages the app is given by its setting.
@@ -83,42 +85,14 @@ TEST(DesktopUrlOpener, RefusesStoreLinksWithoutAWebPageForThem) {
     EXPECT_EQ(DesktopUrlOpener::desktopUrl("https://example.com", {}), "https://example.com");
 }
 
-// A stand-in for xdg-open that writes its argument count and arguments, one
-// per line, to a file.
-class FakeOpener {
-public:
-    FakeOpener() {
-        script_ = dir_ / "fake-opener";
-        platform_test::writeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + output().string() + ".tmp'\n"
-                                          "mv '" + output().string() + ".tmp' '" + output().string() + "'\n");
-        ::chmod(script_.c_str(), 0755);
-    }
-    std::string program() const { return script_.string(); }
-    std::filesystem::path output() const { return dir_ / "argv.txt"; }
-    const TempDir& dir() const { return dir_; }
-
-    // The recorded lines, once the program has run (waits up to `limit`).
-    std::optional<std::string> waitForOutput(std::chrono::milliseconds limit = std::chrono::seconds(10)) const {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            if (std::filesystem::exists(output())) return platform_test::readFile(output());
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return std::nullopt;
-    }
-
-private:
-    TempDir dir_;
-    std::filesystem::path script_;
-};
-
 TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
     FakeOpener fake;
     auto marker = fake.dir() / "shell-ran";
     // Shell syntax that is legal in a link: run through a shell it would create the marker.
     std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + marker.string() + ")`touch${IFS}" +
                       marker.string() + "`;x|y>z";
-    DesktopUrlOpener opener({.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}, .storePages = {}});
+    DesktopUrlOpener opener(
+        {.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}, .storePages = {}});
     ASSERT_TRUE(opener.open(url));
     auto output = fake.waitForOutput();
     ASSERT_TRUE(output) << "the opener program did not run";

@@ -1,6 +1,7 @@
 #include "art_item.h"
 
 #include "canvas.h"
+#include "palette_png.h"
 
 namespace gen_art {
 
@@ -11,7 +12,7 @@ std::vector<Job> jobs_for(const std::vector<ArtItem>& items, const std::filesyst
         jobs.push_back({item.path, [item, content_dir] {
                             Canvas canvas(item.width, item.height);
                             item.draw(canvas.cr(), item.width, item.height);
-                            write_output(content_dir / item.path, canvas.png());
+                            write_output(content_dir / item.path, palette_png(canvas));
                         }});
     }
     return jobs;

@@ -25,7 +25,7 @@
 #include "music_arrangement.h"
 #include "platform/atomic_file.h"
 #include "timing.h"
-#include "wav_writer.h"
+#include "ogg_writer.h"
 
 namespace fs = std::filesystem;
 using namespace gen_audio;
@@ -62,16 +62,16 @@ std::string readFile(const fs::path& path, bool& ok) {
 std::string render(const AudioJob& job) {
     if (job.kind == AudioJob::Kind::Clip) {
         std::vector<float> clip = renderClip(job.number);
-        return encodeWav({&clip}, kSampleRate);
+        return encodeOggVorbis({&clip}, kSampleRate);
     }
     if (job.kind == AudioJob::Kind::Framework) {
         std::vector<std::vector<float>> sound = renderFrameworkSound(job.number);
         std::vector<const std::vector<float>*> channels;
         for (const auto& c : sound) channels.push_back(&c);
-        return encodeWav(channels, kSampleRate);
+        return encodeOggVorbis(channels, kSampleRate);
     }
     StereoTrack music = renderMusicTrack(job.number);
-    return encodeWav({&music.left, &music.right}, kSampleRate);
+    return encodeOggVorbis({&music.left, &music.right}, kSampleRate);
 }
 
 // Removes files the previous run wrote that this run no longer produces.

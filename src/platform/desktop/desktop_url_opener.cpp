@@ -1,15 +1,8 @@
 #include "platform/desktop/desktop_url_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-
-extern char** environ;
 
 namespace platform {
 
@@ -42,11 +35,10 @@ bool hasBlankOrControl(std::string_view text) {
 
 }  // namespace
 
-DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options) : options_(std::move(options)) {
+DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options)
+    : options_(std::move(options)), launcher_(options_.log) {
     options_.log = orStderr(std::move(options_.log));
 }
-
-DesktopUrlOpener::~DesktopUrlOpener() { reapChildren(); }
 
 std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url, const StoreWebPages& storePages) {
     // Blanks and control characters never belong in a link; refusing them
@@ -72,7 +64,6 @@ std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url, co
 }
 
 bool DesktopUrlOpener::open(std::string_view url) {
-    reapChildren();
     auto target = desktopUrl(url, options_.storePages);
     if (!target) {
         options_.log(LogWarning, "Refusing to open link: " + std::string(url));
@@ -84,30 +75,7 @@ bool DesktopUrlOpener::open(std::string_view url) {
         return true;
     }
     options_.log(LogInfo, "Opening link: " + *target);
-    return spawn(*target);
-}
-
-bool DesktopUrlOpener::spawn(const std::string& url) {
-    std::string program = options_.program;
-    std::string link = url;
-    char* argv[] = {program.data(), link.data(), nullptr};
-    pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        options_.log(LogWarning, "Could not start " + program + ": " + std::strerror(rc));
-        return false;
-    }
-    children_.push_back(pid);
-    return true;
-}
-
-// The opener hands the link on and exits quickly; collect it without waiting.
-void DesktopUrlOpener::reapChildren() {
-    std::erase_if(children_, [](pid_t pid) {
-        int status = 0;
-        pid_t r = ::waitpid(pid, &status, WNOHANG);
-        return r == pid || (r < 0 && errno == ECHILD);
-    });
+    return launcher_.start(options_.program, *target);
 }
 
 }  // namespace platform

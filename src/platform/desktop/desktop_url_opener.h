@@ -7,14 +7,13 @@
 // refused, and the caller reports it. The program is started directly with
 // the link as its single argument, never through a shell. Without a display
 // (or when spawning is off) links are only logged and recorded.
-// The setting is read by core::parseStoreWebPages (core/store_addresses.h).
+// The app reads the setting from the resource "Data/StoreWebPages".
 #pragma once
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/program_launcher.h"
 #include "platform/log_sink.h"
 #include "platform/url_opener.h"
 
@@ -30,7 +29,6 @@ struct DesktopUrlOpenerOptions {
 class DesktopUrlOpener : public UrlOpener {
 public:
     explicit DesktopUrlOpener(DesktopUrlOpenerOptions options);
-    ~DesktopUrlOpener() override;
 
     // True when the link was accepted (and, if spawning, the program started).
     bool open(std::string_view url) override;
@@ -42,12 +40,9 @@ public:
     static std::optional<std::string> desktopUrl(std::string_view url, const StoreWebPages& storePages);
 
 private:
-    bool spawn(const std::string& url);
-    void reapChildren();
-
     DesktopUrlOpenerOptions options_;
     std::vector<std::string> opened_;
-    std::vector<pid_t> children_;
+    ProgramLauncher launcher_;
 };
 
 }  // namespace platform

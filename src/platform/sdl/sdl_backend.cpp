@@ -20,14 +20,18 @@ struct SdlSetup {
     Uint32 windowFlags;
     Uint32 rendererFlags;
     bool softwareFallback;  // try the software renderer when the first choice fails
+    // "0": the window shows frames from a plain surface. Without it the offscreen driver
+    // presents each software-rendered frame through a software OpenGL context, which
+    // costs more than drawing the frame; nullptr leaves SDL's own choice.
+    const char* framebufferAcceleration;
 };
 
 constexpr SdlSetup kDesktop = {"desktop", true, nullptr, nullptr, nullptr, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN,
-                               SDL_RENDERER_ACCELERATED, true};
+                               SDL_RENDERER_ACCELERATED, true, nullptr};
 // The offscreen driver and the software renderer need no display or GPU;
 // the dummy audio driver needs no sound card.
 constexpr SdlSetup kHeadless = {"headless", false, "offscreen", "dummy", "software", SDL_WINDOW_HIDDEN,
-                                SDL_RENDERER_SOFTWARE, false};
+                                SDL_RENDERER_SOFTWARE, false, "0"};
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOptions& options, std::string& error) {
     if (setup.needsDisplay && !displayAvailable()) {
@@ -37,6 +41,7 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOpti
     if (setup.videoDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, setup.videoDriver);
     if (setup.audioDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, setup.audioDriver);
     if (setup.renderDriver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, setup.renderDriver);
+    if (setup.framebufferAcceleration) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, setup.framebufferAcceleration);
     // Pictures are drawn scaled (a 1080-wide canvas in a smaller window): smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -1,0 +1,21 @@
+// Ogg Vorbis encoding of the generated sounds (libvorbisenc). The app's mixer decodes
+// a whole file into memory, so a loop stays exactly as long as the samples given here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gen_audio {
+
+// Variable-bitrate quality on libvorbis's scale (-0.1 .. 1.0). At 0.4 the files are 7.6 %
+// of 16-bit PCM; measured with sox against the PCM render, the difference stays 25-32 dB
+// below the signal (26 dB under 4 kHz for the music), where 0.2 loses 3 dB more for
+// 1.5 % less size and 0.5 gains 1.5 dB for 1.4 % more.
+constexpr float kVorbisQuality = 0.4f;
+
+// `channels` are equally long float signals in [-1, 1] (values beyond are clamped).
+// Throws std::runtime_error when the encoder refuses the settings.
+std::string encodeOggVorbis(const std::vector<const std::vector<float>*>& channels, int sampleRate,
+                            float quality = kVorbisQuality);
+
+}  // namespace gen_audio
