@@ -24,9 +24,10 @@ void GeriButonManager::start() {
     engine::Runtime::current().setSleepTimeout(-1);
     if (auto* button = geriButon.get()) {
         engine::Ref<GeriButonManager> self = ref<GeriButonManager>();
-        engine::EventTrigger::listen(*button, engine::PointerEventType::PointerClick, [self](engine::PointerEventData& e) {
-            if (auto* m = self.get()) m->GeriButonClick(e);
-        });
+        engine::EventTrigger::listen(*button, engine::PointerEventType::PointerClick,
+                                     [self](engine::PointerEventData& e) {
+                                         if (auto* m = self.get()) m->GeriButonClick(e);
+                                     });
     }
 }
 

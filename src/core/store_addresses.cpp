@@ -64,16 +64,17 @@ std::optional<platform::StoreWebPages> parseStoreWebPages(std::string_view json,
     }
     platform::StoreWebPages pages;
     for (auto& [prefix, page] : j.items()) {
-        if (!startsWith(prefix, "market://") || !prefix.ends_with("?") || prefix.size() <= 10 || hasBlankOrControl(prefix)) {
+        if (!startsWith(prefix, "market://") || !prefix.ends_with("?") || prefix.size() <= 10 ||
+            hasBlankOrControl(prefix)) {
             error = "'" + prefix + "' is not a store link start such as \"market://details?\"";
             return std::nullopt;
         }
-        if (!page.is_string() || !startsWith(page.get<std::string>(), "https://") || page.get<std::string>().size() <= 8 ||
-            hasBlankOrControl(page.get<std::string>())) {
+        const std::string address = page.is_string() ? page.get<std::string>() : "";
+        if (!startsWith(address, "https://") || address.size() <= 8 || hasBlankOrControl(address)) {
             error = "the web page of '" + prefix + "' must be an https address";
             return std::nullopt;
         }
-        pages.push_back({prefix, page.get<std::string>()});
+        pages.push_back({prefix, address});
     }
     return pages;
 }

@@ -28,12 +28,13 @@ void PuanlaPopUp::visitFields(engine::FieldVisitor& v) {
 void PuanlaPopUp::start() {
     GameInfo::PrintFrameRate("PuanlaPopUp");
     engine::Ref<PuanlaPopUp> self = ref<PuanlaPopUp>();
+    using Up = engine::PointerEventType;
     if (auto* background = panelArkaPlan.get())
-        engine::EventTrigger::listen(*background, engine::PointerEventType::PointerUp, [self](engine::PointerEventData& e) {
+        engine::EventTrigger::listen(*background, Up::PointerUp, [self](engine::PointerEventData& e) {
             if (auto* p = self.get()) p->ArkaPlanPointerUp(e);
         });
     if (auto* button = puanlaButon.get())
-        engine::EventTrigger::listen(*button, engine::PointerEventType::PointerUp, [self](engine::PointerEventData& e) {
+        engine::EventTrigger::listen(*button, Up::PointerUp, [self](engine::PointerEventData& e) {
             if (auto* p = self.get()) p->PuanlaPointerUp(e);
         });
 }
@@ -93,7 +94,9 @@ void PuanlaPopUp::PuanlamaIslemleri() {
     PanelKapat();
 }
 
-void PuanlaPopUp::MetinDegistir(const engine::Ref<engine::Object>& go, const std::string& metin) { setLabel(go, metin); }
+void PuanlaPopUp::MetinDegistir(const engine::Ref<engine::Object>& go, const std::string& metin) {
+    setLabel(go, metin);
+}
 
 // The counter can reach 30 (index 6) while there are fewer stars: never past the list.
 void PuanlaPopUp::releaseStarTextures() {

@@ -4,8 +4,9 @@
 // The coloring book's rate controls call it next to
 // PopupManager.PuanlamaYapildiKaydiOlustur.
 //
-//   "onClick": [ { "ref": "PopupManager", "component": "framework.PopupManager", "method": "PuanlamaYapildiKaydiOlustur" },
-//                { "ref": ".", "component": "StorePageButton", "method": "OpenStorePage" } ]
+//   "onClick": [
+//     { "ref": "PopupManager", "component": "framework.PopupManager", "method": "PuanlamaYapildiKaydiOlustur" },
+//     { "ref": ".", "component": "StorePageButton", "method": "OpenStorePage" } ]
 #pragma once
 #include "engine/behaviour.h"
 

@@ -45,7 +45,8 @@ protected:
            "children": [{"name": "Popup", "active": false,
                          "components": [{"type": "InternetPopUp", "kendisi": {"ref": "InternetManager/Popup"}}]}]},
           {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}],
-           "children": [{"name": "Holder", "children": [{"name": "Popup", "components": [{"type": "OyunaGecPopUp"}]}]}]},
+           "children": [{"name": "Holder",
+                         "children": [{"name": "Popup", "components": [{"type": "OyunaGecPopUp"}]}]}]},
           {"name": "PuanlaManager", "components": [{"type": "RecordingPanel"}]}]})");
         loadScene("Screen");
         frames(1);

@@ -43,7 +43,8 @@ TEST(PopupsE2E, RateAskIsPacedAcrossBothModesAndStopsForGoodOnceRated) {
                           "tap 20 20\nframes 2\ndump closed\nback\nseconds 1\n" +
                               kListAndBack + kListAndBack +
                               "click BoyamaButon\nframes 10\ntap 360 230\nframes 20\n" + e2e::kOpenCat +
-                              e2e::paintAll(cat.dump("game")) + "dump complete\nclick DoneButton\nframes 30\ndump done\n",
+                              e2e::paintAll(cat.dump("game")) +
+                              "dump complete\nclick DoneButton\nframes 30\ndump done\n",
                           kOnline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(run.logHas("\nE ")) << run.log;
