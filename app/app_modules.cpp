@@ -11,6 +11,7 @@
 #include "coloring/coloring_components.h"
 #include "coloring/my_photos/my_photos_components.h"
 #include "core/core_components.h"
+#include "core/store_addresses.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
@@ -23,6 +24,16 @@
 
 namespace app {
 namespace {
+
+// The desktop opens store links as the store's web pages, a setting of the build.
+platform::StoreWebPages storeWebPages(engine::Runtime& rt) {
+    auto text = rt.resources().readTextOnce(core::kStoreWebPagesResource);
+    if (!text) return {};  // the loader has logged the missing resource
+    std::string error;
+    auto pages = core::parseStoreWebPages(*text, error);
+    if (!pages) engine::log::error("{}: {}", core::kStoreWebPagesResource, error);
+    return pages.value_or(platform::StoreWebPages{});
+}
 
 // The "shareSheet" dump section: how many shares the sheet got, whether one
 // shows, and the last request as it was handed over.
@@ -64,6 +75,7 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     so.network = options.network;
     so.hasDisplay = platform::displayAvailable();
     so.imagePickPath = options.pickImage;
+    so.storeWebPages = storeWebPages(rt);
     so.ads.clock = [&rt] { return rt.time().unscaledTime; };
     if (options.adFill) so.ads.fill = *options.adFill;
     if (options.adLatency) so.ads.loadSeconds = *options.adLatency;

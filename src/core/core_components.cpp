@@ -37,7 +37,7 @@ void registerCoreComponents(engine::Runtime& rt) {
         .method("ScrollingStarted", &SnapScrolling::ScrollingStarted)
         .method("ScrollingEnded", &SnapScrolling::ScrollingEnded);
     r.add<GeriButonManager>("GeriButonManager")
-        .method("GeriButonClick", &GeriButonManager::GeriButonClick)
+        .method("GeriButonClick", static_cast<void (GeriButonManager::*)()>(&GeriButonManager::GeriButonClick))
         .method("OncekiEkranaGit", &GeriButonManager::OncekiEkranaGit);
     r.add<BackToNewMain>("BackToNewMain");
     rt.addDumpSection("gameInfo", describeGameInfo);

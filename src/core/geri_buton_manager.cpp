@@ -2,27 +2,39 @@
 
 #include "core/game_info.h"
 #include "core/panel.h"
+#include "engine/method_binding.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/events/event_trigger.h"
 
 namespace core {
+namespace {
+
+// The popups of the sound test and of the connectivity monitor live in
+// subsystems core does not know; their close operations are called by name
+// on the popup found on or below the manager object.
+void closeByName(std::string_view managerObject, std::string_view popupType, const std::string& method) {
+    if (engine::Object* manager = engine::Runtime::current().find(managerObject))
+        engine::invokeOnComponent(*manager, popupType, method);
+}
+
+}  // namespace
 
 void GeriButonManager::start() {
     engine::Runtime::current().setSleepTimeout(-1);
     if (auto* button = geriButon.get()) {
-        auto* trigger = button->getComponent<engine::EventTrigger>();
-        if (!trigger) trigger = button->addComponent<engine::EventTrigger>();
         engine::Ref<GeriButonManager> self = ref<GeriButonManager>();
-        trigger->add(engine::PointerEventType::PointerClick, [self](engine::PointerEventData&) {
-            if (auto* m = self.get()) m->OncekiEkranaGit();
-        });
+        engine::EventTrigger::listen(*button, engine::PointerEventType::PointerClick,
+                                     [self](engine::PointerEventData& e) {
+                                         if (auto* m = self.get()) m->GeriButonClick(e);
+                                     });
     }
 }
 
 void GeriButonManager::OncekiEkranaGit() {
     auto& rt = engine::Runtime::current();
     if (simdikiEkran == 1) {
-        if (auto* exit = findPanel("OyundanCikisManager")) exit->PanelAc();
+        if (auto* exit = findPanel(kExitManager)) exit->PanelAc();
         return;
     }
     rt.resources().unloadUnused();
@@ -41,17 +53,17 @@ void GeriButonManager::onBackKey() {
     if (!mainScreenObject.get()) return;
 
     if (GameInfo::InternetYokPopUpAcik()) {
-        if (auto* noInternet = findPanel("InternetManager")) noInternet->PanelKapat();
+        closeByName(kInternetManager, kInternetPopUp, "SadecePanelKapat");
         return;
     }
     if (simdikiEkran == 1) {
         if (GameInfo::OyunaGecPopUpAcik()) {
-            if (auto* p = findPanel("OyunaGecManager")) p->PanelKapat();
+            closeByName(kOyunaGecManager, kOyunaGecPopUp, "PanelKapat");
         } else if (GameInfo::PuanlaPopUpAcik()) {
-            if (auto* p = findPanel("PuanlaManager")) p->PanelKapat();
+            if (auto* p = findPanel(kRateManager)) p->PanelKapat();
         } else if (GameInfo::OyundanCikisPopUpAcikInternetli() || GameInfo::OyundanCikisPopUpAcikInternetsiz()) {
-            if (auto* p = findPanel("OyundanCikisManager")) p->PanelKapat();
-        } else if (auto* p = findPanel("OyundanCikisManager")) {
+            if (auto* p = findPanel(kExitManager)) p->PanelKapat();
+        } else if (auto* p = findPanel(kExitManager)) {
             p->PanelAc();
         }
         return;

@@ -3,11 +3,15 @@
 // key closes the open popup or asks whether to leave the app; on any other
 // screen it closes the no-internet popup or goes back to the character list.
 // Popups are reached through the manager objects they are found by, by name,
-// and a missing one is skipped. The key is handled only on Android devices;
+// and a missing one is skipped: the rate-us and exit managers are Panels, the
+// go-to-game and no-internet popups are closed by their registered names
+// ("OyunaGecPopUp".PanelKapat, "InternetPopUp".SadecePanelKapat) on or below
+// their manager objects. The key is handled only on Android devices;
 // elsewhere the behaviour switches itself off.
 #pragma once
 #include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
+#include "engine/ui/events/pointer_event_data.h"
 
 namespace core {
 
@@ -16,6 +20,13 @@ public:
     engine::Ref<engine::Object> geriButon;
     engine::Ref<engine::Object> mainScreenObject;
     int simdikiEkran = 1;
+
+    static constexpr const char* kInternetManager = "InternetManager";
+    static constexpr const char* kInternetPopUp = "InternetPopUp";
+    static constexpr const char* kOyunaGecManager = "OyunaGecManager";
+    static constexpr const char* kOyunaGecPopUp = "OyunaGecPopUp";
+    static constexpr const char* kRateManager = "PuanlaManager";
+    static constexpr const char* kExitManager = "OyundanCikisManager";
 
     void visitFields(engine::FieldVisitor& v) override {
         v.field("geriButon", geriButon);
@@ -29,6 +40,7 @@ public:
 
     void OncekiEkranaGit();
     void GeriButonClick() { OncekiEkranaGit(); }
+    void GeriButonClick(engine::PointerEventData&) { OncekiEkranaGit(); }
 };
 
 // BackToNewMain: the back key of the character list goes home (on Android).

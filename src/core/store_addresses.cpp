@@ -8,16 +8,27 @@ namespace {
 
 bool startsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
+bool hasBlankOrControl(std::string_view text) {
+    for (unsigned char c : text)
+        if (c <= 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+// The parsed text, or a discarded value with `error` set.
+nlohmann::json parseJson(std::string_view json, std::string& error) {
+    try {
+        return nlohmann::json::parse(json);
+    } catch (const std::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return nlohmann::json::value_t::discarded;
+    }
+}
+
 }  // namespace
 
 std::optional<StoreAddresses> parseStoreAddresses(std::string_view json, std::string& error) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
+    nlohmann::json j = parseJson(json, error);
+    if (j.is_discarded()) return std::nullopt;
     if (!j.is_array() || j.size() != 3) {
         error = "expected an array of three texts";
         return std::nullopt;
@@ -42,6 +53,30 @@ std::optional<StoreAddresses> parseStoreAddresses(std::string_view json, std::st
         }
     }
     return out;
+}
+
+std::optional<platform::StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error) {
+    nlohmann::json j = parseJson(json, error);
+    if (j.is_discarded()) return std::nullopt;
+    if (!j.is_object()) {
+        error = "expected an object of store link starts and web pages";
+        return std::nullopt;
+    }
+    platform::StoreWebPages pages;
+    for (auto& [prefix, page] : j.items()) {
+        if (!startsWith(prefix, "market://") || !prefix.ends_with("?") || prefix.size() <= 10 ||
+            hasBlankOrControl(prefix)) {
+            error = "'" + prefix + "' is not a store link start such as \"market://details?\"";
+            return std::nullopt;
+        }
+        const std::string address = page.is_string() ? page.get<std::string>() : "";
+        if (!startsWith(address, "https://") || address.size() <= 8 || hasBlankOrControl(address)) {
+            error = "the web page of '" + prefix + "' must be an https address";
+            return std::nullopt;
+        }
+        pages.push_back({prefix, address});
+    }
+    return pages;
 }
 
 }  // namespace core

@@ -6,11 +6,17 @@
 //   std::string error;
 //   auto a = core::parseStoreAddresses(text, error);
 //   if (a) openUrl("market://details?" + (*a)[1]);
+//
+// The store's web pages, the setting "Data/StoreWebPages" by which a desktop
+// opens store links: a JSON object from store link starts to web pages,
+//   {"market://details?": "https://play.google.com/store/apps/details?"}
 #pragma once
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/url_opener.h"
 
 namespace core {
 
@@ -20,5 +26,11 @@ inline constexpr const char* kStoreAddressesResource = "Data/StoreAddresses";
 
 // nullopt with `error` set when the text is not such an array. Never throws.
 std::optional<StoreAddresses> parseStoreAddresses(std::string_view json, std::string& error);
+
+inline constexpr const char* kStoreWebPagesResource = "Data/StoreWebPages";
+
+// Nothing (with `error` set) unless every key is a "market://" link start
+// ending in "?" and every value an https address without blanks. Never throws.
+std::optional<platform::StoreWebPages> parseStoreWebPages(std::string_view json, std::string& error);
 
 }  // namespace core

@@ -16,6 +16,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast_overlay.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/gallery_demo_click_counter.h"
 #include "engine/ui/controls/gallery_demo_nested_scroll.h"
@@ -47,6 +48,7 @@ void installEngineModules(Runtime& rt) {
     r.add<ProceduralTexture>("ProceduralTexture");
     rt.addSystem(std::make_unique<FontLibrary>(rt.backend().fonts.get(), rt.resources()));
     rt.addSystem(std::make_unique<CanvasSystem>());
+    rt.addSystem(std::make_unique<ToastOverlay>(rt));
     r.add<EventTrigger>("EventTrigger");
     r.add<Button>("Button");
     r.add<Slider>("Slider");

@@ -10,9 +10,15 @@
 // The operations a component type offers for binding are registered with it
 // (ComponentRegistry::add<T>(name).method("PanelAc", &T::PanelAc)); a call
 // with an argument binds only to an operation that takes a text.
+//
+// Code that must not know a component's type (a core behaviour closing a
+// popup of another subsystem) calls it the same way, by registered names:
+//
+//   engine::invokeOnComponent(*manager, "OyunaGecPopUp", "PanelKapat");
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/handle.h"
@@ -20,6 +26,7 @@
 namespace engine {
 
 class Component;
+class Object;
 
 struct MethodBinding {
     Ref<Component> target;
@@ -33,5 +40,9 @@ using MethodBindings = std::vector<MethodBinding>;
 
 // Calls every binding in order (a target destroyed meanwhile is skipped).
 void invokeAll(const MethodBindings& bindings);
+
+// Calls `method` on the first component registered as `typeName` on `root` or
+// below it (inactive objects included, depth first); false when there is none.
+bool invokeOnComponent(Object& root, std::string_view typeName, const std::string& method);
 
 }  // namespace engine

@@ -44,7 +44,8 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     s.jobs = std::make_unique<JobPool>(queue, options.jobThreads);
     s.reachability = std::make_unique<DesktopReachability>(options.network);
     s.urlOpener = std::make_unique<DesktopUrlOpener>(DesktopUrlOpenerOptions{
-        .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log});
+        .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log,
+        .storePages = options.storeWebPages});
     s.shareSheet = std::make_unique<DesktopShareSheet>(DesktopShareSheetOptions{
         .dataDir = options.dataDir,
         .startPrograms = mayStartPrograms && options.hasDisplay,

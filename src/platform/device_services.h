@@ -81,6 +81,7 @@ struct DesktopServiceOptions {
     std::filesystem::path imagePickPath; // what the image picker returns; empty: every pick is cancelled
     bool hasDisplay = false;             // links are opened only with a display
     std::string urlOpenerProgram = "xdg-open";  // also opens the share sheet's folders
+    StoreWebPages storeWebPages;         // store links as web pages (the desktop has no store app)
     CurlHttpsClientOptions https;        // maxWorkers is not used: requests run on the jobs pool
     std::size_t jobThreads = 4;          // threads of the jobs pool
     LogSink log = stderrLogSink();       // levels: LogInfo, LogWarning, LogError

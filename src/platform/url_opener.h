@@ -5,9 +5,19 @@
 //
 // Nothing is reported back about what the user does with the link.
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// A store link's start and the web page that shows the same thing, for a
+// device without a store application (the desktop).
+struct StoreWebPage {
+    std::string linkPrefix;  // "market://" + a path and "?"
+    std::string webPage;     // an https address the rest of the link is appended to
+};
+using StoreWebPages = std::vector<StoreWebPage>;
 
 class UrlOpener {
 public:

@@ -1,6 +1,9 @@
-// ButtonManager: the buttons of the play screen's bar. Back() (bound to the
-// back button) destroys the animators on its own object, releases the
-// resources nobody uses any more and loads the character list "MainMod".
+// ButtonManager: buttons of the main screens' bars. Back() (bound to the play
+// screen's back button) destroys the animators on its own object, releases
+// the resources nobody uses any more and loads the character list "MainMod".
+// RateUs() marks the app rated (stored at once; with or without a
+// connection) and opens this app's store page. OurGames() opens the maker's
+// developer page.
 #pragma once
 #include "engine/behaviour.h"
 
@@ -11,6 +14,8 @@ public:
     static constexpr const char* kListScene = "MainMod";
 
     void Back();
+    void RateUs();
+    void OurGames();
 };
 
 }  // namespace soundtest

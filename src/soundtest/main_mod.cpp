@@ -1,6 +1,10 @@
 #include "soundtest/main_mod.h"
 
 #include "core/game_info.h"
+#include "core/open_link.h"
+#include "core/panel.h"
+#include "core/rate_us_rule.h"
+#include "engine/object.h"
 #include "core/start_up_rule.h"
 #include "core/visibility.h"
 
@@ -27,6 +31,12 @@ void MainMod::start() {
 
 void MainMod::UygulamaIlkAcilisIslemleri() { core::modeStartUpWork(); }
 
-void MainMod::PuanlamaPopUpIslemleri() {}
+void MainMod::PuanlamaPopUpIslemleri() {
+    GameInfo::PuanlamaYapildiBilgisi() = GameInfo::CihazdanRateUsKaydiAl();
+    if (!core::DeviceReachableNow() || GameInfo::PuanlamaYapildiBilgisi() != 0) return;
+    if (!core::RateUsAskDue()) return;
+    if (auto* o = puanlaManager.get())
+        if (auto* manager = o->getComponent<core::Panel>()) manager->PanelAc();
+}
 
 }  // namespace soundtest

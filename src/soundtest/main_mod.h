@@ -22,8 +22,9 @@ public:
     void start() override;
 
     void UygulamaIlkAcilisIslemleri();
-    // Whether to ask for a rating on this visit. The rate-us flow is not part
-    // of the app yet: for now this does nothing and the popup never opens.
+    // The rate-us ask of this visit: with a connection and not yet rated, the
+    // shared ask counter goes up, and when the period says so the popup of
+    // puanlaManager opens (core/rate_us_rule.h).
     void PuanlamaPopUpIslemleri();
 };
 

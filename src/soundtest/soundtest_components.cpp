@@ -44,7 +44,10 @@ void registerSoundtestComponents(engine::Runtime& rt) {
     r.add<AnimasyonPanel>("AnimasyonPanel");
     r.add<ColorChanger>("ColorChanger").method("ChangeImageColor", &ColorChanger::ChangeImageColor);
     r.add<HideAndShow>("HideAndShow");
-    r.add<ButtonManager>("ButtonManager").method("Back", &ButtonManager::Back);
+    r.add<ButtonManager>("ButtonManager")
+        .method("Back", &ButtonManager::Back)
+        .method("RateUs", &ButtonManager::RateUs)
+        .method("OurGames", &ButtonManager::OurGames);
     // Character list.
     r.add<MainMod>("MainMod");
     r.add<ScrollYPozisyonAyarla>("ScrollYPozisyonAyarla");

@@ -1,3 +1,4 @@
+#include "ads/internet_pop_up.h"
 #include "core/geri_buton_manager.h"
 #include "core/panel.h"
 #include "core_fixture.h"
@@ -12,6 +13,15 @@ struct RecordingPanel : engine::Behaviour, core::Panel {
     void PanelKapat() override { calls.push_back("close"); }
 };
 
+// A stand-in for the go-to-game popup of the sound test, which the back key
+// reaches only by its registered name: it records the operations called on it.
+struct RecordingPopUp : engine::Behaviour {
+    std::vector<std::string> calls;
+};
+struct GoToGamePopUp : RecordingPopUp {
+    void PanelKapat() { calls.push_back("close"); }
+};
+
 }  // namespace
 
 class BackKeyTest : public coretest::CoreTest {
@@ -20,6 +30,7 @@ protected:
         CoreTest::SetUp();
         start();
         rt().registry().add<RecordingPanel>("RecordingPanel");
+        rt().registry().add<GoToGamePopUp>("OyunaGecPopUp").method("PanelKapat", &GoToGamePopUp::PanelKapat);
         writeScene("MainMod", R"({"objects": []})");
         writeScene("YeniAcilisEkran", R"({"objects": []})");
     }
@@ -30,31 +41,38 @@ protected:
                                  std::to_string(simdikiEkran) +
                                  (withMainScreenObject ? R"(, "mainScreenObject": {"ref": "Main"})" : "") + R"(}]},
           {"name": "OyundanCikisManager", "components": [{"type": "RecordingPanel"}]},
-          {"name": "InternetManager", "components": [{"type": "RecordingPanel"}]},
-          {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}]},
+          {"name": "InternetManager", "components": [{"type": "RecordingPanel"}],
+           "children": [{"name": "Popup", "active": false,
+                         "components": [{"type": "InternetPopUp", "kendisi": {"ref": "InternetManager/Popup"}}]}]},
+          {"name": "OyunaGecManager", "components": [{"type": "RecordingPanel"}],
+           "children": [{"name": "Holder",
+                         "children": [{"name": "Popup", "components": [{"type": "OyunaGecPopUp"}]}]}]},
           {"name": "PuanlaManager", "components": [{"type": "RecordingPanel"}]}]})");
         loadScene("Screen");
         frames(1);
     }
-    void back() {
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyDown});
-        frames(1);
-        rt().injectEvent({platform::WindowEvent::Type::BackKeyUp});
-        frames(1);
-    }
+    // What the manager object's Panel was asked, then what the popup found by name below it was asked.
     std::vector<std::string> callsOf(const std::string& name) {
-        return rt().find(name)->getComponent<RecordingPanel>()->calls;
+        engine::Object* manager = rt().find(name);
+        std::vector<std::string> calls = manager->getComponent<RecordingPanel>()->calls;
+        if (auto* popup = manager->getComponentInChildren<RecordingPopUp>(true))
+            for (auto& c : popup->calls) calls.push_back("popup " + c);
+        return calls;
     }
     using Calls = std::vector<std::string>;
 };
 
 TEST_F(BackKeyTest, PlayScreenClosesTheNoInternetPopupFirstThenGoesBackToTheList) {
     screen(2);
-    core::GameInfo::InternetYokPopUpAcik() = true;
+    // The connectivity monitor's popup, reached by its registered name below the manager object.
+    engine::Object& popup = *rt().findIncludingInactive("InternetManager/Popup");
+    popup.getComponent<ads::InternetPopUp>()->PanelAc();
+    ASSERT_TRUE(core::GameInfo::InternetYokPopUpAcik());
     back();
-    EXPECT_EQ(callsOf("InternetManager"), Calls{"close"});
+    EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik());
+    EXPECT_FALSE(popup.activeSelf());
+    EXPECT_EQ(callsOf("InternetManager"), Calls{});
     EXPECT_EQ(sceneName(), "Screen");
-    core::GameInfo::InternetYokPopUpAcik() = false;
     back();
     EXPECT_EQ(sceneName(), "MainMod");
 }
@@ -67,7 +85,7 @@ TEST_F(BackKeyTest, TopScreenClosesTheOpenPopupOrAsksToLeave) {
     };
     screen(1);
     const Case cases[] = {
-        {&core::GameInfo::OyunaGecPopUpAcik(), "OyunaGecManager", {"close"}},
+        {&core::GameInfo::OyunaGecPopUpAcik(), "OyunaGecManager", {"popup close"}},
         {&core::GameInfo::PuanlaPopUpAcik(), "PuanlaManager", {"close"}},
         {&core::GameInfo::OyundanCikisPopUpAcikInternetli(), "OyundanCikisManager", {"close"}},
         {&core::GameInfo::OyundanCikisPopUpAcikInternetsiz(), "OyundanCikisManager", {"close", "close"}},
@@ -87,6 +105,17 @@ TEST_F(BackKeyTest, WithoutMainScreenObjectTheKeyIsIgnoredButTheOnScreenButtonWo
     back();
     EXPECT_EQ(sceneName(), "Screen");
     rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick();
+    frames(1);
+    EXPECT_EQ(sceneName(), "MainMod");
+}
+
+TEST_F(BackKeyTest, OnScreenButtonAsksToLeaveOnATopScreenAndGoesBackElsewhere) {
+    screen(1);
+    engine::PointerEventData click;
+    rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick(click);
+    EXPECT_EQ(callsOf("OyundanCikisManager"), Calls{"open"});
+    screen(2);
+    rt().find("Back")->getComponent<core::GeriButonManager>()->GeriButonClick(click);
     frames(1);
     EXPECT_EQ(sceneName(), "MainMod");
 }

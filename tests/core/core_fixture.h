@@ -114,6 +114,13 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt_->frame();
     }
+    // The device back key pressed and released, a frame each.
+    void back() {
+        rt_->injectEvent({platform::WindowEvent::Type::BackKeyDown});
+        frames(1);
+        rt_->injectEvent({platform::WindowEvent::Type::BackKeyUp});
+        frames(1);
+    }
     std::string sceneName() { return rt_->activeScene() ? rt_->activeScene()->name() : ""; }
     bool logged(const std::string& line) const {
         for (auto& l : logLines)

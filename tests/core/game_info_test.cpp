@@ -83,6 +83,38 @@ TEST(StoreAddresses, RejectsTextsThatAreNotTheExpectedForms) {
     }
 }
 
+TEST(StoreWebPagesSetting, AcceptsStoreLinkStartsWithHttpsPagesOnly) {
+    struct Case {
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"({"market://details?": "https://play.google.com/store/apps/details?"})", true},
+        {R"({})", true},
+        {R"([])", false},
+        {R"({"market://details?": "http://play.google.com/store/apps/details?"})", false},
+        {R"x({"market://details?": "javascript:alert(1)"})x", false},
+        {R"({"market://details?": "https://a b/"})", false},
+        {R"({"market://details?": 3})", false},
+        {R"({"https://x?": "https://y/"})", false},
+        {R"({"market://details": "https://y/"})", false},
+        {R"({"market://?": "https://y/"})", false},
+        {R"x({"market://details?": "https://)x", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto pages = core::parseStoreWebPages(c.json, error);
+        EXPECT_EQ(pages.has_value(), c.ok) << c.json;
+        EXPECT_EQ(error.empty(), c.ok) << c.json << ": " << error;
+    }
+    std::string error;
+    auto pages = core::parseStoreWebPages(R"({"market://details?": "https://s.example/d?"})", error);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), 1u);
+    EXPECT_EQ((*pages)[0].linkPrefix, "market://details?");
+    EXPECT_EQ((*pages)[0].webPage, "https://s.example/d?");
+}
+
 TEST_F(CoreTest, InitialisationRunsItsNineStepsInOrder) {
     start();
     // What each step must have done, and what must still be undone, when it finishes.

@@ -21,13 +21,12 @@
 namespace {
 
 using e2e::coloringOf;
+using e2e::kOpenCat;
+using e2e::kOpenDog;
+using e2e::kToCategory;
 using e2e::paintAll;
 using e2e::tapAt;
 
-const std::string kToCategory = "seconds 5.3\nclick BoyamaButon\nframes 10\ntap 360 230\nframes 20\n";
-// The first two cells of the first category.
-const std::string kOpenCat = "tap 280 560\nseconds 1.5\n";
-const std::string kOpenDog = "tap 800 560\nseconds 1.5\n";
 const std::string kLeaveGame = "click BackButton\nseconds 1\n";
 
 // The object of the generic dump at a path, or null.

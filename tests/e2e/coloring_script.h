@@ -1,6 +1,7 @@
-// Script lines for the coloring book's end-to-end tests, made from a previous
-// run's dump: a tap where the dump says something shows, and taps that paint
-// a whole level colour by colour.
+// Script pieces that walk the coloring book of the real app: from the first
+// start into the first category, opening its first picture, and painting a
+// whole picture from the dump of its game screen (taps go where that dump
+// says a region shows; the picture is laid out the same way in every run).
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +9,12 @@
 namespace e2e {
 
 inline const nlohmann::json& coloringOf(const nlohmann::json& dump) { return dump["coloring"]; }
+
+// From the launch (intro included) to the first category of the library.
+inline const std::string kToCategory = "seconds 5.3\nclick BoyamaButon\nframes 10\ntap 360 230\nframes 20\n";
+// The first two cells of the first category.
+inline const std::string kOpenCat = "tap 280 560\nseconds 1.5\n";
+inline const std::string kOpenDog = "tap 800 560\nseconds 1.5\n";
 
 inline std::string tapAt(const nlohmann::json& screen) {
     return "tap " + std::to_string(int(screen[0])) + " " + std::to_string(int(screen[1])) + "\nframes 3\n";

@@ -146,6 +146,8 @@ TEST(SoundTestFlowE2E, BackReturnsToTheListAtItsScrollPositionAndSettingsPersist
         // Drag the list up by 700 and hold still before letting go, so it does not glide on.
         "down 0 540 1400\nmove 0 540 1200\nmove 0 540 900\nmove 0 540 700\nframes 10\nup 0 540 700\nseconds 1\n"
         "dump scrolled\nclick ResimButon41\nseconds 2\ndump play\nback\nframes 3\ndump back\n"
+        // The second online visit of the list asks for a rating: the dimmed background closes it.
+        "tap 20 20\nframes 2\n"
         "click SettingsButton\nframes 2\ndump settings\nscreenshot settings\n"
         "click MusicOn\nframes 2\ndump music_off\n",
         kAt12Connected);

@@ -172,6 +172,17 @@ TEST_F(RoutingTest, EventTriggerCallsItsListenersAndTakesOnlyTheirEvents) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(RoutingTest, EventTriggerListeningOnlyToReleasesHearsTheReleaseOfATap) {
+    auto& list = box(*canvas, "List", 0, 0, 600, 600);
+    auto& item = box(list, "Item", 0, 0, 200, 200);
+    probe(list, uitest::kPressEvents);
+    Strings heard;
+    engine::EventTrigger::listen(item, PointerEventType::PointerUp, [&](engine::PointerEventData&) { heard.push_back("up"); });
+    tap(0, 0);
+    EXPECT_EQ(heard, Strings{"up"});
+    EXPECT_TRUE(log.empty()) << "the press belongs to the trigger, not to the list around it";
+}
+
 TEST_F(RoutingTest, APressWithoutItsReleaseIsCancelledByTheNextPress) {
     auto& target = box(*canvas, "Target", 0, 0, 400, 400);
     probe(target, uitest::kPressEvents);

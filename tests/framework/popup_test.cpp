@@ -1,6 +1,6 @@
 // Popups: their four states under fade and zoom, the open list, the close
 // callback and its data, the global flags a hide clears, and the manager's
-// error and rate-us lines.
+// error lines and its rate-us operations.
 #include "framework/popups/popup.h"
 
 #include <any>
@@ -210,16 +210,33 @@ TEST_F(PopupTest, CloseActivePopupAnswersWhetherAPopupWasOpen) {
     EXPECT_FALSE(manager().CloseActivePopup());
 }
 
-TEST_F(PopupTest, TheRateUsOperationsOnlySayTheirRulesAreNotConfigured) {
-    for (const char* op : {"PuanlamaPopUpGosterilsin", "PuanlamaYapildiKaydiOlustur"}) {
-        SCOPED_TRACE(op);
-        const auto* call = rt().registry().findMethod("framework.PopupManager", op);
-        ASSERT_TRUE(call);
-        logs.clear();
-        (*call)(manager());
-        EXPECT_EQ(count(engine::log::Level::Info, std::string("rate-us rules are not configured; ") + op), 1);
-        EXPECT_TRUE(manager().activePopups.empty());
-    }
+TEST_F(PopupTest, TheRateUsOperationsAreBoundByNameAndFollowTheSharedAskRule) {
+    load(R"({"name": "Rate", "components": [{"type": "framework.Popup"}]},
+        {"name": "Managers", "components": [{"type": "framework.PopupManager",
+            "popupInfos": [{"popupId": "rateus", "popup": {"ref": "Canvas/Rate"}}]}]})");
+    frames(1);
+    auto call = [&](const char* op) {
+        const auto* bound = rt().registry().findMethod("framework.PopupManager", op);
+        ASSERT_TRUE(bound) << op;
+        (*bound)(manager());
+    };
+    call("PuanlamaPopUpGosterilsin");  // the first chance only counts
+    EXPECT_TRUE(manager().activePopups.empty());
+    EXPECT_EQ(core::GameInfo::ResimBitirmeAdedi(), 1);
+    call("PuanlamaPopUpGosterilsin");  // the second shows "rateus"
+    ASSERT_EQ(manager().activePopups.size(), 1u);
+    EXPECT_EQ(manager().activePopups.front().get(), &popup("Rate"));
+    EXPECT_EQ(core::GameInfo::rateUsCounter(), 4);
+
+    core::GameInfo::internetVar() = false;
+    call("PuanlamaYapildiKaydiOlustur");
+    EXPECT_EQ(core::GameInfo::PuanlamaYapildiBilgisi(), 0);
+    core::GameInfo::internetVar() = true;
+    call("PuanlamaYapildiKaydiOlustur");
+    EXPECT_EQ(core::GameInfo::PuanlamaYapildiBilgisi(), 1);
+    EXPECT_EQ(rt().settings().getInt("DRU"), 1);
+    call("PuanlamaPopUpGosterilsin");  // rated: no more counting
+    EXPECT_EQ(core::GameInfo::ResimBitirmeAdedi(), 0);
 }
 
 TEST_F(PopupTest, AFailedSpendOpensTheCurrencysPopupWithItsSettingsAndTheHooksHearShowAndHide) {

@@ -15,6 +15,13 @@ using platform::DesktopUrlOpener;
 using platform_test::FakeOpener;
 using platform_test::TempDir;
 
+// The store pages the app is given by its setting.
+const platform::StoreWebPages kStorePages = {
+    {"market://details?", "https://play.google.com/store/apps/details?"},
+    {"market://dev?", "https://play.google.com/store/apps/dev?"},
+    {"market://search?", "https://play.google.com/store/search?"},
+};
+
 struct UrlCase {
     const char* url;
     const char* opened;  // nullptr: refused
@@ -45,7 +52,7 @@ TEST(DesktopUrlOpener, AllowsOnlyWebStoreAndMailLinksAndTranslatesStoreLinks) {
         {"https://example.com/\t", nullptr},
     };
     for (const auto& c : cases) {
-        auto opened = DesktopUrlOpener::desktopUrl(c.url);
+        auto opened = DesktopUrlOpener::desktopUrl(c.url, kStorePages);
         if (c.opened) {
             EXPECT_EQ(opened.value_or("<refused>"), c.opened) << c.url;
         } else {
@@ -57,7 +64,8 @@ TEST(DesktopUrlOpener, AllowsOnlyWebStoreAndMailLinksAndTranslatesStoreLinks) {
 TEST(DesktopUrlOpener, WithoutDisplayLogsAndRecordsButRefusesBadLinks) {
     std::vector<std::pair<int, std::string>> log;
     DesktopUrlOpener opener({.spawn = false, .program = "xdg-open",
-                             .log = [&](int level, std::string_view m) { log.emplace_back(level, m); }});
+                             .log = [&](int level, std::string_view m) { log.emplace_back(level, m); },
+                             .storePages = kStorePages});
     EXPECT_TRUE(opener.open("market://details?id=a.b"));
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=a.b"});
@@ -67,13 +75,24 @@ TEST(DesktopUrlOpener, WithoutDisplayLogsAndRecordsButRefusesBadLinks) {
     EXPECT_EQ(log[1].first, platform::LogWarning);
 }
 
+TEST(DesktopUrlOpener, RefusesStoreLinksWithoutAWebPageForThem) {
+    for (const char* url : {"market://details?id=a.b", "market://dev?id=1"}) {
+        EXPECT_FALSE(DesktopUrlOpener::desktopUrl(url, {})) << url;
+        EXPECT_FALSE(DesktopUrlOpener::desktopUrl(url, {{"market://search?", "https://store.example/s?"}})) << url;
+    }
+    EXPECT_EQ(DesktopUrlOpener::desktopUrl("market://details?id=a.b", {{"market://details?", "https://s.example/d?"}}),
+              "https://s.example/d?id=a.b");
+    EXPECT_EQ(DesktopUrlOpener::desktopUrl("https://example.com", {}), "https://example.com");
+}
+
 TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
     FakeOpener fake;
     auto marker = fake.dir() / "shell-ran";
     // Shell syntax that is legal in a link: run through a shell it would create the marker.
     std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + marker.string() + ")`touch${IFS}" +
                       marker.string() + "`;x|y>z";
-    DesktopUrlOpener opener({.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}});
+    DesktopUrlOpener opener(
+        {.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}, .storePages = {}});
     ASSERT_TRUE(opener.open(url));
     auto output = fake.waitForOutput();
     ASSERT_TRUE(output) << "the opener program did not run";
@@ -84,7 +103,7 @@ TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
 TEST(DesktopUrlOpener, ReportsAMissingOpenerProgram) {
     std::vector<int> levels;
     DesktopUrlOpener opener({.spawn = true, .program = "/nonexistent/xdg-open",
-                             .log = [&](int level, std::string_view) { levels.push_back(level); }});
+                             .log = [&](int level, std::string_view) { levels.push_back(level); }, .storePages = {}});
     EXPECT_FALSE(opener.open("https://example.com"));
     EXPECT_EQ(levels.back(), platform::LogWarning);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/game_info.h"
+#include "core/open_link.h"
+#include "core/rate_us_rule.h"
 #include "engine/log.h"
 #include "framework/currency/currency_manager.h"
 
@@ -54,12 +57,13 @@ void PopupManager::OnPopupHiding(Popup& popup) {
 }
 
 void PopupManager::PuanlamaPopUpGosterilsin() {
-    engine::log::info("[PopupController] The rate-us rules are not configured; PuanlamaPopUpGosterilsin does nothing.");
+    if (!core::DeviceReachableNow() || core::GameInfo::PuanlamaYapildiBilgisi() != 0) return;
+    if (core::RateUsAskDue()) Show(kRateUsPopupId);
 }
 
 void PopupManager::PuanlamaYapildiKaydiOlustur() {
-    engine::log::info(
-        "[PopupController] The rate-us rules are not configured; PuanlamaYapildiKaydiOlustur does nothing.");
+    if (core::GameInfo::PuanlamaYapildiBilgisi() == 0 && core::GameInfo::internetVar())
+        core::GameInfo::CihazaPuanlamaKaydiOlustur();
 }
 
 }  // namespace Quillon

@@ -17,8 +17,11 @@
 // spend shows the currency's popup id here, with its settings as the one input.
 //
 // PuanlamaPopUpGosterilsin and PuanlamaYapildiKaydiOlustur are the rate-us
-// operations for scene bindings; their rules are not configured here yet, so
-// they only log that.
+// operations for scene bindings. The first is a chance to ask: with a
+// connection and not yet rated it raises the ask counter shared with the
+// character list and shows "rateus" when the period says so
+// (core/rate_us_rule.h). The second records the rating (stored at once, never
+// undone) when online and not yet rated.
 #pragma once
 #include <any>
 #include <string>
@@ -43,6 +46,8 @@ struct PopupInfo {
 
 class PopupManager : public SingletonComponent<PopupManager> {
 public:
+    static constexpr const char* kRateUsPopupId = "rateus";
+
     std::vector<PopupInfo> popupInfos;
     std::vector<engine::Ref<Popup>> activePopups;  // open popups, last = top
 

@@ -11,13 +11,6 @@ namespace {
 constexpr std::array kAllowedSchemes = {std::string_view("http"), std::string_view("https"), std::string_view("market"),
                                         std::string_view("mailto")};
 
-// Store links and the web pages that show the same thing.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kStorePages = {{
-    {"market://details?", "https://play.google.com/store/apps/details?"},
-    {"market://dev?", "https://play.google.com/store/apps/dev?"},
-    {"market://search?", "https://play.google.com/store/search?"},
-}};
-
 std::string lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -36,6 +29,10 @@ std::optional<std::string> schemeOf(std::string_view url) {
     return lower(scheme);
 }
 
+bool hasBlankOrControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
 }  // namespace
 
 DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options)
@@ -43,10 +40,10 @@ DesktopUrlOpener::DesktopUrlOpener(DesktopUrlOpenerOptions options)
     options_.log = orStderr(std::move(options_.log));
 }
 
-std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
+std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url, const StoreWebPages& storePages) {
     // Blanks and control characters never belong in a link; refusing them
     // keeps the opener from seeing anything but one plain link.
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) return std::nullopt;
+    if (hasBlankOrControl(url)) return std::nullopt;
     auto scheme = schemeOf(url);
     if (!scheme || std::find(kAllowedSchemes.begin(), kAllowedSchemes.end(), *scheme) == kAllowedSchemes.end()) {
         return std::nullopt;
@@ -58,8 +55,8 @@ std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
     }
     if (*scheme == "market") {
         std::string link = "market:" + std::string(rest);
-        for (auto [prefix, page] : kStorePages) {
-            if (link.starts_with(prefix)) return std::string(page) + link.substr(prefix.size());
+        for (const auto& [prefix, page] : storePages) {
+            if (link.starts_with(prefix)) return page + link.substr(prefix.size());
         }
         return std::nullopt;
     }
@@ -67,7 +64,7 @@ std::optional<std::string> DesktopUrlOpener::desktopUrl(std::string_view url) {
 }
 
 bool DesktopUrlOpener::open(std::string_view url) {
-    auto target = desktopUrl(url);
+    auto target = desktopUrl(url, options_.storePages);
     if (!target) {
         options_.log(LogWarning, "Refusing to open link: " + std::string(url));
         return false;

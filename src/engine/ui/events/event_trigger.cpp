@@ -1,6 +1,14 @@
 #include "engine/ui/events/event_trigger.h"
 
+#include "engine/object.h"
+
 namespace engine {
+
+platform::ListenerId EventTrigger::listen(Object& object, PointerEventType type, Listener listener) {
+    auto* trigger = object.getComponent<EventTrigger>();
+    if (!trigger) trigger = object.addComponent<EventTrigger>();
+    return trigger->add(type, std::move(listener));
+}
 
 platform::ListenerId EventTrigger::add(PointerEventType type, Listener listener) {
     return entries_[type].add(std::move(listener));
@@ -27,8 +35,14 @@ void EventTrigger::visitFields(FieldVisitor& v) {
 }
 
 bool EventTrigger::handlesEvent(PointerEventType type) const {
-    auto c = calls_.find(type);
-    return listenerCount(type) > 0 || (c != calls_.end() && !c->second.empty());
+    auto wanted = [this](PointerEventType t) {
+        auto c = calls_.find(t);
+        return listenerCount(t) > 0 || (c != calls_.end() && !c->second.empty());
+    };
+    // The release goes to the object that took the press: listening to
+    // releases means taking presses too.
+    if (type == PointerEventType::PointerDown) return wanted(type) || wanted(PointerEventType::PointerUp);
+    return wanted(type);
 }
 
 void EventTrigger::fire(PointerEventType type, PointerEventData& e) {

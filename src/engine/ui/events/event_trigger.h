@@ -3,9 +3,12 @@
 //   auto* trigger = object.addComponent<engine::EventTrigger>();
 //   auto id = trigger->add(engine::PointerEventType::PointerDown, [](engine::PointerEventData& e) { ... });
 //   trigger->remove(id);
+//   engine::EventTrigger::listen(button, engine::PointerEventType::PointerUp, handler);  // adds the trigger if missing
 //
 // It takes only the events it has listeners for, so a trigger listening to
-// presses inside a scroll view leaves the drags to the scroll view.
+// presses inside a scroll view leaves the drags to the scroll view. A
+// release reaches the object that took the press, so a trigger with release
+// listeners takes presses as well.
 #pragma once
 #include <map>
 
@@ -30,6 +33,8 @@ public:
     // Adds a listener for one event type; the id removes it.
     platform::ListenerId add(PointerEventType type, Listener listener);
     bool remove(platform::ListenerId id);
+    // Adds the listener to the object's trigger, adding the trigger first when it has none.
+    static platform::ListenerId listen(Object& object, PointerEventType type, Listener listener);
     std::size_t listenerCount(PointerEventType type) const;
 
     // Calls wired in the scene, one list per event: "onPointerDown", "onPointerUp",
