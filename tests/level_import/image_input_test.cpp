@@ -108,6 +108,14 @@ TEST(ImageInput, RefusesEverythingButPngAndJpegBeforeDecoding) {
         {"svg tag before png chunks (a fuzzer find)",
          fileText(std::string(SC_SOURCE_DIR) + "/tests/level_import/regressions/svg_prefix_before_png_chunks.bin")},
     };
+    for (const Case& c : cases) {
+        // The decoder itself takes nothing but PNG and JPEG either.
+        platform::Image img;
+        std::string error;
+        EXPECT_FALSE(platform::makeSdlImageCodec()->decode(std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.end()),
+                                                           img, error))
+            << c.name;
+    }
     platform_test::TempDir dir;
     for (const Case& c : cases) {
         ASSERT_FALSE(c.bytes.empty()) << c.name;
@@ -118,6 +126,21 @@ TEST(ImageInput, RefusesEverythingButPngAndJpegBeforeDecoding) {
         EXPECT_NE(error.find("only PNG and JPEG"), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(img.rgba.empty()) << c.name;
     }
+}
+
+// A JPEG start with an SVG tag after it (a fuzzer find): the header reads as
+// JPEG, and the decoder must not then hand the bytes to its SVG reader.
+TEST(ImageInput, AJpegStartFollowedByOtherBytesIsRefusedByTheJpegReader) {
+    const std::string bytes =
+        fileText(std::string(SC_SOURCE_DIR) + "/tests/level_import/regressions/jpeg_marker_then_svg_tag.bin");
+    ASSERT_FALSE(bytes.empty());
+    platform_test::TempDir dir;
+    platform_test::writeFile(dir / "input.jpg", bytes);
+    platform::Image img;
+    std::string error;
+    EXPECT_FALSE(level_import::loadImageFile(dir / "input.jpg", img, error));
+    EXPECT_NE(error.find("not a picture that can be read"), std::string::npos) << error;
+    EXPECT_EQ(error.find("SVG"), std::string::npos) << error;
 }
 
 TEST(ImageInput, DownscaleAveragesTheCoveredArea) {
