@@ -7,6 +7,7 @@
 // even, the rest is the file's bytes as they are.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>

@@ -119,18 +119,22 @@ TEST_F(CrashSafetyE2E, KilledWhileWritingSettingsAndSaveEveryFileIsOldOrNewAndTe
     ASSERT_EQ(game.value("coloring", nlohmann::json::object()).value("screen", ""), "game");
 
     // The settings switches flipped 100 times, then the cat painted with a
-    // pause (a save) after every tap.
-    const std::string paint =
-        reliability::paintEveryRegion(game, "pause\nframes 1\nresume\nframes 1\n") + "quit\n";
-    auto writeRunScript = [&](const fs::path& script, const fs::path& data) {
-        const auto stored = nlohmann::json::parse(readFile(data / "settings.json").value_or("{}"), nullptr, false);
-        return reliability::writeScript(
-            script, reliability::kIntro + reliability::kHomeToSoundSettings +
-                        reliability::flipSettings(25, stored.is_object() ? stored : nlohmann::json::object()) +
-                        reliability::kSoundSettingsToHome + reliability::kHomeToCat + paint);
+    // pause (a save) after every tap. A run to be killed goes on saving long
+    // after that, so no run ends before its kill moment however busy the
+    // machine is.
+    const std::string paint = reliability::paintEveryRegion(game, "pause\nframes 1\nresume\nframes 1\n");
+    auto writeRunScript = [&](const fs::path& script, const fs::path& data, bool goOn) {
+        auto stored = nlohmann::json::parse(readFile(data / "settings.json").value_or("{}"), nullptr, false);
+        if (!stored.is_object()) stored = nlohmann::json::object();
+        std::string more;
+        for (int i = 0; i < 3000; ++i) more += "pause\nframes 1\nresume\nframes 1\n";
+        return reliability::writeScript(script, reliability::kIntro + reliability::kHomeToSoundSettings +
+                                                    reliability::flipSettings(25, stored) +
+                                                    reliability::kSoundSettingsToHome + reliability::kHomeToCat +
+                                                    paint + (goOn ? more : "") + "quit\n");
     };
     const fs::path script = root_ / "script.txt";
-    ASSERT_TRUE(writeRunScript(script, root_ / "calibration/data"));
+    ASSERT_TRUE(writeRunScript(script, root_ / "calibration/data", false));
 
     // A whole run first: the script works, and how long it takes sets the kill moments.
     const fs::path calibration = root_ / "calibration";
@@ -162,11 +166,10 @@ TEST_F(CrashSafetyE2E, KilledWhileWritingSettingsAndSaveEveryFileIsOldOrNewAndTe
                 moments.push_back((k + std::uniform_real_distribution<double>(0, 1)(random)) / kKillsEach);
             std::shuffle(moments.begin(), moments.end(), random);
             Kept kept;
-            // A run that ends before its kill moment (later runs find the picture
-            // done and go faster) does not count; its moment is tried again.
+            // A run that ended before its kill moment would not count; its moment is tried again.
             for (int k = 0; killed[w] < kKillsEach && k < 2 * kKillsEach; ++k) {
                 const std::string run = "worker " + std::to_string(w) + " run " + std::to_string(k);
-                writeRunScript(dir / "script.txt", dir / "data");
+                writeRunScript(dir / "script.txt", dir / "data", true);
                 const pid_t pid = reliability::startProcess(
                     reliability::appCommand(dir / "data", dir / "log.txt", dir / "script.txt"), dir / "out.txt");
                 if (pid <= 0) {
@@ -185,7 +188,7 @@ TEST_F(CrashSafetyE2E, KilledWhileWritingSettingsAndSaveEveryFileIsOldOrNewAndTe
                 kept = checkFiles(dir / "data", kept, run);
             }
             // A last run that ends by itself clears what the kills left.
-            writeRunScript(dir / "script.txt", dir / "data");
+            writeRunScript(dir / "script.txt", dir / "data", false);
             const pid_t last = reliability::startProcess(
                 reliability::appCommand(dir / "data", dir / "log.txt", dir / "script.txt"), dir / "out.txt");
             EXPECT_EQ(reliability::waitProcess(last), 0) << readFile(dir / "out.txt").value_or("");
