@@ -1,6 +1,7 @@
 #include "reliability/app_scripts.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace reliability {
 namespace {
@@ -34,6 +35,20 @@ std::string flipSettings(int rounds, const nlohmann::json& storedSettings) {
             s += "click " + music[flip ^ !musicOn] + "\nframes 1\nclick " + longSound[flip ^ !longSoundOn] +
                  "\nframes 1\n";
     return s;
+}
+
+std::string scaleTaps(const std::string& script, double factor) {
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string word;
+        double x = 0, y = 0;
+        if (words >> word && word == "tap" && words >> x >> y)
+            line = "tap " + std::to_string(static_cast<int>(x * factor)) + " " + std::to_string(static_cast<int>(y * factor));
+        out += line + "\n";
+    }
+    return out;
 }
 
 bool writeScript(const std::filesystem::path& path, const std::string& script) {

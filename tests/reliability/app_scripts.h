@@ -25,6 +25,10 @@ inline const std::string kIntro = "seconds 5.3\n";
 // colour in palette order from the first (selected) one, each followed by `after`.
 std::string paintEveryRegion(const nlohmann::json& gameDump, const std::string& after);
 
+// The script with every "tap X Y" scaled by `factor` (the scripts here are
+// written for a 1080 x 1920 screen; the canvas scales with the screen).
+std::string scaleTaps(const std::string& script, double factor);
+
 bool writeScript(const std::filesystem::path& path, const std::string& script);
 
 }  // namespace reliability

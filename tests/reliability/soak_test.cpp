@@ -2,7 +2,7 @@
 // time at fixed steps — the sound test's list, loading and play screens and
 // its settings popup, the coloring book's library, settings popup, level
 // popup and game screen, with the network lost and regained and the app
-// paused and resumed — and then its live objects, textures, cached
+// paused and resumed, a test interstitial shown and closed — and then its live objects, textures, cached
 // resources, open files and memory are what they were after the first
 // rounds, and no error was logged.
 //
@@ -27,14 +27,19 @@ using reliability::readFile;
 
 namespace {
 
-// The sound test's list at minute 12 starts with character 31.
-const std::vector<std::string> kClock = {"--now", "2026-03-31T10:12:00"};
+// The sound test's list at minute 12 starts with character 31. A small
+// headless screen keeps drawing cheap and has the test ad network.
+const std::vector<std::string> kOptions = {"--now", "2026-03-31T10:12:00", "--headless", "--size", "108x192",
+                                           "--ads", "fill"};
+constexpr double kTapScale = 0.1;  // of the 1080 x 1920 the scripts are written for
 
 // One round from the home screen back to it, about 30 s of app time.
 std::string round() {
     return
-        // Sound test: a character's loading and play screens, back to the list, the settings popup.
-        "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 1.7\nframes 2\nseconds 15\nback\nframes 3\n" +
+        // Sound test: picking a character shows a test interstitial (one loads again after each
+        // close), closed over the loading and play screens; back to the list; the settings popup.
+        "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 1.7\nclick TestAdClose\nframes 2\nseconds 15\n"
+        "back\nframes 3\n" +
         reliability::kHomeToSoundSettings.substr(reliability::kHomeToSoundSettings.find("click SettingsButton")) +
         reliability::flipSettings(1, nlohmann::json::object()) + reliability::kSoundSettingsToHome +
         // Coloring book: its settings popup; the finished cat opens the level popup, closed with back;
@@ -63,38 +68,43 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
 
     // First the cat is painted whole, so each round finds it finished.
     const fs::path probe = dir / "probe";
-    ASSERT_TRUE(reliability::writeScript(probe / "script.txt", reliability::kIntro + reliability::kHomeToCat +
-                                                                   "dump " + (probe / "game.json").string() + "\n"));
+    const std::string toCat = reliability::scaleTaps(reliability::kIntro + reliability::kHomeToCat, kTapScale);
+    ASSERT_TRUE(
+        reliability::writeScript(probe / "script.txt", toCat + "dump " + (probe / "game.json").string() + "\n"));
     ASSERT_EQ(reliability::waitProcess(reliability::startProcess(
-                  reliability::appCommand(probe / "data", probe / "log.txt", probe / "script.txt", kClock),
+                  reliability::appCommand(probe / "data", probe / "log.txt", probe / "script.txt", kOptions),
                   probe / "out.txt")),
               0);
     const auto game = nlohmann::json::parse(readFile(probe / "game.json").value_or(""), nullptr, false);
     ASSERT_TRUE(game.is_object());
 
     const int rounds = appMinutes() * 2;
-    std::string script = reliability::kIntro + reliability::kHomeToCat + reliability::paintEveryRegion(game, "") +
-                         "seconds 3\nclick BackButton\nseconds 1\nback\nframes 20\n";
+    // The dump's positions are of the small screen already.
+    // A first pick in the sound test loads the first interstitial.
+    std::string script = toCat + reliability::paintEveryRegion(game, "") +
+                         "seconds 3\nclick BackButton\nseconds 1\nback\nframes 20\n"
+                         "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 3\nback\nframes 3\nback\nframes 10\n";
     for (int r = 1; r <= rounds; ++r)
-        script += round() + "dump " + (dir / ("round" + std::to_string(r) + ".json")).string() + "\n";
+        script += reliability::scaleTaps(round(), kTapScale) + "dump " +
+                  (dir / ("round" + std::to_string(r) + ".json")).string() + "\n";
     script += "quit\n";
     ASSERT_TRUE(reliability::writeScript(dir / "script.txt", script));
 
     const pid_t pid = reliability::startProcess(
-        reliability::appCommand(dir / "data", dir / "log.txt", dir / "script.txt", kClock), dir / "out.txt");
+        reliability::appCommand(dir / "data", dir / "log.txt", dir / "script.txt", kOptions), dir / "out.txt");
     ASSERT_EQ(reliability::waitProcess(pid), 0) << readFile(dir / "out.txt").value_or("");
 
     const auto last = nlohmann::json::parse(readFile(dir / ("round" + std::to_string(rounds) + ".json")).value_or(""),
                                             nullptr, false);
     ASSERT_TRUE(last.is_object());
     EXPECT_GE(last["time"].get<double>(), appMinutes() * 60.0) << "the run covered less app time than asked";
-    // Every round went through every scene.
+    // Every round went through every scene and closed a shown test ad.
     const std::string logText = readFile(dir / "log.txt").value_or("");
-    for (const char* scene : {"MainMod", "LoadingScene", "PlayMod", "Main"}) {
-        const std::string loaded = std::string("scene '") + scene + "' loaded";
+    for (const char* line : {"scene 'MainMod' loaded", "scene 'LoadingScene' loaded", "scene 'PlayMod' loaded",
+                             "scene 'Main' loaded", "Simulated ads: interstitial closed", "network override: off"}) {
         int n = 0;
-        for (auto at = logText.find(loaded); at != std::string::npos; at = logText.find(loaded, at + 1)) ++n;
-        EXPECT_GE(n, rounds) << scene;
+        for (auto at = logText.find(line); at != std::string::npos; at = logText.find(line, at + 1)) ++n;
+        EXPECT_GE(n, rounds) << line;
     }
     const auto save = Quillon::Utilities::EncryptDecrypt(readFile(dir / "data/save.txt").value_or(""),
                                                          Quillon::SaveManager::key);
