@@ -41,8 +41,8 @@ void PictureScrollArea::start() {
                                             {T::PointerUp, &PictureScrollArea::OnPointerUp},
                                             {T::BeginDrag, &PictureScrollArea::OnBeginDrag},
                                             {T::Drag, &PictureScrollArea::OnDrag}};
-    for (auto [type, handler] : wiring) {
-        trigger->add(type, [self = ref<PictureScrollArea>(), handler](engine::PointerEventData& e) {
+    for (const auto& [type, method] : wiring) {
+        trigger->add(type, [self = ref<PictureScrollArea>(), handler = method](engine::PointerEventData& e) {
             if (PictureScrollArea* area = self.get()) (area->*handler)(e);
         });
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/instance_counter.h"
 #include "platform/audio_output.h"
 #include "platform/image.h"
 #include "platform/render_device.h"
@@ -66,6 +67,7 @@ private:
     platform::Image image_;
     platform::TextureId gpu_ = 0;
     bool dirty_ = true;
+    InstanceCounter<Texture> counted_;
 };
 
 // An audio clip: the file's bytes, opened in the mixer on first play.

@@ -13,6 +13,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/instance_counter.h"
 #include "engine/rect_transform.h"
 
 namespace engine {
@@ -144,6 +145,7 @@ private:
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     RectTransform rect_;
+    InstanceCounter<Object> counted_;
     bool hasRootRect_ = false;
     Rect rootRect_;
     Mat2D rootToScreen_;

@@ -47,7 +47,7 @@ std::string StoredSettings::getString(const std::string& key, const std::string&
 bool StoredSettings::save() {
     if (file_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [key, v] : values_) std::visit([&](auto& x) { j[key] = x; }, v);
+    for (auto& entry : values_) std::visit([&](auto& x) { j[entry.first] = x; }, entry.second);
     std::string error;
     if (!platform::writeFileAtomically(file_, j.dump(2) + "\n", error)) {
         log::error("stored settings not saved: {}", error);

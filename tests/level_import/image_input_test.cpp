@@ -1,6 +1,7 @@
 // Reading input pictures: sizes from headers, refusals before decoding.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,80 @@ TEST(ImageInput, DecodesAPngAndLaysTransparencyOverWhite) {
     ASSERT_EQ(img.width, 2);
     ASSERT_EQ(img.height, 1);
     EXPECT_EQ(img.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 255, 255}));
+}
+
+// A BMP of w x h, 24 bits, with `pixelBytes` of pixel data after the headers.
+std::string bmp(std::int32_t w, std::int32_t h, std::size_t pixelBytes) {
+    auto le = [](std::string& b, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    std::string b = "BM";
+    le(b, static_cast<std::uint32_t>(54 + pixelBytes), 4);
+    le(b, 0, 4);
+    le(b, 54, 4);
+    for (std::uint32_t v : {40u, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)}) le(b, v, 4);
+    le(b, 1, 2);
+    le(b, 24, 2);
+    for (std::uint32_t v : {0u, static_cast<std::uint32_t>(pixelBytes), 2835u, 2835u, 0u, 0u}) le(b, v, 4);
+    return b + std::string(pixelBytes, '\x7f');
+}
+
+std::string fileText(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string text;
+    if (!f) return text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// Formats the decoder knows but whose size is not checked first are refused
+// before decoding: a huge BMP would otherwise be allocated whole.
+TEST(ImageInput, RefusesEverythingButPngAndJpegBeforeDecoding) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } const cases[] = {
+        {"small bmp", bmp(2, 1, 8)},
+        {"bmp claiming 30000 x 30000", bmp(30000, 30000, 16)},
+        {"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"><rect width="2" height="1"/></svg>)"},
+        {"svg tag before png chunks (a fuzzer find)",
+         fileText(std::string(SC_SOURCE_DIR) + "/tests/level_import/regressions/svg_prefix_before_png_chunks.bin")},
+    };
+    for (const Case& c : cases) {
+        // The decoder itself takes nothing but PNG and JPEG either.
+        platform::Image img;
+        std::string error;
+        EXPECT_FALSE(platform::makeSdlImageCodec()->decode(std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.end()),
+                                                           img, error))
+            << c.name;
+    }
+    platform_test::TempDir dir;
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.name;
+        platform_test::writeFile(dir / "input", c.bytes);
+        platform::Image img;
+        std::string error;
+        EXPECT_FALSE(level_import::loadImageFile(dir / "input", img, error)) << c.name;
+        EXPECT_NE(error.find("only PNG and JPEG"), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(img.rgba.empty()) << c.name;
+    }
+}
+
+// A JPEG start with an SVG tag after it (a fuzzer find): the header reads as
+// JPEG, and the decoder must not then hand the bytes to its SVG reader.
+TEST(ImageInput, AJpegStartFollowedByOtherBytesIsRefusedByTheJpegReader) {
+    const std::string bytes =
+        fileText(std::string(SC_SOURCE_DIR) + "/tests/level_import/regressions/jpeg_marker_then_svg_tag.bin");
+    ASSERT_FALSE(bytes.empty());
+    platform_test::TempDir dir;
+    platform_test::writeFile(dir / "input.jpg", bytes);
+    platform::Image img;
+    std::string error;
+    EXPECT_FALSE(level_import::loadImageFile(dir / "input.jpg", img, error));
+    EXPECT_NE(error.find("not a picture that can be read"), std::string::npos) << error;
+    EXPECT_EQ(error.find("SVG"), std::string::npos) << error;
 }
 
 TEST(ImageInput, DownscaleAveragesTheCoveredArea) {

@@ -111,8 +111,15 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
         error = "cannot read " + path.string();
         return fail(ImageFileProblem::Unreadable);
     }
+    // Only PNG and JPEG, whose size is known before decoding: the decoder
+    // would take other formats (BMP, TGA, SVG, ...) and allocate whatever
+    // size their header claims.
     int hw = 0, hh = 0;
-    if (readImageHeaderSize(bytes, hw, hh) && !checkSize(hw, hh, error)) {
+    if (!readImageHeaderSize(bytes, hw, hh)) {
+        error = path.string() + " is not a picture that can be read (only PNG and JPEG are)";
+        return false;
+    }
+    if (!checkSize(hw, hh, error)) {
         error = path.string() + ": " + error;
         return fail(hw > 0 && hh > 0 ? ImageFileProblem::TooLarge : ImageFileProblem::NotAPicture);
     }

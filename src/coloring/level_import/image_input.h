@@ -5,8 +5,8 @@
 //   if (!level_import::loadImageFile(path, art, error)) fail(error);
 //   art = level_import::downscaleToFit(art, 1024);
 //
-// PNG and JPEG headers are read before decoding, so a picture above
-// kMaxInputPixels is refused without allocating its pixels. Transparent
+// Only PNG and JPEG are read. Their headers are read before decoding, so a
+// picture above kMaxInputPixels is refused without allocating its pixels. Transparent
 // pixels are laid over white, as a drawing on paper.
 #pragma once
 #include <cstdint>

@@ -1,6 +1,9 @@
 #include "engine/automation/dump.h"
 
+#include "engine/assets.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
+#include "platform/process_stats.h"
 
 namespace engine {
 namespace {
@@ -28,8 +31,16 @@ nlohmann::json makeDump(Runtime& rt) {
     for (Scene* s : rt.scenes()) addObjects(s->root(), objects);
     d["objects"] = std::move(objects);
     nlohmann::json settings = nlohmann::json::object();
-    for (auto& [key, v] : rt.settings().values()) std::visit([&](auto& x) { settings[key] = x; }, v);
+    for (auto& entry : rt.settings().values()) std::visit([&](auto& x) { settings[entry.first] = x; }, entry.second);
     d["settings"] = std::move(settings);
+    // Live engine objects (in scenes or not), decoded textures, and the
+    // process's memory and open files: a long run checks that they stay flat.
+    const platform::ProcessStats process = platform::processStats();
+    d["process"] = {{"objects", InstanceCounter<Object>::alive()},
+                    {"textures", InstanceCounter<Texture>::alive()},
+                    {"cachedResources", rt.resources().cachedCount()},
+                    {"openFiles", process.openFiles},
+                    {"residentBytes", process.residentBytes}};
     for (auto& [name, fill] : rt.dumpSections()) {
         nlohmann::json section = nlohmann::json::object();
         fill(section);

@@ -7,8 +7,10 @@ namespace engine {
 
 class Runtime;
 
-// {"scene", "frame", "objects": [{"path", "active", "position" (anchored), "text"?, ...}], "settings", and
-// every section a subsystem added with Runtime::addDumpSection}.
+// {"scene", "frame", "objects": [{"path", "active", "position" (anchored), "text"?, ...}], "settings",
+// "process": {"objects", "textures", "cachedResources", "openFiles", "residentBytes"} (engine objects and
+// textures alive, resources cached; -1 where the system does not tell), and every section a subsystem added
+// with Runtime::addDumpSection}.
 nlohmann::json makeDump(Runtime& runtime);
 
 }  // namespace engine

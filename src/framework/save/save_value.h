@@ -32,10 +32,11 @@ public:
     bool add(std::string key, SaveValue value);
     const SaveValue* find(const std::string& key) const;
     bool contains(const std::string& key) const { return find(key) != nullptr; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    // Defined below, once SaveValue is complete (clang needs the entry type whole here).
+    std::size_t size() const;
+    bool empty() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
 
 private:
     std::vector<Entry> entries_;
@@ -59,6 +60,11 @@ struct SaveValue {
     template <class T>
     const T& as() const { return std::get<T>(value); }
 };
+
+inline std::size_t SaveMap::size() const { return entries_.size(); }
+inline bool SaveMap::empty() const { return entries_.empty(); }
+inline std::vector<SaveMap::Entry>::const_iterator SaveMap::begin() const { return entries_.begin(); }
+inline std::vector<SaveMap::Entry>::const_iterator SaveMap::end() const { return entries_.end(); }
 
 inline SaveMap::SaveMap(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) add(e.first, e.second);

@@ -14,9 +14,21 @@ public:
 
     bool decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) override {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!rw) {
+            error = std::string("cannot decode picture: ") + SDL_GetError();
+            return false;
+        }
+        // PNG and JPEG only, by their own loaders: letting SDL_image guess
+        // would hand other bytes to every format it knows (SVG, TGA, ...).
+        SDL_Surface* s = nullptr;
+        bool known = true;
+        if (IMG_isPNG(rw)) s = IMG_LoadPNG_RW(rw);
+        else if (IMG_isJPG(rw)) s = IMG_LoadJPG_RW(rw);
+        else known = false;
+        SDL_RWclose(rw);
         if (!s) {
-            error = std::string("cannot decode picture: ") + IMG_GetError();
+            error = known ? std::string("cannot decode picture: ") + IMG_GetError()
+                          : std::string("cannot decode picture: not a PNG or JPEG file");
             return false;
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
