@@ -405,7 +405,7 @@ std::shared_ptr<Object> build(const json& descIn, Context& ctx, Object* parent, 
     if (!descIn.is_object()) throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") + "an object entry must be a JSON object");
     if (++ctx.depth > limits::kObjectDepth.value)
         throw LoadError(ctx.source + ": " + limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
-                        " (a template that contains itself?)");
+                        (descIn.contains("template") ? " (a template that contains itself?)" : ""));
     if (++ctx.objects > limits::kSceneObjects.value)
         throw LoadError(ctx.source + ": " +
                         limits::limitMessage(limits::kSceneObjects, "the number of objects", ctx.objects));
