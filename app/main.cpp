@@ -13,6 +13,8 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "platform/atomic_file.h"
+#include "platform/termination.h"
 
 namespace {
 
@@ -82,10 +84,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::log::info("backend '{}' at {}x{}", entry->name, bo.width, bo.height);
+    // After the backend, so SIGTERM reaches our flag rather than only the window's event queue.
+    platform::installTerminationHandlers();
 
     engine::RuntimeOptions ro;
     ro.resourceRoots = resourceRoots(options, argv[0]);
-    ro.dataDir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+    if (options.dataDir.empty()) {
+        ro.dataDir = defaultDataDir();
+        engine::log::info("data directory '{}' (the default; --data-dir DIR chooses another)", ro.dataDir.string());
+    } else {
+        ro.dataDir = options.dataDir;
+    }
     ro.fixedStep = options.fixedStep;
     ro.now = options.now;
     ro.seed = options.seed;
@@ -101,6 +110,11 @@ int main(int argc, char** argv) {
     }
 
     if (!rt.loadSceneNow(options.scene, error)) {
+        if (platform::terminationRequested()) {
+            engine::log::info("asked to quit while the first scene was loading");
+            engine::log::closeFile();
+            return 0;
+        }
         engine::log::error("{}", error);
         return 1;
     }
@@ -113,6 +127,12 @@ int main(int argc, char** argv) {
         code = runner.run();
     } else {
         while (!rt.quitRequested()) rt.frame();
+    }
+    // A run whose files could not all be written (an unwritable data directory,
+    // a full disk) does not end as a success.
+    if (std::size_t failed = platform::failedWriteCount(); failed > 0 && code == 0) {
+        engine::log::error("{} file write(s) failed during the run; see the errors above", failed);
+        code = 1;
     }
     engine::log::closeFile();
     return code;

@@ -39,5 +39,5 @@ function(sc_test name dir)
     SC_RESOURCES_DIR="${SC_RESOURCES_DIR}"
     SC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${dir})
 endfunction()

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/input_limits.h"
 #include "engine/math.h"
 #include "engine/method_binding.h"
 
@@ -62,6 +63,13 @@ public:
     virtual ~FieldVisitor() = default;
     virtual void field(const char* name, bool& v) = 0;
     virtual void field(const char* name, int& v) = 0;
+    // A whole number with an upper limit from input_limits.h: the scene loader
+    // refuses a larger value with an error naming the limit; other visitors
+    // see a plain int (kept within the limit).
+    virtual void field(const char* name, int& v, const limits::InputLimit& max) {
+        field(name, v);
+        if (v > max.value) v = static_cast<int>(max.value);
+    }
     virtual void field(const char* name, float& v) = 0;
     virtual void field(const char* name, std::string& v) = 0;
     virtual void field(const char* name, Vec2& v) = 0;

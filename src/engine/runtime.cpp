@@ -8,11 +8,13 @@
 #include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
 #include "engine/files.h"
+#include "engine/json_input.h"
 #include "engine/lifecycle.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
 #include "platform/atomic_file.h"
+#include "platform/termination.h"
 #include "platform/testing/test_services.h"
 #include "platform/thread_registry.h"
 
@@ -51,8 +53,12 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions opti
     gCurrent = this;
     if (options_.now) clock_.setStart(*options_.now);
     if (!options_.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options_.dataDir, ec);
+        std::string problem = platform::checkWritableFolder(options_.dataDir);
+        if (!problem.empty()) {
+            dataDirWritable_ = false;
+            log::error("data directory '{}' cannot be used ({}): settings and progress will not be saved",
+                       options_.dataDir.string(), problem);
+        }
         // A kill in the middle of a save leaves its temporary beside the file.
         if (std::size_t stale = platform::removeStaleTemporaries(options_.dataDir))
             log::info("removed {} temporary file(s) left by an earlier run", stale);
@@ -120,15 +126,13 @@ std::unique_ptr<Scene> Runtime::buildScene(const std::string& name, std::string&
         error = "scene '" + name + "': cannot read " + file->string();
         return nullptr;
     }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(*text);
-    } catch (const std::exception& e) {
-        error = file->string() + ": not valid JSON: " + e.what();
+    auto j = parseJsonInput(*text, error);
+    if (!j) {
+        error = file->string() + ": " + error;
         return nullptr;
     }
     SceneLoader loader(registry_, *resources_);
-    auto holder = loader.buildScene(j, file->string(), error);
+    auto holder = loader.buildScene(*j, file->string(), error);
     if (!holder) return nullptr;
     auto scene = std::make_unique<Scene>(name);
     scene->adopt(std::vector<std::shared_ptr<Object>>(holder->children().begin(), holder->children().end()));
@@ -277,6 +281,7 @@ void Runtime::handleEvents() {
             case T::LowMemory: notifyLowMemory(); break;
         }
     }
+    if (platform::terminationRequested()) quit_ = true;
 }
 
 void Runtime::frame() {

@@ -71,6 +71,9 @@ public:
     RoutineScheduler& routines() { return routines_; }
     const RuntimeOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    // false when the data directory could not be created or written at start
+    // (logged then); saves into it will fail.
+    bool dataDirWritable() const { return dataDirWritable_; }
 
     // Display.
     Vec2 screenSize() const;
@@ -204,6 +207,7 @@ private:
     std::optional<Rect> safeArea_;
     int sleepTimeout_ = -2;  // system default
     bool quit_ = false;
+    bool dataDirWritable_ = true;
     bool paused_ = false;
     double fixedAccumulator_ = 0;
     double lastFrameStart_ = 0;   // real clock, seconds

@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <unordered_set>
+
 #include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
 #include "engine/lifecycle.h"
@@ -25,8 +27,17 @@ Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_shared<
 Scene::~Scene() = default;
 
 void Scene::adopt(std::vector<std::shared_ptr<Object>> tops) {
+    // Out of their old parents in one pass per parent: taking them one by one
+    // from the front of a child list would cost O(N) each.
+    std::unordered_set<const Object*> moving;
+    std::unordered_set<Object*> oldParents;
     for (auto& top : tops) {
-        top->detach();
+        moving.insert(top.get());
+        if (top->parent_) oldParents.insert(top->parent_);
+    }
+    for (Object* p : oldParents)
+        std::erase_if(p->children_, [&](const std::shared_ptr<Object>& c) { return moving.count(c.get()) > 0; });
+    for (auto& top : tops) {
         top->parent_ = root_.get();
         top->setSceneRecursive(this);
         root_->children_.push_back(top);

@@ -1,13 +1,18 @@
 #include "engine/scene_loader.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "engine/component_registry.h"
+#include "engine/input_limits.h"
+#include "engine/json_input.h"
 #include "engine/object_template.h"
 #include "engine/resources.h"
+#include "platform/termination.h"
 
 namespace engine {
 namespace {
@@ -39,7 +44,26 @@ struct Context {
     std::string source;
     std::vector<PendingRef> refs;
     int depth = 0;
+    std::int64_t objects = 0;
 };
+
+// A whole number that fits an int; nullopt for anything else (a fraction, a
+// text, or a number that would be narrowed).
+std::optional<int> asInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 Vec2 readVec2(const json& v, const std::string& what) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
@@ -52,16 +76,10 @@ Color readColor(const json& v, const std::string& what) {
         std::string s = v.get<std::string>();
         if (s.size() != 7 && s.size() != 9) throw LoadError(what + ": expected \"#rrggbb\" or \"#rrggbbaa\"");
         if (s[0] != '#') throw LoadError(what + ": a colour text starts with '#'");
+        // Two hex digits each; std::stoi alone would take a sign or a space ("#-1-1-1").
         auto hex = [&](std::size_t i) {
-            std::size_t used = 0;
-            int value = 0;
-            try {
-                value = std::stoi(s.substr(i, 2), &used, 16);
-            } catch (...) {
-                used = 0;
-            }
-            if (used != 2) throw LoadError(what + ": bad hex digits in '" + s + "'");
-            return value / 255.f;
+            if (!isHexDigit(s[i]) || !isHexDigit(s[i + 1])) throw LoadError(what + ": bad hex digits in '" + s + "'");
+            return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.f;
         };
         return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.f};
     }
@@ -93,9 +111,13 @@ public:
         }
     }
     void field(const char* name, int& v) override {
+        if (auto* j = take(name)) v = wholeNumber(name, *j);
+    }
+    void field(const char* name, int& v, const limits::InputLimit& max) override {
         if (auto* j = take(name)) {
-            if (!j->is_number_integer()) fail(name, "expected a whole number");
-            v = j->get<int>();
+            int value = wholeNumber(name, *j);
+            if (value > max.value) fail(name, limits::limitMessage(max, "the value", value));
+            v = value;
         }
     }
     void field(const char* name, float& v) override {
@@ -116,7 +138,13 @@ public:
     void field(const char* name, Color& v) override {
         if (auto* j = take(name)) v = wrap(name, [&] { return readColor(*j, ""); });
     }
-    void field(const char* name, std::vector<int>& v) override { list(name, v, &json::is_number_integer, "whole numbers"); }
+    void field(const char* name, std::vector<int>& v) override {
+        auto* j = take(name);
+        if (!j) return;
+        if (!j->is_array()) fail(name, "expected a list of whole numbers");
+        v.clear();
+        for (auto& x : *j) v.push_back(wholeNumber(name, x));
+    }
     void field(const char* name, std::vector<float>& v) override { list(name, v, &json::is_number, "numbers"); }
     void field(const char* name, std::vector<std::string>& v) override { list(name, v, &json::is_string, "texts"); }
 
@@ -259,6 +287,14 @@ private:
         used_.insert(name);
         return &*it;
     }
+    int wholeNumber(const char* name, const json& j) const {
+        if (!j.is_number_integer()) fail(name, "expected a whole number");
+        auto value = asInt(j);
+        if (!value) fail(name, j.dump() + " is out of range for a whole number (" +
+                                   std::to_string(std::numeric_limits<int>::min()) + " to " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ")");
+        return *value;
+    }
     [[noreturn]] void fail(const char* name, const std::string& message) const {
         throw LoadError(where_ + ", field '" + name + "': " + message);
     }
@@ -353,28 +389,37 @@ void applyRect(RectTransform& rt, const json& j, const std::string& where) {
 
 std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, RefScope scope, const std::string& parentPath);
 
-// Merges an instance entry over the template it names.
-json expandTemplate(const json& desc, Context& ctx, const std::string& where, std::string& templateSource) {
+// The template an instance entry names. Its description is read in place,
+// never copied: the template stays loaded while the instance is built.
+std::shared_ptr<const ObjectTemplate> expandTemplate(const json& desc, Context& ctx, const std::string& where,
+                                                     std::string& templateSource) {
     std::string path = desc["template"].get<std::string>();
     auto t = ctx.resources.load<ObjectTemplate>(path);
     if (!t) throw LoadError(where + ": template '" + path + "' not found");
     templateSource = path;
-    return t->description;
+    return t;
 }
 
 std::shared_ptr<Object> build(const json& descIn, Context& ctx, Object* parent, RefScope scope,
                               const std::string& parentPath) {
     if (!descIn.is_object()) throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") + "an object entry must be a JSON object");
-    if (++ctx.depth > 64) throw LoadError(ctx.source + ": templates nest more than 64 deep (a template that contains itself?)");
+    if (++ctx.depth > limits::kObjectDepth.value)
+        throw LoadError(ctx.source + ": " + limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
+                        (descIn.contains("template") ? " (a template that contains itself?)" : ""));
+    if (++ctx.objects > limits::kSceneObjects.value)
+        throw LoadError(ctx.source + ": " +
+                        limits::limitMessage(limits::kSceneObjects, "the number of objects", ctx.objects));
+    // A request to quit (SIGTERM) stops a long load between objects.
+    if (platform::terminationRequested()) throw LoadError(ctx.source + ": loading stopped, the app was asked to quit");
     const json* desc = &descIn;
-    json expanded;
     std::string where0 = ctx.source + ": object '" + parentPath + (parentPath.empty() ? "" : "/") +
                          (descIn.contains("name") && descIn["name"].is_string() ? descIn["name"].get<std::string>() : "?") + "'";
     bool isInstance = descIn.contains("template");
     if (isInstance) {
         if (!descIn["template"].is_string()) throw LoadError(where0 + ": \"template\" must be a resource path");
         std::string tsrc;
-        expanded = expandTemplate(descIn, ctx, where0, tsrc);
+        auto tmpl = expandTemplate(descIn, ctx, where0, tsrc);
+        const json& expanded = tmpl->description;
         if (!expanded.is_object()) throw LoadError(where0 + ": template '" + tsrc + "' is not an object entry");
         // Build the template itself first, in its own reference scope.
         std::string savedSource = ctx.source;
@@ -485,12 +530,10 @@ void bindRefs(Context& ctx) {
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::decode(std::vector<std::uint8_t> bytes, std::string& error) {
     auto t = std::make_shared<ObjectTemplate>();
-    try {
-        t->description = json::parse(bytes.begin(), bytes.end());
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return nullptr;
-    }
+    auto description =
+        parseJsonInput(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    if (!description) return nullptr;
+    t->description = std::move(*description);
     return t;
 }
 

@@ -1,8 +1,12 @@
 #include "engine/stored_settings.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/files.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "platform/atomic_file.h"
 
@@ -11,23 +15,49 @@ namespace engine {
 StoredSettings::StoredSettings(const std::filesystem::path& dir) : file_(dir / "settings.json") {
     auto text = files::readText(file_);
     if (!text) return;  // first run
-    try {
-        auto j = nlohmann::json::parse(*text);
-        if (!j.is_object()) throw std::runtime_error("not a JSON object");
-        for (auto& [key, v] : j.items()) {
-            if (v.is_number_integer()) values_[key] = v.get<int>();
-            else if (v.is_string()) values_[key] = v.get<std::string>();
-            else log::warning("stored setting '{}' has an unknown type and is ignored", key);
-        }
-    } catch (const std::exception& e) {
-        std::filesystem::path aside = file_;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        log::error("stored settings '{}' are damaged ({}); kept as '{}', starting empty", file_.string(), e.what(),
-                   aside.string());
-        values_.clear();
+    std::string error;
+    auto j = parseJsonInput(*text, error);
+    if (j && !j->is_object()) error = "not a JSON object";
+    if (!j || !j->is_object()) {
+        keepDamagedFile(files::KeepMode::Move, error, "starting empty");
+        return;
     }
+    // Values the store cannot hold are reported one by one; the others are
+    // kept, and a copy of the file is put aside before anything is dropped.
+    std::vector<std::string> rejected;
+    for (auto& [key, v] : j->items()) {
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
+            values_[key] = static_cast<int>(v.get<std::uint64_t>());
+        } else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= INT_MIN &&
+                   v.get<std::int64_t>() <= INT_MAX) {
+            values_[key] = static_cast<int>(v.get<std::int64_t>());
+        } else if (v.is_string()) {
+            values_[key] = v.get<std::string>();
+        } else if (v.is_number_integer()) {
+            rejected.push_back("'" + key + "' is " + v.dump() + ", out of range for a whole number (" +
+                               std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
+        } else {
+            rejected.push_back("'" + key + "' has an unknown type (" + std::string(v.type_name()) + ")");
+        }
+    }
+    if (rejected.empty()) return;
+    for (auto& r : rejected) log::error("stored setting {} and is not read", r);
+    keepDamagedFile(files::KeepMode::Copy, std::to_string(rejected.size()) + " value(s) not read",
+                    "the other values are read");
+}
+
+void StoredSettings::keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome) {
+    std::string why;
+    if (auto aside = files::keepAside(file_, mode, why)) {
+        log::error("stored settings '{}' are damaged ({}); kept as '{}', {}", file_.string(), reason, aside->string(),
+                   outcome);
+        return;
+    }
+    // Writing the store would destroy the only copy of what could not be read.
+    keepFailed_ = true;
+    log::error("stored settings '{}' are damaged ({}) and could not be kept aside ({}); {}, and the file will not "
+               "be overwritten",
+               file_.string(), reason, why, outcome);
 }
 
 int StoredSettings::getInt(const std::string& key, int fallback) const {
@@ -46,6 +76,10 @@ std::string StoredSettings::getString(const std::string& key, const std::string&
 
 bool StoredSettings::save() {
     if (file_.empty()) return true;
+    if (keepFailed_) {
+        log::error("stored settings not saved: '{}' holds values that could not be kept aside", file_.string());
+        return false;
+    }
     nlohmann::json j = nlohmann::json::object();
     for (auto& entry : values_) std::visit([&](auto& x) { j[entry.first] = x; }, entry.second);
     std::string error;

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/files.h"
+
 namespace engine {
 
 class StoredSettings {
@@ -14,7 +16,11 @@ public:
     // An empty store that is never written (tests that need no file).
     StoredSettings() = default;
     // Reads the store from dir/settings.json. A damaged file is moved aside
-    // (never deleted) and the store starts empty, with an error logged.
+    // (never deleted, see files::keepAside) and the store starts empty, with an
+    // error logged. Values it cannot hold (a number out of int range, a type
+    // other than a whole number or a text) are errors too: the rest is read and
+    // a copy of the file is kept aside. When keeping fails, save() refuses to
+    // overwrite the file.
     explicit StoredSettings(const std::filesystem::path& dir);
 
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -31,7 +37,9 @@ public:
     std::filesystem::path file() const { return file_; }
 
 private:
+    void keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome);
     std::filesystem::path file_;
+    bool keepFailed_ = false;
     std::map<std::string, Value> values_;
 };
 

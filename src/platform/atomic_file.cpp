@@ -73,7 +73,17 @@ void syncFolder(const fs::path& folder) {
 // fill(fd) writes the content and returns an error text on failure.
 using Fill = std::function<std::optional<std::string>(int fd)>;
 
+std::atomic<std::size_t> failedWrites{0};
+
+bool replaceWithOnce(const fs::path& target, const Fill& fill, std::string& error);
+
 bool replaceWith(const fs::path& target, const Fill& fill, std::string& error) {
+    if (replaceWithOnce(target, fill, error)) return true;
+    ++failedWrites;
+    return false;
+}
+
+bool replaceWithOnce(const fs::path& target, const Fill& fill, std::string& error) {
     if (target.filename().empty()) {
         error = cannotWrite(target, "not a file name");
         return false;
@@ -190,5 +200,22 @@ std::size_t removeStaleTemporaries(const fs::path& folder) {
     }
     return removed;
 }
+
+std::string checkWritableFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return "cannot create it: " + ec.message();
+    if (!fs::is_directory(folder, ec)) return "not a directory";
+    // A real file, as a save would make one: permission bits alone do not tell
+    // (a read-only mount, another owner, a full quota of inodes).
+    fs::path probe;
+    int fd = createTemporary(folder / ".write-check", probe);
+    if (fd < 0) return std::string("cannot create a file in it: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::size_t failedWriteCount() { return failedWrites.load(); }
 
 }  // namespace platform

@@ -37,4 +37,12 @@ WriteOutcome writeFileIfChanged(const std::filesystem::path& target, std::string
 // Returns how many were removed.
 std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
 
+// Creates the folder (and its parents) when missing and checks that a file
+// can be created in it. Empty when it can, else the reason.
+std::string checkWritableFolder(const std::filesystem::path& folder);
+
+// How many writes and copies of this process have failed so far; the app's
+// exit code reports a run whose files could not all be written.
+std::size_t failedWriteCount();
+
 }  // namespace platform

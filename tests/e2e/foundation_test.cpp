@@ -2,6 +2,9 @@
 // lines, dump, screenshot, scene replacement and bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "e2e/app_runner.h"
 
 namespace {
@@ -101,4 +104,23 @@ TEST(FoundationE2E, BadInputGivesClearErrorsAndExitCodes) {
     auto badOption = runner.run("frames 1\n", {"--size", "big"});
     EXPECT_EQ(badOption.exitCode, 2);
     EXPECT_NE(badOption.output.find("--size"), std::string::npos);
+}
+
+TEST(FoundationE2E, AnUnusableDataDirectoryIsReportedAtStartAndFailedSavesFailTheRun) {
+    e2e::AppRunner runner("nodata");
+    std::filesystem::create_directories(runner.dir());
+    { std::ofstream(runner.dir() / "plain-file") << "not a folder"; }
+    const std::string unusable = (runner.dir() / "plain-file" / "data").string();
+
+    // The first scene stores its settings on a first run.
+    auto run = runner.run("frames 30\n", {"--data-dir", unusable});
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.logHas("data directory '" + unusable + "' cannot be used")) << run.log;
+    EXPECT_TRUE(run.logHas("file write(s) failed during the run")) << run.log;
+
+    // With a usable one the same run succeeds, and the settings are there afterwards.
+    auto good = runner.run("frames 30\n");
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+    EXPECT_FALSE(good.logHas("cannot be used")) << good.log;
+    EXPECT_TRUE(std::filesystem::exists(runner.dir() / "data/settings.json"));
 }

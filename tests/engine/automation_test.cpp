@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
+#include "engine/input_limits.h"
 
 TEST(AppOptionsTest, ParsesEveryOption) {
     const char* argv[] = {"singcolor", "--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step",
@@ -68,7 +69,8 @@ TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
     const std::vector<std::vector<const char*>> cases = {
         {"--size", "1080"}, {"--size", "0x10"}, {"--now", "2026-02-30T10:00:00"}, {"--now", "yesterday"},
         {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}, {"--backend"},
-        {"--ads", "always"}, {"--ad-latency", "-1"}, {"--ad-latency", "1s"}, {"--ad-latency", "nan"}};
+        {"--ads", "always"}, {"--ad-latency", "-1"}, {"--ad-latency", "1s"}, {"--ad-latency", "nan"},
+        {"--data-dir", ""}, {"--resources", "/nonexistent/resources"}, {"--resources", ""}};
     for (auto& c : cases) {
         std::vector<const char*> argv = {"singcolor"};
         argv.insert(argv.end(), c.begin(), c.end());
@@ -76,6 +78,32 @@ TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
         std::string error;
         EXPECT_FALSE(engine::AppOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << c[0];
         EXPECT_NE(error.find(c[0]), std::string::npos) << error;
+    }
+}
+
+TEST(AppOptionsTest, ScreenSizesOverTheLimitsAreRefusedNamingTheLimit) {
+    namespace limits = engine::limits;
+    const std::string side = std::to_string(limits::kScreenSide.value);
+    const struct {
+        std::string size;
+        const char* limit;  // nullptr: accepted
+    } cases[] = {
+        {"16384x16384", "maxScreenSide"},
+        {side + "x100", nullptr},
+        {std::to_string(limits::kScreenSide.value + 1) + "x100", "maxScreenSide"},
+        {"100x" + std::to_string(limits::kScreenSide.value + 1), "maxScreenSide"},
+        {side + "x" + side, "maxScreenPixels"},
+        {"7680x4320", nullptr},
+    };
+    for (auto& c : cases) {
+        const char* argv[] = {"singcolor", "--size", c.size.c_str()};
+        engine::AppOptions o;
+        std::string error;
+        bool ok = engine::AppOptions::parse(3, argv, o, error);
+        EXPECT_EQ(ok, c.limit == nullptr) << c.size << ": " << error;
+        if (c.limit) {
+            EXPECT_NE(error.find(c.limit), std::string::npos) << error;
+        }
     }
 }
 
@@ -120,6 +148,49 @@ TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
         EXPECT_FALSE(engine::Script::parse(text, "t.txt", s, error)) << text;
         EXPECT_EQ(error.rfind(where + ":", 0), 0u) << error;
     }
+}
+
+TEST(ScriptTest, LinesOverALimitAreRefusedNamingTheLimit) {
+    namespace limits = engine::limits;
+    const struct {
+        std::string text;
+        const char* limit;
+    } cases[] = {
+        {"seconds 1e7\n", "maxScriptSeconds"},
+        {"seconds " + std::to_string(limits::kScriptSeconds.value + 1) + "\n", "maxScriptSeconds"},
+        {"frames " + std::to_string(limits::kScriptFrames.value + 1) + "\n", "maxScriptFrames"},
+        {"frames 99999999999999999999\n", "t.txt:1"},
+        {"click " + std::string(static_cast<std::size_t>(limits::kScriptLineBytes.value), 'x') + "\n",
+         "maxScriptLineBytes"},
+    };
+    for (auto& c : cases) {
+        engine::Script s;
+        std::string error;
+        EXPECT_FALSE(engine::Script::parse(c.text, "t.txt", s, error)) << c.text.substr(0, 40);
+        EXPECT_NE(error.find(c.limit), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 300u) << "the line is not echoed whole";
+    }
+    engine::Script s;
+    std::string error;
+    ASSERT_TRUE(engine::Script::parse("seconds " + std::to_string(limits::kScriptSeconds.value) + "\nframes " +
+                                          std::to_string(limits::kScriptFrames.value) + "\n",
+                                      "t.txt", s, error))
+        << error;
+    EXPECT_EQ(s.lines[1].count, limits::kScriptFrames.value);
+}
+
+TEST(ScriptTest, AByteOrderMarkIsSkippedAndANulByteIsRefused) {
+    engine::Script s;
+    std::string error;
+    ASSERT_TRUE(engine::Script::parse("\xEF\xBB\xBF" "frames 2\nquit\n", "t.txt", s, error)) << error;
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0].count, 2);
+    // "dump a.json\0b" would otherwise write to "a.json".
+    EXPECT_FALSE(engine::Script::parse(std::string("dump a.json\0b\n", 14), "t.txt", s, error));
+    EXPECT_NE(error.find("t.txt:1"), std::string::npos) << error;
+    EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+    EXPECT_FALSE(engine::Script::parse("frames 1\n\xEF\xBB\xBF" "frames 2\n", "t.txt", s, error))
+        << "only a mark at the very start is skipped";
 }
 
 TEST(DateTimeTest, RoundTripsAndRejectsImpossibleDates) {

@@ -2,7 +2,14 @@
 
 #include "engine/object_template.h"
 #include "engine/scene.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/polygon_mesh.h"
+#include "log_capture.h"
+#include "platform/termination.h"
 #include "runtime_fixture.h"
+
+#include <csignal>
+#include <limits>
 
 namespace {
 
@@ -47,6 +54,8 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         rt().registry().add<Configured>("Configured");
+        rt().registry().add<engine::PolygonMesh>("PolygonMesh");
+        rt().registry().add<engine::GridLayoutGroup>("GridLayoutGroup");
     }
     std::string loadError(const std::string& sceneJson) {
         writeResource("scenes/Bad.json", sceneJson);
@@ -135,6 +144,8 @@ TEST_F(SceneLoaderTest, BadSceneDataGivesAnErrorNamingFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "count": "x"}]}]})", {"'A'", "'count'", "whole number"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "cuont": 1}]}]})", {"unknown field 'cuont'"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#zz0000"}]}]})", {"'tint'", "hex"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#-1-1-1"}]}]})", {"'tint'", "hex"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "# 1 2 3"}]}]})", {"'tint'", "hex"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "target": {"ref": "Missing"}}]}]})", {"'target'", "no object at 'Missing'"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "recorder": {"ref": "A"}}]}]})", {"'recorder'", "no matching component"}},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "rect": {"pivot": [1]}}]}]})", {"'A/B'", "pivot", "[x, y]"}},
@@ -154,6 +165,156 @@ TEST_F(SceneLoaderTest, SelfContainingTemplateIsAnErrorNotACrash) {
     writeResource("Templates/Loop.json", R"({"name": "L", "children": [{"template": "Templates/Loop"}]})");
     std::string error = loadError(R"({"objects": [{"template": "Templates/Loop"}]})");
     EXPECT_NE(error.find("nest"), std::string::npos) << error;
+}
+
+namespace {
+
+std::string nestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// An object whose children nest `depth` deep.
+std::string nestedChildren(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "n", "children": [)";
+    s += R"({"name": "leaf"})";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+}
+
+std::string manyObjects(std::int64_t n) {
+    std::string s = R"({"objects": [)";
+    for (std::int64_t i = 0; i < n; ++i) s += std::string(i ? "," : "") + R"({"name": "o"})";
+    return s + "]}";
+}
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, InputOverALimitIsAnErrorNamingTheLimitNotACrash) {
+    namespace limits = engine::limits;
+    struct Case {
+        const char* what;
+        std::string templateJson;  // Templates/Big<n>.json, when given
+        std::string sceneJson;
+        std::string limit;
+    };
+    const std::string useTemplate = R"({"objects": [{"template": "Templates/Big@"}]})";
+    const Case cases[] = {
+        {"arrays nested 100,000 deep in a template",
+         R"({"name": "T", "components": [{"type": "Configured", "numbers": )" + nestedArrays(100000) + "}]}",
+         useTemplate, "maxJsonDepth"},
+        {"children nested 20,000 deep in a template", nestedChildren(20000), useTemplate, "maxJsonDepth"},
+        {"arrays nested 100,000 deep in a scene", "", R"({"objects": )" + nestedArrays(100000) + "}", "maxJsonDepth"},
+        {"children nested 100 deep in a template (within the JSON limit)", nestedChildren(100), useTemplate,
+         "maxObjectDepth"},
+        {"children nested 100 deep in a scene", "", R"({"objects": [)" + nestedChildren(100) + "]}",
+         "maxObjectDepth"},
+        {"one object more than a scene may have", "", manyObjects(limits::kSceneObjects.value + 1),
+         "maxSceneObjects"},
+        {"a polygon of 2147483647 points", "",
+         R"({"objects": [{"name": "P", "components": [{"type": "PolygonMesh", "points": 2147483647}]}]})",
+         "maxMeshPoints"},
+        {"a polygon of 200,000,000 points", "",
+         R"({"objects": [{"name": "P", "components": [{"type": "PolygonMesh", "points": 200000000}]}]})",
+         "maxMeshPoints"},
+        {"a grid of 2147483647 columns", "",
+         R"({"objects": [{"name": "G", "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
+             "constraintCount": 2147483647}]}]})",
+         "maxLayoutCount"},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        // Each case its own template name: loaded templates are cached by path.
+        std::string scene = c.sceneJson;
+        if (auto at = scene.find('@'); at != std::string::npos) scene.replace(at, 1, std::to_string(++n));
+        if (!c.templateJson.empty()) writeResource("Templates/Big" + std::to_string(n) + ".json", c.templateJson);
+        enginetest::ErrorLog log;
+        std::string error = loadError(scene);
+        EXPECT_TRUE(error.find(c.limit) != std::string::npos || log.has({c.limit}))
+            << c.what << "\n  error: " << error.substr(0, 300) << "\n  log: " << log.all().substr(0, 300);
+    }
+    EXPECT_EQ(rt().activeScene(), nullptr);
+}
+
+TEST_F(SceneLoaderTest, ValuesAtTheLimitsAreAccepted) {
+    namespace limits = engine::limits;
+    writeResource("scenes/Edge.json",
+                  R"({"objects": [{"name": "P", "components": [{"type": "PolygonMesh", "points": )" +
+                      std::to_string(limits::kMeshPoints.value) +
+                      R"(}]}, {"name": "G", "components": [{"type": "GridLayoutGroup", "constraintCount": )" +
+                      std::to_string(limits::kLayoutCount.value) + "}]}, " + nestedChildren(63) + "]}");
+    std::string error;
+    ASSERT_TRUE(rt().loadSceneNow("Edge", error)) << error;
+    EXPECT_EQ(rt().find("P")->getComponent<engine::PolygonMesh>()->points, limits::kMeshPoints.value);
+    EXPECT_EQ(rt().find("G")->getComponent<engine::GridLayoutGroup>()->constraintCount, limits::kLayoutCount.value);
+}
+
+TEST_F(SceneLoaderTest, WholeNumbersOutsideIntAreErrorsNotNarrowed) {
+    const std::pair<const char*, const char*> bad[] = {
+        {R"("count": 4294967298)", "4294967298"},
+        {R"("count": -2147483649)", "-2147483649"},
+        {R"("count": 18446744073709551615)", "18446744073709551615"},
+        {R"("numbers": [1, 4294967298])", "4294967298"},
+    };
+    for (auto& [field, value] : bad) {
+        std::string error = loadError(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Configured", )") +
+                                      field + "}]}]}");
+        EXPECT_NE(error.find("out of range"), std::string::npos) << field << ": " << error;
+        EXPECT_NE(error.find(value), std::string::npos) << field << ": " << error;
+    }
+    writeResource("scenes/Ints.json",
+                  R"({"objects": [{"name": "A", "components": [{"type": "Configured", "count": -2147483648,
+                      "numbers": [2147483647, 0]}]}]})");
+    std::string error;
+    ASSERT_TRUE(rt().loadSceneNow("Ints", error)) << error;
+    auto* c = rt().find("A")->getComponent<Configured>();
+    EXPECT_EQ(c->count, std::numeric_limits<int>::min());
+    EXPECT_EQ(c->numbers, (std::vector<int>{std::numeric_limits<int>::max(), 0}));
+}
+
+namespace {
+
+// Asks the process to quit (as `kill -TERM` would) when the loader gives it its fields.
+struct QuitOnLoad : engine::Behaviour {
+    static inline int built = 0;
+    void visitFields(engine::FieldVisitor&) override {
+        ++built;
+        std::raise(SIGTERM);
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, ARequestToQuitStopsALoadAtTheNextObject) {
+    rt().registry().add<QuitOnLoad>("QuitOnLoad");
+    platform::installTerminationHandlers();
+    QuitOnLoad::built = 0;
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i < 50; ++i) scene += std::string(i ? "," : "") + R"({"name": "o", "components": [{"type": "QuitOnLoad"}]})";
+    std::string error = loadError(scene + "]}");
+    EXPECT_TRUE(platform::terminationRequested());
+    platform::clearTerminationRequest();
+    EXPECT_EQ(QuitOnLoad::built, 1) << "the load goes on after the request";
+    EXPECT_NE(error.find("asked to quit"), std::string::npos) << error;
+    // The frame loop sees it as well.
+    std::raise(SIGTERM);
+    frames(1);
+    EXPECT_TRUE(rt().quitRequested());
+    platform::clearTerminationRequest();
+}
+
+TEST_F(SceneLoaderTest, AdoptedTopLevelObjectsKeepTheirOrderAndLeaveTheHolder) {
+    auto holder = std::make_shared<engine::Object>("holder");
+    for (int i = 0; i < 5; ++i) holder->createChild("o" + std::to_string(i)).createChild("inner");
+    engine::Scene scene("S");
+    scene.adopt(std::vector<std::shared_ptr<engine::Object>>(holder->children().begin(), holder->children().end()));
+    EXPECT_EQ(holder->childCount(), 0u);
+    ASSERT_EQ(scene.root().childCount(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        engine::Object* o = scene.root().child(static_cast<std::size_t>(i));
+        EXPECT_EQ(o->name(), "o" + std::to_string(i));
+        EXPECT_EQ(o->parent(), &scene.root());
+        EXPECT_EQ(o->scene(), &scene);
+        EXPECT_EQ(o->child(0)->scene(), &scene);
+    }
 }
 
 TEST_F(SceneLoaderTest, MissingSceneNamesTheFileItLookedFor) {

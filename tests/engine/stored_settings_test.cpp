@@ -1,7 +1,9 @@
 #include "engine/stored_settings.h"
 
 #include <fstream>
+#include <iterator>
 
+#include "log_capture.h"
 #include "runtime_fixture.h"
 
 class StoredSettingsTest : public enginetest::RuntimeTest {};
@@ -49,4 +51,64 @@ TEST_F(StoredSettingsTest, SaveLeavesNoTemporaryFilesBehind) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+namespace {
+
+std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST_F(StoredSettingsTest, ValuesItCannotHoldAreErrorsTheRestIsReadAndTheFileIsKept) {
+    rt_.reset();
+    const std::string original =
+        R"({"DMS": 4294967298, "LOW": -2147483649, "F": 1.5, "B": true, "K": 3, "S": "x", "MAX": 2147483647})";
+    { std::ofstream(dir_ / "data/settings.json") << original; }
+    enginetest::ErrorLog log;
+    start();
+    auto& s = rt().settings();
+    EXPECT_FALSE(s.hasKey("DMS")) << "4294967298 must not be narrowed to " << s.getInt("DMS");
+    EXPECT_FALSE(s.hasKey("LOW"));
+    EXPECT_FALSE(s.hasKey("F"));
+    EXPECT_FALSE(s.hasKey("B"));
+    EXPECT_EQ(s.getInt("K"), 3);
+    EXPECT_EQ(s.getString("S"), "x");
+    EXPECT_EQ(s.getInt("MAX"), 2147483647);
+    EXPECT_TRUE(log.has({"'DMS'", "4294967298", "out of range"})) << log.all();
+    EXPECT_TRUE(log.has({"'F'", "unknown type"})) << log.all();
+    EXPECT_TRUE(log.has({"kept as '", "settings.json.damaged"})) << log.all();
+    EXPECT_EQ(fileText(dir_ / "data/settings.json.damaged"), original);
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(fileText(dir_ / "data/settings.json.damaged"), original) << "saving keeps the copy";
+}
+
+TEST_F(StoredSettingsTest, EveryDamagedFileIsKeptUnderItsOwnName) {
+    for (const char* damaged : {"{\"first\": ", "[\"second\"]", "{\"third\": 1.5}"}) {
+        rt_.reset();
+        { std::ofstream(dir_ / "data/settings.json") << damaged; }
+        start();
+    }
+    EXPECT_EQ(fileText(dir_ / "data/settings.json.damaged"), "{\"first\": ");
+    EXPECT_EQ(fileText(dir_ / "data/settings.json.damaged.2"), "[\"second\"]");
+    EXPECT_EQ(fileText(dir_ / "data/settings.json.damaged.3"), "{\"third\": 1.5}");
+}
+
+TEST_F(StoredSettingsTest, AFailedKeepIsReportedAndTheDamagedFileIsNotOverwritten) {
+    rt_.reset();
+    for (int n = 1; n <= engine::files::kMaxKeptCopies; ++n)
+        std::ofstream(dir_ / (n == 1 ? "data/settings.json.damaged" : "data/settings.json.damaged." + std::to_string(n)));
+    for (const std::string damaged : {"{\"DMS\": 1, trunc", "{\"DMS\": 4294967298}"}) {
+        rt_.reset();
+        { std::ofstream(dir_ / "data/settings.json") << damaged; }
+        enginetest::ErrorLog log;
+        start();
+        EXPECT_TRUE(log.has({"could not be kept aside", "taken"})) << log.all();
+        EXPECT_FALSE(log.has({"kept as '"})) << log.all();
+        rt().settings().setInt("DMS", 1);
+        EXPECT_FALSE(rt().settings().save());
+        EXPECT_EQ(fileText(dir_ / "data/settings.json"), damaged) << "the only copy is not overwritten";
+    }
 }

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "engine/input_limits.h"
 
 namespace engine {
 
@@ -58,9 +61,18 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             if (!(v = value(i, "--size"))) return false;
             int w = 0, h = 0;
             char x = 0, tail = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0 ||
-                w > 16384 || h > 16384) {
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0) {
                 error = "--size expects WxH, e.g. 1080x1920 (got '" + std::string(v) + "')";
+                return false;
+            }
+            if (std::max(w, h) > limits::kScreenSide.value) {
+                error = "--size " + std::string(v) + ": " +
+                        limits::limitMessage(limits::kScreenSide, "a side", std::max(w, h));
+                return false;
+            }
+            if (std::int64_t(w) * h > limits::kScreenPixels.value) {
+                error = "--size " + std::string(v) + ": " +
+                        limits::limitMessage(limits::kScreenPixels, "the screen", std::int64_t(w) * h);
                 return false;
             }
             out.width = w;
@@ -70,6 +82,10 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             out.backend = v;
         } else if (a == "--data-dir") {
             if (!(v = value(i, "--data-dir"))) return false;
+            if (!*v) {
+                error = "--data-dir needs a directory name (got an empty one)";
+                return false;
+            }
             out.dataDir = v;
         } else if (a == "--now") {
             if (!(v = value(i, "--now"))) return false;
@@ -125,6 +141,11 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             out.platform = v;
         } else if (a == "--resources") {
             if (!(v = value(i, "--resources"))) return false;
+            std::error_code ec;
+            if (!*v || !std::filesystem::is_directory(v, ec)) {
+                error = "--resources expects an existing folder (got '" + std::string(v) + "')";
+                return false;
+            }
             out.resourceDirs.push_back(v);
         } else if (a == "--pick-image") {
             if (!(v = value(i, "--pick-image"))) return false;

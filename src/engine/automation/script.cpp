@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "engine/automation/dump.h"
+#include "engine/input_limits.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/atomic_file.h"
@@ -70,8 +72,12 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
             std::size_t used = 0;
             switch (*a) {
                 case 'i': {
-                    long v = std::stol(token, &used);
-                    if (used != token.size() || v < 0 || v > 100000000) throw std::invalid_argument("");
+                    long long v = std::stoll(token, &used);
+                    if (used != token.size() || v < 0) throw std::invalid_argument("");
+                    if (v > limits::kScriptFrames.value) {
+                        message = usage + ": " + limits::limitMessage(limits::kScriptFrames, "the count", v);
+                        return false;
+                    }
                     line.count = static_cast<int>(v);
                     break;
                 }
@@ -84,6 +90,10 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
                 case 'f': {
                     double v = std::stod(token, &used);
                     if (used != token.size() || !std::isfinite(v) || v < 0) throw std::invalid_argument("");
+                    if (syntax->op == Op::Seconds && v > static_cast<double>(limits::kScriptSeconds.value)) {
+                        message = usage + ": " + limits::limitMessage(limits::kScriptSeconds, "the duration", token);
+                        return false;
+                    }
                     if (syntax->op == Op::Seconds) line.seconds = v;
                     else if (a == syntax->args + std::string(syntax->args).find('f')) line.x = static_cast<float>(v);
                     else line.y = static_cast<float>(v);
@@ -122,11 +132,24 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
 bool Script::parse(const std::string& text, const std::string& source, Script& out, std::string& error) {
     out.source = source;
     out.lines.clear();
-    std::istringstream in(text);
+    // A byte-order mark that some editors put first is not part of the first line.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(std::string_view(text).starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        auto where = [&] { return source + ":" + std::to_string(number) + ": "; };
+        // Checked on the raw line and not echoed: the line may be huge or hold bytes a path must not.
+        if (raw.size() > static_cast<std::size_t>(limits::kScriptLineBytes.value)) {
+            error = where() + limits::limitMessage(limits::kScriptLineBytes, "the line",
+                                                   static_cast<std::int64_t>(raw.size()));
+            return false;
+        }
+        if (raw.find('\0') != std::string::npos) {
+            error = where() + "the line holds a NUL byte";
+            return false;
+        }
         std::string t = trim(raw);
         if (t.empty() || t[0] == '#') continue;
         ScriptLine line;
@@ -134,7 +157,7 @@ bool Script::parse(const std::string& text, const std::string& source, Script& o
         line.text = t;
         std::string message;
         if (!parseLine(t, line, message)) {
-            error = source + ":" + std::to_string(number) + ": " + message + " (line: '" + t + "')";
+            error = where() + message + " (line: '" + t + "')";
             return false;
         }
         out.lines.push_back(std::move(line));

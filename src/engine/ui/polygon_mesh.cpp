@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input_limits.h"
 #include "engine/ui/ui_draw_context.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ Color hue(float h) {
 
 void PolygonMesh::visitFields(FieldVisitor& v) {
     MeshGraphic::visitFields(v);
-    v.field("points", points);
+    v.field("points", points, limits::kMeshPoints);
     v.field("innerRatio", innerRatio);
     v.field("rotation", rotation);
     v.field("centerColor", centerColor);
@@ -39,7 +40,7 @@ void PolygonMesh::draw(UiDrawContext& context) {
 
 void PolygonMesh::populateMesh(UiMesh& mesh) {
     mesh.clear();
-    const int tips = std::max(3, points);
+    const int tips = std::clamp(points, 3, static_cast<int>(limits::kMeshPoints.value));
     const bool star = innerRatio < 1;
     const int corners = star ? tips * 2 : tips;
     const Vec2 c = builtFor_.center();

@@ -168,22 +168,16 @@ bool SaveManager::LoadSave(nlohmann::json& out) {
 void SaveManager::KeepAside(const std::string& reason) {
     const std::filesystem::path path = SaveFilePath();
     // save.txt.damaged, then save.txt.damaged.2, .3, ...: an earlier copy is never replaced.
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = path;
-        aside += ".damaged." + std::to_string(n);
-    }
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string why;
+    auto aside = engine::files::keepAside(path, engine::files::KeepMode::Move, why);
+    if (!aside) {
         engine::log::error("[SaveManager] Save file {} is damaged ({}) and could not be kept aside ({}); starting "
                            "from the starting values.",
-                           path.string(), reason, ec.message());
+                           path.string(), reason, why);
         return;
     }
     engine::log::error("[SaveManager] Save file {} is damaged ({}); kept as {}, starting from the starting values.",
-                       path.string(), reason, aside.string());
+                       path.string(), reason, aside->string());
 }
 
 }  // namespace Quillon

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/enum_field.h"
+#include "engine/input_limits.h"
 #include "engine/log.h"
 #include "engine/object.h"
 
@@ -16,7 +17,7 @@ constexpr EnumName<GridLayoutGroup::Constraint> kConstraints[] = {
     {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"},
 };
 
-int ceilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int ceilDiv(int a, int b) { return b <= 0 ? 0 : static_cast<int>((static_cast<long long>(a) + b - 1) / b); }
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void GridLayoutGroup::visitFields(FieldVisitor& v) {
     v.field("cellSize", cellSize);
     v.field("spacing", spacing);
     enumField(v, "constraint", constraint, kConstraints);
-    v.field("constraintCount", constraintCount);
+    v.field("constraintCount", constraintCount, limits::kLayoutCount);
     if (constraintCount < 1) {
         log::error("GridLayoutGroup: constraintCount must be at least 1, got {}", constraintCount);
         constraintCount = 1;
