@@ -69,6 +69,7 @@ int main() {
     auto* area = canvasObject.createChild("picture_area").addComponent<coloring::PictureArea>();
     area->pictureScrollArea = scroll->ref<coloring::PictureScrollArea>();
     area->maxScale = 4;
+    area->borderSize = 0;  // as in the game scene
     area->Initialize();
 
     auto data = std::make_shared<const coloring::LevelFileData>(bench::bigPicture());
@@ -79,9 +80,12 @@ int main() {
     std::size_t vertices = 0;
     for (const auto& r : data->regions) vertices += r.points.size();
 
+    // The canvas's drawing alone (the picture area's share of a frame) is
+    // timed too, apart from clearing and presenting the screen.
+    double drawMs = 0;
     auto frame = [&] {
         device.beginFrame(40, 40, 40);
-        canvasSystem->render(rt, device);
+        drawMs = msOf([&] { canvasSystem->render(rt, device); });
         device.endFrame();
     };
     // Zoomed in so the picture (fitted to 1080 wide) covers the whole screen.
@@ -98,20 +102,26 @@ int main() {
     // Uncached baseline: the same pan frames drawn from the meshes.
     cache->enabled = false;
     frame();  // meshes generated
-    std::vector<double> direct;
-    for (int i = 0; i < 5; ++i) direct.push_back(msOf([&] {
-        panStep(7);
-        frame();
-    }));
+    std::vector<double> direct, directDraw;
+    for (int i = 0; i < 5; ++i) {
+        direct.push_back(msOf([&] {
+            panStep(7);
+            frame();
+        }));
+        directDraw.push_back(drawMs);
+    }
     cache->enabled = true;
 
     const double firstCached = msOf(frame);  // every visible tile drawn
-    std::vector<double> pan;
+    std::vector<double> pan, panDraw;
     const int rasterisedBefore = cache->tilesRasterised();
-    for (int i = 0; i < 60; ++i) pan.push_back(msOf([&] {
-        panStep(7);
-        frame();
-    }));
+    for (int i = 0; i < 60; ++i) {
+        pan.push_back(msOf([&] {
+            panStep(7);
+            frame();
+        }));
+        panDraw.push_back(drawMs);
+    }
     const int panRasterised = cache->tilesRasterised() - rasterisedBefore;
 
     // A zoom: stretched tiles while it runs, drawn again when it settles.
@@ -140,12 +150,21 @@ int main() {
         }));
     }
 
+    // What a frame costs with the picture hidden: clearing and presenting the screen.
+    std::vector<double> empty;
+    area->pictureContainer()->setActive(false);
+    for (int i = 0; i < 10; ++i) empty.push_back(msOf(frame));
+    area->pictureContainer()->setActive(true);
+
     const double directMs = median(direct), panMs = median(pan);
     std::printf("Picture pan: %zu regions, %zu vertices, 1080 x 1920, zoom %.1f, %d tiles of %d px (%d textures)\n",
                 data->regions.size(), vertices, zoom, cache->tileCount(), engine::RasterCache::kTileSize,
                 cache->textureCount());
     row("pan frame, drawn from the meshes (baseline)", directMs, directMs);
     row("pan frame, drawn from cached tiles", panMs, directMs);
+    row("  frame without the picture (clear, present)", median(empty), directMs);
+    row("canvas drawing of a pan frame, from the meshes", median(directDraw), median(directDraw));
+    row("canvas drawing of a pan frame, from the tiles", median(panDraw), median(directDraw));
     std::printf("  %-44s %9.2f ms  (%d tile rasterisations in %zu frames)\n", "  slowest pan frame",
                 *std::max_element(pan.begin(), pan.end()), panRasterised, pan.size());
     row("frame while zooming (stretched tiles)", median(zooming), directMs);

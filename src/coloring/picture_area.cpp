@@ -91,7 +91,9 @@ void PictureArea::CreatePictureObjects() {
     engine::Object& creatorObject = container.createChild("picture_creator");
     creatorObject.rect().stretchToParent();
     // Before the creator's images draw: they are drawn into its tiles.
-    pictureCache_ = creatorObject.addComponent<engine::RasterCache>()->ref<engine::RasterCache>();
+    auto* cache = creatorObject.addComponent<engine::RasterCache>();
+    cache->opaque = true;  // the picture lies on its black background
+    pictureCache_ = cache->ref<engine::RasterCache>();
     auto* creator = creatorObject.addComponent<PictureCreator>();
     creator->Initialize();
     pictureContainer_ = container.ref();

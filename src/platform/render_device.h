@@ -68,6 +68,13 @@ public:
     }
     // Makes `area` of the current target transparent (0, 0, 0, 0), whatever the clip.
     virtual void clearTarget(const IntRect& area) { (void)area; }
+    // Whether draws with the texture blend (the default) or copy its pixels
+    // (for opaque pixels the same result, and a plain copy in software). Takes
+    // effect for the draw calls that follow.
+    virtual void setTextureBlending(TextureId id, bool blend) {
+        (void)id;
+        (void)blend;
+    }
 
     // Counters for tests and benchmarks.
     virtual std::uint64_t trianglesDrawn() const = 0;

@@ -175,6 +175,52 @@ void RasterCache::composite(UiDrawBatch& batch, const Layer& layer, const Mat2D&
     }
 }
 
+void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t alpha,
+                                   const platform::IntRect& inner) const {
+    static const int quad[6] = {0, 1, 2, 2, 3, 0};
+    platform::RenderDevice& device = batch.device();
+    auto put = [&](const Tile& t, const platform::IntRect& part) {
+        if (empty(part)) return;
+        const platform::IntRect tr = tileRect(t.column, t.row);
+        const float x0 = static_cast<float>(part.x) + shift.x, y0 = static_cast<float>(part.y) + shift.y;
+        const float x1 = x0 + static_cast<float>(part.w), y1 = y0 + static_cast<float>(part.h);
+        const float u0 = static_cast<float>(part.x - tr.x) / kTileSize, v0 = static_cast<float>(part.y - tr.y) / kTileSize;
+        const float u1 = u0 + static_cast<float>(part.w) / kTileSize, v1 = v0 + static_cast<float>(part.h) / kTileSize;
+        int base = 0;
+        platform::Vertex* v = batch.appendVertices(t.texture, 4, base);
+        v[0] = {x0, y0, 255, 255, 255, alpha, u0, v0};
+        v[1] = {x1, y0, 255, 255, 255, alpha, u1, v0};
+        v[2] = {x1, y1, 255, 255, 255, alpha, u1, v1};
+        v[3] = {x0, y1, 255, 255, 255, alpha, u0, v1};
+        batch.appendIndices(quad, 6, base);
+    };
+    // Copied: the parts inside the opaque rectangle. Blended: the rest of each
+    // tile, as up to four strips around that part.
+    const bool copy = alpha == 255 && !empty(inner);
+    for (const Tile& t : main_.tiles) {
+        const platform::IntRect tr = tileRect(t.column, t.row);
+        const platform::IntRect in = copy ? intersect(tr, inner) : platform::IntRect{};
+        if (empty(in)) {
+            put(t, tr);
+            continue;
+        }
+        put(t, {tr.x, tr.y, tr.w, in.y - tr.y});
+        put(t, {tr.x, in.y + in.h, tr.w, tr.y + tr.h - in.y - in.h});
+        put(t, {tr.x, in.y, in.x - tr.x, in.h});
+        put(t, {in.x + in.w, in.y, tr.x + tr.w - in.x - in.w, in.h});
+    }
+    if (!copy) return;
+    batch.flush();
+    for (const Tile& t : main_.tiles) {
+        const platform::IntRect in = intersect(tileRect(t.column, t.row), inner);
+        if (empty(in)) continue;
+        device.setTextureBlending(t.texture, false);
+        put(t, in);
+        batch.flush();
+        device.setTextureBlending(t.texture, true);
+    }
+}
+
 bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, float alpha,
                        const std::optional<platform::IntRect>& clip, const platform::IntRect& screen,
                        const DrawSubtree& drawSubtree) {
@@ -212,7 +258,13 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
         // Settled at a new scale (or the first time): the tiles start again.
         dropTiles(&device, main_);
         main_.raster = toScreen;
-        main_.bounds = outerPixels(screenBounds(toScreen, localRect));
+        const Rect onScreen = screenBounds(toScreen, localRect);
+        main_.bounds = outerPixels(onScreen);
+        // Two pixels in from each edge, whatever way the rasteriser rounds.
+        const int x0 = static_cast<int>(std::floor(onScreen.x)) + 2, y0 = static_cast<int>(std::floor(onScreen.y)) + 2;
+        const int x1 = static_cast<int>(std::floor(onScreen.x + onScreen.width)) - 2;
+        const int y1 = static_cast<int>(std::floor(onScreen.y + onScreen.height)) - 2;
+        main_.inner = opaque ? platform::IntRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)} : platform::IntRect{};
         main_.valid = true;
     }
     // Where the layer is now: the tiles move by whole pixels.
@@ -239,7 +291,7 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
         composite(batch, overview_, toScreen * overview_.raster.inverse(), a);
         composite(batch, main_, toScreen * main_.raster.inverse(), a);
     } else {
-        composite(batch, main_, Mat2D::translation(shift), a);
+        compositeShifted(batch, shift, a, main_.inner);
     }
     return true;
 }

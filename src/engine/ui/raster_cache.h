@@ -51,9 +51,15 @@ public:
 
     bool enabled = true;
     bool holdScale = false;
+    // The subtree covers its rectangle with opaque pixels (a picture on its
+    // background): inside the rectangle the tiles are copied, not blended.
+    bool opaque = false;
 
     ~RasterCache() override;
-    void visitFields(FieldVisitor& v) override { v.field("enabled", enabled); }
+    void visitFields(FieldVisitor& v) override {
+        v.field("enabled", enabled);
+        v.field("opaque", opaque);
+    }
     void onDetached() override { release(); }
 
     void invalidate();
@@ -91,12 +97,15 @@ private:
         bool valid = false;
         Mat2D raster;             // local -> layer pixels
         platform::IntRect bounds;  // the subtree's rectangle in layer pixels
+        platform::IntRect inner;   // pixels wholly inside it
         std::vector<Tile> tiles;
     };
 
     bool placeTiles(platform::RenderDevice& device, Layer& layer, const platform::IntRect& area);
     void rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree);
     void composite(UiDrawBatch& batch, const Layer& layer, const Mat2D& layerToScreen, std::uint8_t alpha) const;
+    // Settled tiles at a whole-pixel shift; the parts inside `inner` copied.
+    void compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t alpha, const platform::IntRect& inner) const;
     void dropTiles(platform::RenderDevice* device, Layer& layer);
     void freeTexture(platform::RenderDevice* device, platform::TextureId id);
 

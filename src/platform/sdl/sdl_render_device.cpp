@@ -162,6 +162,11 @@ void SdlRenderDevice::clearTarget(const IntRect& area) {
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+void SdlRenderDevice::setTextureBlending(TextureId id, bool blend) {
+    auto it = textures_.find(id);
+    if (it != textures_.end()) SDL_SetTextureBlendMode(it->second, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void SdlRenderDevice::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);

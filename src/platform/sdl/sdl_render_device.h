@@ -25,6 +25,7 @@ public:
     TextureId createTargetTexture(int width, int height) override;
     bool setTarget(TextureId target, int originX = 0, int originY = 0) override;
     void clearTarget(const IntRect& area) override;
+    void setTextureBlending(TextureId id, bool blend) override;
     std::uint64_t trianglesDrawn() const override { return triangles_; }
 
 private:
