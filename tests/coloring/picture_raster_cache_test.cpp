@@ -150,16 +150,24 @@ TEST_F(PictureRasterCacheTest, ASettledPictureIsPixelIdenticalToTheMeshes) {
 
 TEST_F(PictureRasterCacheTest, PaintingARegionRedrawsOnlyItsPixels) {
     place(4, -3, 1.5f);
-    draw(true);
+    for (int i = 0; i < 8; ++i) draw(true);
     const std::uint64_t before = cache_->pixelsRasterised();
     colored_.insert(8);  // colour 0, highlighted until painted
     creator_->SetRegionDirty(8);
     EXPECT_EQ(differences(), 0);
     const std::uint64_t redrawn = cache_->pixelsRasterised() - before;
     EXPECT_GT(redrawn, 0u);
-    // Its 29 x 29 picture pixels at scale 1.5 and in the overview at scale 1,
-    // each with a rim of 2 px: about 3,300 of the picture's 291,600.
-    EXPECT_LT(redrawn, 4000u);
+    // Its 29 x 29 picture pixels at scale 1.5 with a rim of 2 px: about 2,300
+    // of the picture's 291,600.
+    EXPECT_LT(redrawn, 3000u);
+
+    // The overview catches up once a zoom shows it.
+    const int tiles = cache_->tilesRasterised();
+    cache_->holdScale = true;
+    place(0, 0, 0.5f);
+    draw(true);
+    EXPECT_TRUE(cache_->stretched());
+    EXPECT_EQ(cache_->tilesRasterised(), tiles + 1);
 }
 
 TEST_F(PictureRasterCacheTest, ASelectionChangeRedrawsTheRegionsOfBothColours) {
@@ -173,7 +181,7 @@ TEST_F(PictureRasterCacheTest, ASelectionChangeRedrawsTheRegionsOfBothColours) {
 
 TEST_F(PictureRasterCacheTest, PanningByWholePixelsDrawsNoTileAgain) {
     place(0, 0, 1.4f);
-    draw(true);
+    for (int i = 0; i < 8; ++i) draw(true);  // the tiles out of view come a frame apart
     const int before = cache_->tilesRasterised();
     for (int step = 1; step <= 5; ++step) {
         place(static_cast<float>(step * 9), static_cast<float>(-step * 4), 1.4f);
@@ -184,7 +192,7 @@ TEST_F(PictureRasterCacheTest, PanningByWholePixelsDrawsNoTileAgain) {
 
 TEST_F(PictureRasterCacheTest, AZoomStretchesTheTilesUntilItSettles) {
     place(0, 0, 1);
-    draw(true);
+    for (int i = 0; i < 8; ++i) draw(true);
     const int before = cache_->tilesRasterised();
     cache_->holdScale = true;
     for (float s : {1.1f, 1.3f, 1.6f}) {

@@ -56,25 +56,55 @@ bool MeshGraphic::prepare(Texture* texture) {
     return valid_;
 }
 
+namespace {
+
+// Screen vertices from mesh vertices: through the matrix, tinted and faded
+// with 0..256 integer factors, v flipped.
+struct ScreenTransform {
+    explicit ScreenTransform(const Mat2D& matrix, const Color& tint, float alpha) : m(matrix) {
+        auto factor = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
+        fr = factor(tint.r), fg = factor(tint.g), fb = factor(tint.b), fa = factor(tint.a * alpha);
+    }
+    platform::Vertex operator()(const UiVertex& v) const {
+        auto scaled = [](std::uint8_t c, unsigned f) { return static_cast<std::uint8_t>((c * f + 128) >> 8); };
+        return {m.a * v.position.x + m.c * v.position.y + m.tx, m.b * v.position.x + m.d * v.position.y + m.ty,
+                scaled(v.color.r, fr), scaled(v.color.g, fg), scaled(v.color.b, fb), scaled(v.color.a, fa),
+                v.uv.x, 1.f - v.uv.y};
+    }
+    Mat2D m;
+    unsigned fr, fg, fb, fa;
+};
+
+}  // namespace
+
 void MeshGraphic::rebuildScreen(const CacheKey& key) {
     const UiMesh& src = useWrapped_ ? wrapped_ : mesh_;
     screen_.resize(src.vertices.size());
-    // Tint and opacity as 0..256 factors, so the loop stays in integers.
-    auto factor = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
-    const unsigned fr = factor(key.tint.r), fg = factor(key.tint.g), fb = factor(key.tint.b);
-    const unsigned fa = factor(key.tint.a * key.alpha);
-    auto scaled = [](std::uint8_t c, unsigned f) { return static_cast<std::uint8_t>((c * f + 128) >> 8); };
-    const Mat2D& m = key.matrix;
-    const UiVertex* in = src.vertices.data();
-    platform::Vertex* out = screen_.data();
-    for (std::size_t i = 0, n = src.vertices.size(); i < n; ++i) {
-        const UiVertex& v = in[i];
-        out[i] = {m.a * v.position.x + m.c * v.position.y + m.tx, m.b * v.position.x + m.d * v.position.y + m.ty,
-                  scaled(v.color.r, fr), scaled(v.color.g, fg), scaled(v.color.b, fb), scaled(v.color.a, fa),
-                  v.uv.x, 1.f - v.uv.y};
-    }
+    const ScreenTransform transform(key.matrix, key.tint, key.alpha);
+    std::transform(src.vertices.begin(), src.vertices.end(), screen_.begin(), transform);
     cached_ = key;
     ++screenRebuilds_;
+}
+
+void MeshGraphic::drawTransient(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src) {
+    const ScreenTransform transform(key.matrix, key.tint, key.alpha);
+    const std::optional<platform::IntRect>& cull = context.cullRect();
+    culledVertices_.clear();
+    for (std::size_t t = 0; t + 2 < src.indices.size(); t += 3) {
+        const platform::Vertex a = transform(src.vertices[static_cast<std::size_t>(src.indices[t])]);
+        const platform::Vertex b = transform(src.vertices[static_cast<std::size_t>(src.indices[t + 1])]);
+        const platform::Vertex c = transform(src.vertices[static_cast<std::size_t>(src.indices[t + 2])]);
+        if (cull) {
+            const auto x0 = static_cast<float>(cull->x), y0 = static_cast<float>(cull->y);
+            const float x1 = x0 + static_cast<float>(cull->w), y1 = y0 + static_cast<float>(cull->h);
+            if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 || std::max({a.y, b.y, c.y}) < y0 ||
+                std::min({a.y, b.y, c.y}) > y1)
+                continue;
+        }
+        culledVertices_.insert(culledVertices_.end(), {a, b, c});
+    }
+    if (culledVertices_.empty()) return;
+    context.addScreenTriangles(texture, culledVertices_.data(), static_cast<int>(culledVertices_.size()), nullptr, 0);
 }
 
 void MeshGraphic::draw(UiDrawContext& context) {
@@ -83,6 +113,10 @@ void MeshGraphic::draw(UiDrawContext& context) {
     CacheKey key{version_, context.localToScreen(), context.alpha(), color, texture};
     const UiMesh& src = useWrapped_ ? wrapped_ : mesh_;
     if (src.indices.empty()) return;
+    if (context.transient() && src.indices.size() >= kCullIndices) {
+        drawTransient(context, key, texture, src);
+        return;
+    }
     if (context.cullRect() && src.indices.size() >= kCullIndices) {
         drawCulled(context, key, texture, src);
         return;

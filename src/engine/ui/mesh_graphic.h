@@ -11,7 +11,8 @@
 // Drawn with a cull rectangle (a part of a cached layer), a large mesh sends
 // only the triangles that touch it, found through a grid over its screen
 // copy; a transform that differs from the cached one only by a translation
-// reuses the screen copy, shifted.
+// reuses the screen copy, shifted. A transient draw (a rarely drawn target)
+// leaves the screen copy as it is.
 //
 //   auto* g = obj.addComponent<MeshGraphic>();
 //   g->mesh().addQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color32{255, 0, 0, 255});
@@ -56,6 +57,8 @@ private:
     void rebuildScreen(const CacheKey& key);
     void drawCulled(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src);
     void buildCullGrid(const UiMesh& src);
+    // Draws through the context's transform without touching the screen copy.
+    void drawTransient(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src);
 
     // Triangles of the screen copy by grid cell (the cell of their bounding
     // box's top-left corner); those larger than a cell are kept apart.

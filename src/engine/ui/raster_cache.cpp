@@ -131,12 +131,15 @@ bool RasterCache::placeTiles(platform::RenderDevice& device, Layer& layer, const
     return true;
 }
 
-void RasterCache::rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree) {
+void RasterCache::rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree,
+                            const platform::IntRect& view, int spare, bool newOnly) {
     for (Tile& t : layer.tiles) {
         const platform::IntRect tr = tileRect(t.column, t.row);
         platform::IntRect r = intersect(t.dirty, {0, 0, kTileSize, kTileSize});
+        if (empty(r) || (newOnly && t.ready)) continue;
+        if (empty(intersect(tr, view)) && spare-- <= 0) continue;  // later
         t.dirty = {};
-        if (empty(r)) continue;
+        t.ready = true;
         // The tile holds the layer's pixels from its corner on: everything
         // below is in layer pixels.
         r.x += tr.x;
@@ -149,6 +152,7 @@ void RasterCache::rasterise(platform::RenderDevice& device, Layer& layer, const 
             // Wider than the clip: the rasteriser rounds vertices to its own
             // grid, so a triangle just outside may still reach the clip's pixels.
             context.setCullRect(platform::IntRect{r.x - 2, r.y - 2, r.w + 4, r.h + 4});
+            context.setTransient(&layer == &overview_);
             batch.setClip(r);
             drawSubtree(batch, context, layer.raster, r);
             batch.flush();
@@ -162,6 +166,7 @@ void RasterCache::composite(UiDrawBatch& batch, const Layer& layer, const Mat2D&
                             std::uint8_t alpha) const {
     static const int quad[6] = {0, 1, 2, 2, 3, 0};
     for (const Tile& t : layer.tiles) {
+        if (!t.ready) continue;
         const platform::IntRect r = tileRect(t.column, t.row);
         const Vec2 a = layerToScreen.apply({static_cast<float>(r.x), static_cast<float>(r.y)});
         const Vec2 b = layerToScreen.apply({static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)});
@@ -198,6 +203,7 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
     // tile, as up to four strips around that part.
     const bool copy = alpha == 255 && !empty(inner);
     for (const Tile& t : main_.tiles) {
+        if (!t.ready) continue;
         const platform::IntRect tr = tileRect(t.column, t.row);
         const platform::IntRect in = copy ? intersect(tr, inner) : platform::IntRect{};
         if (empty(in)) {
@@ -213,12 +219,28 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
     batch.flush();
     for (const Tile& t : main_.tiles) {
         const platform::IntRect in = intersect(tileRect(t.column, t.row), inner);
-        if (empty(in)) continue;
+        if (!t.ready || empty(in)) continue;
         device.setTextureBlending(t.texture, false);
         put(t, in);
         batch.flush();
         device.setTextureBlending(t.texture, true);
     }
+}
+
+bool RasterCache::coversView(const Layer& layer, const Mat2D& layerToScreen, const platform::IntRect& view) const {
+    if (layer.tiles.empty()) return false;
+    platform::IntRect covered;
+    for (const Tile& t : layer.tiles) {
+        if (!t.ready) return false;
+        covered = unite(covered, tileRect(t.column, t.row));
+    }
+    // The tiles are a full grid over their bounding box.
+    const long long grid = static_cast<long long>(covered.w / kTileSize) * (covered.h / kTileSize);
+    if (grid != static_cast<long long>(layer.tiles.size())) return false;
+    const Rect r = screenBounds(layerToScreen, {static_cast<float>(covered.x), static_cast<float>(covered.y),
+                                                static_cast<float>(covered.w), static_cast<float>(covered.h)});
+    return r.x <= static_cast<float>(view.x) && r.y <= static_cast<float>(view.y) &&
+           r.x + r.width >= static_cast<float>(view.x + view.w) && r.y + r.height >= static_cast<float>(view.y + view.h);
 }
 
 bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, float alpha,
@@ -269,27 +291,33 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
     }
     // Where the layer is now: the tiles move by whole pixels.
     const Vec2 shift = zooming ? Vec2{} : Vec2{std::round(toScreen.tx - main_.raster.tx), std::round(toScreen.ty - main_.raster.ty)};
+    platform::IntRect view = clip ? intersect(*clip, screen) : screen;
+    view.x -= static_cast<int>(shift.x);
+    view.y -= static_cast<int>(shift.y);
     if (!zooming) {
-        platform::IntRect view = clip ? intersect(*clip, screen) : screen;
-        view.x -= static_cast<int>(shift.x) + kMargin;
-        view.y -= static_cast<int>(shift.y) + kMargin;
-        view.w += 2 * kMargin;
-        view.h += 2 * kMargin;
-        if (!placeTiles(device, main_, intersect(view, main_.bounds))) {
+        const platform::IntRect around{view.x - kMargin, view.y - kMargin, view.w + 2 * kMargin, view.h + 2 * kMargin};
+        if (!placeTiles(device, main_, intersect(around, main_.bounds))) {
             release();
             return false;
         }
+        rasterise(device, main_, drawSubtree, view, 1, false);
+        // The overview is kept up to date only when it is needed; a new one is
+        // drawn a tile per frame meanwhile.
+        rasterise(device, overview_, drawSubtree, {}, 1, true);
+    } else {
+        rasterise(device, overview_, drawSubtree, overview_.bounds, 0, false);
     }
-    rasterise(device, overview_, drawSubtree);
-    if (!zooming) rasterise(device, main_, drawSubtree);
     device.setTarget(0);
     device.setClip(batch.clip());
 
     const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
     if (zooming) {
         stretched_ = true;
-        composite(batch, overview_, toScreen * overview_.raster.inverse(), a);
-        composite(batch, main_, toScreen * main_.raster.inverse(), a);
+        const Mat2D mainToScreen = toScreen * main_.raster.inverse();
+        // The overview is needed only where the stretched tiles leave a gap in the view.
+        if (!coversView(main_, mainToScreen, clip ? intersect(*clip, screen) : screen))
+            composite(batch, overview_, toScreen * overview_.raster.inverse(), a);
+        composite(batch, main_, mainToScreen, a);
     } else {
         compositeShifted(batch, shift, a, main_.inner);
     }

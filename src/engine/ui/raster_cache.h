@@ -16,7 +16,9 @@
 // scale (and, under them, a small copy of the whole subtree, for the parts
 // that come into view when zooming out); once the scale has stayed the same
 // for a frame and holdScale is clear, the visible tiles are drawn again at
-// the new scale. Drawn at the scale and whole-pixel position it was
+// the new scale. Tiles in the margin, out of view, are drawn one per frame,
+// and the overview only while zooming (or once, after a new picture), so a
+// pan or a tap does not pay for them at once. Drawn at the scale and whole-pixel position it was
 // rasterised at, the result is what drawing the subtree directly gives; at
 // other positions the tiles are placed to the nearest whole pixel.
 //
@@ -92,6 +94,7 @@ private:
         int column = 0, row = 0;
         platform::TextureId texture = 0;
         platform::IntRect dirty;  // tile pixels to draw again; empty when none
+        bool ready = false;       // drawn at least once
     };
     struct Layer {
         bool valid = false;
@@ -102,10 +105,15 @@ private:
     };
 
     bool placeTiles(platform::RenderDevice& device, Layer& layer, const platform::IntRect& area);
-    void rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree);
+    // Draws the dirty parts of the tiles (with newOnly, of those never drawn);
+    // of those outside `view` (layer pixels; empty: none is), at most `spare`.
+    void rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree,
+                   const platform::IntRect& view, int spare, bool newOnly);
     void composite(UiDrawBatch& batch, const Layer& layer, const Mat2D& layerToScreen, std::uint8_t alpha) const;
     // Settled tiles at a whole-pixel shift; the parts inside `inner` copied.
     void compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t alpha, const platform::IntRect& inner) const;
+    // The layer's tiles, drawn through the mapping, cover the whole view.
+    bool coversView(const Layer& layer, const Mat2D& layerToScreen, const platform::IntRect& view) const;
     void dropTiles(platform::RenderDevice* device, Layer& layer);
     void freeTexture(platform::RenderDevice* device, platform::TextureId id);
 

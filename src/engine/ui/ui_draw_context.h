@@ -43,6 +43,10 @@ public:
     // device pixels. Kept across begin().
     void setCullRect(const std::optional<platform::IntRect>& rect) { cull_ = rect; }
     const std::optional<platform::IntRect>& cullRect() const { return cull_; }
+    // Set for a rarely drawn target (a cache's overview): graphics draw
+    // without replacing the geometry they keep for their usual transform.
+    void setTransient(bool transient) { transient_ = transient; }
+    bool transient() const { return transient_; }
 
     // For the rest of this graphic, moves the local origin onto a whole
     // screen pixel when the transform is an unrotated scale by the canvas
@@ -80,6 +84,7 @@ private:
     float canvasScale_ = 1;
     bool snapped_ = false;
     std::optional<platform::IntRect> cull_;
+    bool transient_ = false;
     std::vector<const Outline*> outlines_;
     std::vector<platform::Vertex> scratch_;
     std::vector<UiVertex> compactVertices_;
