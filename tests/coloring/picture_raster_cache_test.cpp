@@ -139,8 +139,11 @@ TEST_F(PictureRasterCacheTest, ASettledPictureIsPixelIdenticalToTheMeshes) {
     struct Case {
         float x, y, scale;
     };
-    // Whole and fractional positions, enlarged across several tiles and shrunk.
-    for (Case c : {Case{0, 0, 1}, Case{13.25f, -7.5f, 1.7f}, Case{-150.4f, 220.1f, 2.9f}, Case{31, 5, 0.63f}}) {
+    // Whole and fractional positions, enlarged across several tiles and shrunk;
+    // at 22 x the highlighted triangles are big enough to be split for the
+    // software renderer.
+    for (Case c : {Case{0, 0, 1}, Case{13.25f, -7.5f, 1.7f}, Case{-150.4f, 220.1f, 2.9f}, Case{31, 5, 0.63f},
+                   Case{-2000.75f, 900.5f, 22}}) {
         place(c.x, c.y, c.scale);
         draw(true);  // the first frame at a new scale settles it
         EXPECT_EQ(differences(), 0) << "at (" << c.x << ", " << c.y << ") scale " << c.scale << ", first at "

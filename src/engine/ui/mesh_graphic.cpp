@@ -172,15 +172,12 @@ void MeshGraphic::buildCullGrid(const UiMesh& src) {
 }
 
 void MeshGraphic::drawCulled(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src) {
-    CacheKey sameTranslation = key;
-    sameTranslation.matrix.tx = cached_.matrix.tx;
-    sameTranslation.matrix.ty = cached_.matrix.ty;
-    if (!(sameTranslation == cached_)) rebuildScreen(key);
+    // The screen copy is made for exactly this transform (a shifted copy of
+    // another one would round differently from drawing the mesh directly).
+    if (!(key == cached_)) rebuildScreen(key);
     if (cullGrid_.builtFor != screenRebuilds_) buildCullGrid(src);
-    const float dx = key.matrix.tx - cached_.matrix.tx, dy = key.matrix.ty - cached_.matrix.ty;
-    // The cull rectangle in the screen copy's coordinates.
     const platform::IntRect& r = *context.cullRect();
-    const float rx0 = static_cast<float>(r.x) - dx, ry0 = static_cast<float>(r.y) - dy;
+    const auto rx0 = static_cast<float>(r.x), ry0 = static_cast<float>(r.y);
     const float rx1 = rx0 + static_cast<float>(r.w), ry1 = ry0 + static_cast<float>(r.h);
     auto touches = [&](int t) {
         const platform::Vertex& a = screen_[static_cast<std::size_t>(src.indices[3 * t])];
@@ -210,12 +207,7 @@ void MeshGraphic::drawCulled(UiDrawContext& context, const CacheKey& key, Textur
     culledVertices_.resize(culled_.size() * 3);
     platform::Vertex* out = culledVertices_.data();
     for (int t : culled_)
-        for (int k = 0; k < 3; ++k) {
-            platform::Vertex v = screen_[static_cast<std::size_t>(src.indices[3 * t + k])];
-            v.x += dx;
-            v.y += dy;
-            *out++ = v;
-        }
+        for (int k = 0; k < 3; ++k) *out++ = screen_[static_cast<std::size_t>(src.indices[3 * t + k])];
     context.addScreenTriangles(texture, culledVertices_.data(), static_cast<int>(culledVertices_.size()), nullptr, 0);
 }
 

@@ -10,9 +10,8 @@
 //
 // Drawn with a cull rectangle (a part of a cached layer), a large mesh sends
 // only the triangles that touch it, found through a grid over its screen
-// copy; a transform that differs from the cached one only by a translation
-// reuses the screen copy, shifted. A transient draw (a rarely drawn target)
-// leaves the screen copy as it is.
+// copy. A transient draw (a rarely drawn target) leaves the screen copy as it
+// is.
 //
 //   auto* g = obj.addComponent<MeshGraphic>();
 //   g->mesh().addQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color32{255, 0, 0, 255});
