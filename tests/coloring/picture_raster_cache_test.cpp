@@ -164,13 +164,14 @@ TEST_F(PictureRasterCacheTest, PaintingARegionRedrawsOnlyItsPixels) {
     // of the picture's 291,600.
     EXPECT_LT(redrawn, 3000u);
 
-    // The overview catches up once a zoom shows it.
-    const int tiles = cache_->tilesRasterised();
+    // The overview catches up once a zoom shows it: the same region at scale 1.
+    const std::uint64_t settled = cache_->pixelsRasterised();
     cache_->holdScale = true;
     place(0, 0, 0.5f);
     draw(true);
     EXPECT_TRUE(cache_->stretched());
-    EXPECT_EQ(cache_->tilesRasterised(), tiles + 1);
+    EXPECT_GT(cache_->pixelsRasterised(), settled);
+    EXPECT_LT(cache_->pixelsRasterised() - settled, 1500u);
 }
 
 TEST_F(PictureRasterCacheTest, ASelectionChangeRedrawsTheRegionsOfBothColours) {

@@ -46,10 +46,10 @@ class UiDrawContext;
 
 class RasterCache : public Component {
 public:
-    static constexpr int kTileSize = 512;
-    static constexpr int kMargin = 256;
+    static constexpr int kTileSize = 256;
+    static constexpr int kMargin = 128;
     static constexpr int kOverviewSize = 1024;
-    static constexpr int kMaxTiles = 48;
+    static constexpr int kMaxTiles = 120;
 
     bool enabled = true;
     bool holdScale = false;
