@@ -205,10 +205,16 @@ void MeshGraphic::drawCulled(UiDrawContext& context, const CacheKey& key, Textur
     if (culled_.empty()) return;
     std::sort(culled_.begin(), culled_.end());  // drawing order is the mesh's
     culledVertices_.resize(culled_.size() * 3);
+    culledIndices_.resize(culled_.size() * 3);
     platform::Vertex* out = culledVertices_.data();
     for (int t : culled_)
         for (int k = 0; k < 3; ++k) *out++ = screen_[static_cast<std::size_t>(src.indices[3 * t + k])];
-    context.addScreenTriangles(texture, culledVertices_.data(), static_cast<int>(culledVertices_.size()), nullptr, 0);
+    // Indexed, as the whole mesh is drawn: the software renderer does not
+    // draw every triangle list the same with and without indices (seen on the
+    // game's pictures).
+    for (std::size_t i = 0; i < culledIndices_.size(); ++i) culledIndices_[i] = static_cast<int>(i);
+    context.addScreenTriangles(texture, culledVertices_.data(), static_cast<int>(culledVertices_.size()),
+                               culledIndices_.data(), static_cast<int>(culledIndices_.size()));
 }
 
 }  // namespace engine

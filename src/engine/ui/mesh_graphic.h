@@ -83,6 +83,7 @@ private:
     CullGrid cullGrid_;
     std::vector<int> culled_;
     std::vector<platform::Vertex> culledVertices_;
+    std::vector<int> culledIndices_;
     int screenRebuilds_ = 0;
 };
 

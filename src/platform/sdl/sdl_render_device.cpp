@@ -220,19 +220,13 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
         // truncates positions to whole pixels (towards zero), so they are
         // truncated here in the frame's coordinates and then moved, exact,
         // which gives the pixels that drawing the whole frame gives.
-        const int n = indices ? indexCount : vertexCount;
-        moved_.resize(static_cast<std::size_t>(n));
+        moved_.assign(vertices, vertices + vertexCount);
         const auto ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
-        for (int i = 0; i < n; ++i) {
-            Vertex v = vertices[indices ? indices[i] : i];
+        for (Vertex& v : moved_) {
             v.x = (software_ ? std::trunc(v.x) : v.x) - ox;
             v.y = (software_ ? std::trunc(v.y) : v.y) - oy;
-            moved_[static_cast<std::size_t>(i)] = v;
         }
         vertices = moved_.data();
-        vertexCount = n;
-        indices = nullptr;
-        indexCount = 0;
     }
     // Our Vertex has the layout of SDL_Vertex minus its float colour; SDL's
     // raw variant takes strided arrays, so no copy is needed.
