@@ -26,6 +26,7 @@
 #include "coloring/region_hit_grid.h"
 #include "engine/assets.h"
 #include "bench_runtime.h"
+#include "big_picture.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +38,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCells = 250, kCellSize = 16, kPoints = 16, kColors = 5;
+constexpr int kCells = bench::kBigCells, kCellSize = bench::kBigCellSize;
 
 double secondsOf(const std::function<void()>& f) {
     const auto start = Clock::now();
@@ -48,32 +49,6 @@ double secondsOf(const std::function<void()>& f) {
 double median(std::vector<double> t) {
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
-}
-
-// A grid of polygons: a centre point and 15 on a circle, fanned from the
-// centre, one per 16-pixel cell, the gaps between them the outlines.
-coloring::LevelFileData bigLevel() {
-    coloring::LevelFileData d;
-    d.imageWidth = d.imageHeight = kCells * kCellSize;
-    for (int c = 0; c < kColors; ++c) d.colors.push_back({c / 5.f, 1 - c / 5.f, 0.5f, 1});
-    coloring::Region r;
-    r.points.push_back({7, 7});
-    for (int i = 0; i < kPoints - 1; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / (kPoints - 1);
-        r.points.push_back({7 + 6.5f * std::cos(a), 7 + 6.5f * std::sin(a)});
-    }
-    for (int i = 1; i < kPoints; ++i) r.triangles.insert(r.triangles.end(), {0, i, i % (kPoints - 1) + 1});
-    for (int k = 0; k < kCells * kCells; ++k) {
-        r.id = k;
-        r.colorIndex = (k * 7 + k / kCells) % kColors;
-        const int x = (k % kCells) * kCellSize, y = (k / kCells) * kCellSize;
-        r.bounds = {x, y, x + 14, y + 14};
-        r.numberX = x + 7;
-        r.numberY = y + 7;
-        r.numberSize = 8;
-        d.regions.push_back(r);
-    }
-    return d;
 }
 
 }  // namespace
@@ -96,7 +71,7 @@ int main() {
 
     auto level = std::make_shared<coloring::LevelData>();
     level->levelFile = "Levels/bench";
-    auto data = std::make_shared<const coloring::LevelFileData>(bigLevel());
+    auto data = std::make_shared<const coloring::LevelFileData>(bench::bigPicture());
     level->LevelFileData(data);
     std::size_t vertices = 0;
     for (const auto& r : data->regions) vertices += r.points.size();

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/raster_cache.h"
 
 namespace coloring {
 
@@ -89,6 +90,10 @@ void PictureArea::CreatePictureObjects() {
     }
     engine::Object& creatorObject = container.createChild("picture_creator");
     creatorObject.rect().stretchToParent();
+    // Before the creator's images draw: they are drawn into its tiles.
+    auto* cache = creatorObject.addComponent<engine::RasterCache>();
+    cache->opaque = true;  // the picture lies on its black background
+    pictureCache_ = cache->ref<engine::RasterCache>();
     auto* creator = creatorObject.addComponent<PictureCreator>();
     creator->Initialize();
     pictureContainer_ = container.ref();
@@ -107,6 +112,15 @@ void PictureArea::CreatePictureObjects() {
     numbers->Padding = numberPadding;
     numbers->raycastTarget = false;
     colorNumbersText_ = numbers->ref<ColorNumbersText>();
+}
+
+void PictureArea::lateUpdate() {
+    // While fingers pinch or a zoom animates, the cached picture is stretched
+    // rather than drawn again at every step.
+    engine::RasterCache* cache = pictureCache_.get();
+    PictureScrollArea* scroll = pictureScrollArea.get();
+    if (cache && scroll)
+        cache->holdScale = scroll->isAnimating() || scroll->state() == PictureScrollArea::State::Pinch;
 }
 
 void PictureArea::Clear() {

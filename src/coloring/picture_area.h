@@ -17,6 +17,11 @@
 // level given to Setup; their size threshold follows the zoom: MinSizeToShow()
 // and OnNumberThresholdChanged.
 //
+// The picture meshes are drawn from cached tiles (a RasterCache on
+// "picture_creator"): panning moves the tiles, a pinch, wheel or animated
+// zoom stretches them and the picture is rasterised again once the zoom has
+// settled. The number labels are drawn directly.
+//
 // ScreenToPixel is the tap's conversion; PixelToScreen its inverse, for
 // whoever needs to know where a picture pixel shows (a script's tap point).
 #pragma once
@@ -35,6 +40,7 @@
 #include "platform/listener_list.h"
 
 namespace engine {
+class RasterCache;
 class Texture;
 }
 
@@ -62,6 +68,7 @@ public:
     platform::ListenerList<float> OnNumberThresholdChanged;
 
     void visitFields(engine::FieldVisitor& v) override;
+    void lateUpdate() override;
 
     void Initialize();
     // Shows a level; with an empty source (no active level) the area stays cleared.
@@ -105,6 +112,7 @@ public:
     engine::Object* pictureContainer() const { return pictureContainer_.get(); }
     PictureCreator* pictureCreator() const { return pictureCreator_.get(); }
     ColorNumbersText* colorNumbersText() const { return colorNumbersText_.get(); }
+    engine::RasterCache* pictureCache() const { return pictureCache_.get(); }
     float MinSizeToShow() const { return minSizeToShow_; }
     bool isInitialized() const { return initialized_; }
 
@@ -117,6 +125,7 @@ private:
     engine::Ref<engine::Object> pictureContainer_;
     engine::Ref<PictureCreator> pictureCreator_;
     engine::Ref<ColorNumbersText> colorNumbersText_;
+    engine::Ref<engine::RasterCache> pictureCache_;
     std::shared_ptr<engine::Texture> highlight_;
     PictureSource source_;
     float minSizeToShow_ = 0;

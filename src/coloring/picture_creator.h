@@ -10,6 +10,11 @@
 //   creator->Setup(level, nullptr);    // a level record: its parsed data and its progress
 //   creator->SetSelectedColor(0);
 //   creator->SetRegionDirty(id);       // after colouring region `id`
+//
+// When its object has a RasterCache (the game view's picture), the creator
+// tells it what each change redraws: a new picture frees the cached tiles, a
+// painted region redraws the pixels of its bounds, a selection change those
+// of the uncoloured regions of the old and the new colour.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -22,6 +27,7 @@
 #include "engine/handle.h"
 
 namespace engine {
+class RasterCache;
 class Texture;
 }
 
@@ -44,6 +50,8 @@ public:
     // part of the images that draw it (its group and the overlay).
     void SetRegionDirty(std::int32_t regionId);
 
+    void lateUpdate() override;
+
     engine::Object& RectT() { return object(); }
     bool isInitialized() const { return isInitialized_; }
     // The images in drawing order, used and unused.
@@ -53,10 +61,15 @@ public:
 
 private:
     std::vector<engine::Ref<PictureImage>>& liveImages();
+    engine::RasterCache* cache() const;
+    // Redraws a region's pixels in the cache.
+    void invalidateRegion(engine::RasterCache& cache, const Region& region) const;
 
     bool isInitialized_ = false;
     std::vector<engine::Ref<PictureImage>> pictureImages_;
     std::size_t inUse_ = 0;
+    PictureSource source_;
+    std::int32_t selectedColorIndex_ = -1;
 };
 
 }  // namespace coloring

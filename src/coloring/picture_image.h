@@ -42,6 +42,8 @@ public:
     bool displaySelectedRegions() const { return plan_.displaySelectedRegions; }
     std::int32_t selectedColorIndex() const { return selectedColorIndex_; }
     bool hasLevel() const { return !source_.empty(); }
+    // The mesh shows a level whose parsed data has since gone away.
+    bool levelDataLost() const { return drewLevel_ && !source_.data(); }
     // Whether the region with this id is one this image may draw.
     bool holdsRegion(std::int32_t regionId) const {
         return regionId >= plan_.regionIndexOffset && regionId < plan_.regionIndexOffset + plan_.regionCount;

@@ -14,6 +14,7 @@
 #include "engine/ui/polygon_mesh.h"
 #include "engine/ui/procedural_texture.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/raster_cache.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast_overlay.h"
@@ -45,6 +46,7 @@ void installEngineModules(Runtime& rt) {
     r.add<Text>("Text");
     r.add<Outline>("Outline");
     r.add<RectMask>("RectMask");
+    r.add<RasterCache>("RasterCache");
     r.add<ProceduralTexture>("ProceduralTexture");
     rt.addSystem(std::make_unique<FontLibrary>(rt.backend().fonts.get(), rt.resources()));
     rt.addSystem(std::make_unique<CanvasSystem>());

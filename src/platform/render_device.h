@@ -1,5 +1,20 @@
 // RenderDevice: what the engine draws with. Everything is textured triangles
 // (SDL_RenderGeometry underneath) in screen pixels, y down.
+//
+// Render to texture: a target texture is drawn into like the screen, then
+// drawn like any texture. Devices without targets return 0 from
+// createTargetTexture, and callers draw straight to the screen instead.
+//
+// A target can stand for a part of a larger frame (a tile of a layer drawn
+// in screen pixels): given the frame position of its top-left pixel, draws,
+// clips and cleared areas are given in the frame's coordinates, and the
+// result is the frame's pixels there, as drawing the whole frame gives them.
+//
+//   TextureId t = device.createTargetTexture(512, 512);   // transparent
+//   device.setTarget(t, 512, 0);                         // t holds frame pixels (512..1023, 0..511)
+//   device.clearTarget({512, 0, 512, 512});
+//   device.drawGeometry(...);                            // frame coordinates
+//   device.setTarget(0);                                 // back to the screen, clip off
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -34,6 +49,32 @@ public:
     // Reads the frame drawn so far (call before endFrame).
     virtual bool readPixels(Image& out) = 0;
     virtual void endFrame() = 0;
+
+    // A texture that draws can go into, transparent; 0 when unsupported.
+    // destroyTexture frees it.
+    virtual TextureId createTargetTexture(int width, int height) {
+        (void)width;
+        (void)height;
+        return 0;
+    }
+    // Where draws, setClip, clearTarget and readPixels go from now on: a target
+    // texture whose top-left pixel is (originX, originY) of the frame the
+    // coordinates are given in, or 0 for the screen. The clip is reset. False
+    // for an unknown id.
+    virtual bool setTarget(TextureId target, int originX = 0, int originY = 0) {
+        (void)originX;
+        (void)originY;
+        return target == 0;
+    }
+    // Makes `area` of the current target transparent (0, 0, 0, 0), whatever the clip.
+    virtual void clearTarget(const IntRect& area) { (void)area; }
+    // Whether draws with the texture blend (the default) or copy its pixels
+    // (for opaque pixels the same result, and a plain copy in software). Takes
+    // effect for the draw calls that follow.
+    virtual void setTextureBlending(TextureId id, bool blend) {
+        (void)id;
+        (void)blend;
+    }
 
     // Counters for tests and benchmarks.
     virtual std::uint64_t trianglesDrawn() const = 0;

@@ -7,6 +7,7 @@
 #include "coloring/picture_area.h"
 #include "coloring/picture_scroll_area.h"
 #include "engine/math.h"
+#include "engine/ui/raster_cache.h"
 #include "picture_fixture.h"
 
 namespace {
@@ -255,6 +256,25 @@ TEST_F(PictureViewTest, CompletionZoomsOutAndLocksTouchUntilTheNextSetup) {
     picture(2000, 1000);
     tap(0, 0);
     EXPECT_TRUE(pixel);
+}
+
+TEST_F(PictureViewTest, TheCachedPictureIsStretchedWhileAZoomAnimatesAndFreedWithThePicture) {
+    picture(2000, 1000);
+    engine::RasterCache* cache = area->pictureCache();
+    ASSERT_TRUE(cache);
+    EXPECT_GT(cache->tileCount(), 0);
+    EXPECT_FALSE(cache->stretched());
+    area->ZoomInOnRegion(data->regions[0]);
+    frames(3);
+    EXPECT_TRUE(scroll->isAnimating());
+    EXPECT_TRUE(cache->holdScale);
+    EXPECT_TRUE(cache->stretched());
+    wait(0.6f);
+    EXPECT_FALSE(scroll->isAnimating());
+    EXPECT_FALSE(cache->holdScale);
+    EXPECT_FALSE(cache->stretched());  // drawn again at the new scale
+    area->Clear();
+    EXPECT_EQ(cache->textureCount(), 0);
 }
 
 TEST_F(PictureViewTest, TheMouseWheelZoomsAboutTheCursor) {

@@ -1,12 +1,14 @@
 #include "engine/ui/canvas_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/raster_cache.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_bounds.h"
 #include "engine/ui/ui_draw_batch.h"
@@ -38,7 +40,8 @@ void CanvasSystem::render(Runtime& rt, platform::RenderDevice& device) {
     UiDrawContext context(batch);
     for (Canvas* canvas : canvasesInOrder(rt)) {
         canvas->refresh(screen);
-        Walk walk{batch, context, canvas->scaleFactor()};
+        Walk walk{batch, context, canvas->scaleFactor(),
+                  {0, 0, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))}};
         Object& root = canvas->object();
         drawObject(walk, root, root.localToScreen(), root.localRect(), 1.f, std::nullopt);
     }
@@ -61,6 +64,19 @@ void CanvasSystem::drawObject(Walk& walk, Object& object, const Mat2D& toScreen,
     }
     if (ownClip && (ownClip->w <= 0 || ownClip->h <= 0)) return;  // masked away entirely
     walk.batch.setClip(ownClip);
+
+    if (!walk.rasterising)
+        if (auto* cache = object.getComponent<RasterCache>(); cache && cache->enabled) {
+            auto drawSubtree = [&](UiDrawBatch& batch, UiDrawContext& context, const Mat2D& toTarget,
+                                   const platform::IntRect& tileClip) {
+                Walk inner{batch, context, walk.canvasScale, walk.screen, true};
+                drawObject(inner, object, toTarget, rect, 1.f, tileClip);
+            };
+            if (cache->draw(walk.batch, toScreen, rect, alpha, ownClip, walk.screen, drawSubtree)) {
+                ++stats_.graphics;
+                return;
+            }
+        }
 
     for (auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());

@@ -8,7 +8,8 @@
 // On the way down, CanvasGroup opacities multiply (a group that ignores its
 // parents starts again from its own) and a RectMask clips its subtree to its
 // rectangle, intersected with any mask above it. Triangles are batched per
-// texture and clip (ui_draw_batch.h).
+// texture and clip (ui_draw_batch.h). An object with an enabled RasterCache
+// has its subtree drawn from the cache's tiles (raster_cache.h).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,8 @@ private:
         UiDrawBatch& batch;
         UiDrawContext& context;
         float canvasScale;
+        platform::IntRect screen;
+        bool rasterising = false;  // drawing into a cache's tiles: no cache below is used
     };
     void drawObject(Walk& walk, Object& object, const Mat2D& toScreen, const Rect& rect, float alpha,
                     const std::optional<platform::IntRect>& clip);

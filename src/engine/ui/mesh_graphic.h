@@ -8,6 +8,11 @@
 // dirty or the transform, opacity, tint or texture changed; otherwise the
 // cached vertices go to the device as they are.
 //
+// Drawn with a cull rectangle (a part of a cached layer), a large mesh sends
+// only the triangles that touch it, found through a grid over its screen
+// copy. A transient draw (a rarely drawn target) leaves the screen copy as it
+// is.
+//
 //   auto* g = obj.addComponent<MeshGraphic>();
 //   g->mesh().addQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color32{255, 0, 0, 255});
 //   g->markDirty();
@@ -49,6 +54,21 @@ private:
     };
     bool prepare(Texture* texture);
     void rebuildScreen(const CacheKey& key);
+    void drawCulled(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src);
+    void buildCullGrid(const UiMesh& src);
+    // Draws through the context's transform without touching the screen copy.
+    void drawTransient(UiDrawContext& context, const CacheKey& key, Texture* texture, const UiMesh& src);
+
+    // Triangles of the screen copy by grid cell (the cell of their bounding
+    // box's top-left corner); those larger than a cell are kept apart.
+    struct CullGrid {
+        int builtFor = -1;  // screenRebuilds_ it was built for
+        float x0 = 0, y0 = 0;
+        int columns = 0, rows = 0;
+        std::vector<int> cellStart;  // columns * rows + 1 offsets into triangles
+        std::vector<int> triangles;
+        std::vector<int> large;
+    };
 
     UiMesh mesh_;
     UiMesh wrapped_;
@@ -60,6 +80,10 @@ private:
     const Texture* preparedTexture_ = nullptr;
     CacheKey cached_;
     std::vector<platform::Vertex> screen_;
+    CullGrid cullGrid_;
+    std::vector<int> culled_;
+    std::vector<platform::Vertex> culledVertices_;
+    std::vector<int> culledIndices_;
     int screenRebuilds_ = 0;
 };
 

@@ -34,6 +34,7 @@ public:
     void setClip(const std::optional<platform::IntRect>& clip);
     const std::optional<platform::IntRect>& clip() const { return clip_; }
     void flush();
+    platform::RenderDevice& device() { return device_; }
 
     // Statistics of everything this batch drew.
     int drawCalls() const { return drawCalls_; }

@@ -10,6 +10,7 @@
 //       ctx.addQuad(nullptr, ctx.localRect(), {0, 0, 1, 1}, Color32::from(color));
 //   }
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -37,6 +38,15 @@ public:
     // Screen pixels per canvas unit of the canvas being drawn.
     float canvasScale() const { return canvasScale_; }
     bool hasEffects() const { return !outlines_.empty(); }
+    // Set while drawing only a part of a target (a cached tile): graphics with
+    // many triangles may leave out those wholly outside this rectangle of
+    // device pixels. Kept across begin().
+    void setCullRect(const std::optional<platform::IntRect>& rect) { cull_ = rect; }
+    const std::optional<platform::IntRect>& cullRect() const { return cull_; }
+    // Set for a rarely drawn target (a cache's overview): graphics draw
+    // without replacing the geometry they keep for their usual transform.
+    void setTransient(bool transient) { transient_ = transient; }
+    bool transient() const { return transient_; }
 
     // For the rest of this graphic, moves the local origin onto a whole
     // screen pixel when the transform is an unrotated scale by the canvas
@@ -73,6 +83,8 @@ private:
     float alpha_ = 1;
     float canvasScale_ = 1;
     bool snapped_ = false;
+    std::optional<platform::IntRect> cull_;
+    bool transient_ = false;
     std::vector<const Outline*> outlines_;
     std::vector<platform::Vertex> scratch_;
     std::vector<UiVertex> compactVertices_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_render_device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -73,6 +74,8 @@ bool rectanglePair(const Vertex* const t[6]) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -114,6 +117,56 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
     textures_.erase(it);
 }
 
+TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return 0;
+    // The screen's own format, so drawing the texture back is a plain blit.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return 0;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    TextureId id = next_++;
+    textures_[id] = t;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return id;
+}
+
+bool SdlRenderDevice::setTarget(TextureId target, int originX, int originY) {
+    SDL_Texture* t = nullptr;
+    if (target) {
+        auto it = textures_.find(target);
+        if (it == textures_.end()) return false;
+        t = it->second;
+    }
+    if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    originX_ = t ? originX : 0;
+    originY_ = t ? originY : 0;
+    return true;
+}
+
+void SdlRenderDevice::clearTarget(const IntRect& area) {
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect r{area.x - originX_, area.y - originY_, area.w, area.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderDevice::setTextureBlending(TextureId id, bool blend) {
+    auto it = textures_.find(id);
+    if (it != textures_.end()) SDL_SetTextureBlendMode(it->second, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void SdlRenderDevice::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
@@ -125,7 +178,7 @@ void SdlRenderDevice::setClip(const std::optional<IntRect>& clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_Rect r{clip->x - originX_, clip->y - originY_, clip->w, clip->h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -161,6 +214,19 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
             indices = nullptr;
             indexCount = 0;
         }
+    }
+    if (originX_ != 0 || originY_ != 0) {
+        // Into a target that holds a part of the frame. The software renderer
+        // truncates positions to whole pixels (towards zero), so they are
+        // truncated here in the frame's coordinates and then moved, exact,
+        // which gives the pixels that drawing the whole frame gives.
+        moved_.assign(vertices, vertices + vertexCount);
+        const auto ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
+        for (Vertex& v : moved_) {
+            v.x = (software_ ? std::trunc(v.x) : v.x) - ox;
+            v.y = (software_ ? std::trunc(v.y) : v.y) - oy;
+        }
+        vertices = moved_.data();
     }
     // Our Vertex has the layout of SDL_Vertex minus its float colour; SDL's
     // raw variant takes strided arrays, so no copy is needed.

@@ -22,6 +22,10 @@ public:
                       int indexCount) override;
     bool readPixels(Image& out) override;
     void endFrame() override;
+    TextureId createTargetTexture(int width, int height) override;
+    bool setTarget(TextureId target, int originX = 0, int originY = 0) override;
+    void clearTarget(const IntRect& area) override;
+    void setTextureBlending(TextureId id, bool blend) override;
     std::uint64_t trianglesDrawn() const override { return triangles_; }
 
 private:
@@ -30,6 +34,9 @@ private:
     TextureId next_ = 1;
     std::uint64_t triangles_ = 0;
     std::vector<Vertex> split_;  // big textured triangles, split
+    std::vector<Vertex> moved_;  // vertices moved into a target's own pixels
+    bool software_ = false;
+    int originX_ = 0, originY_ = 0;  // frame position of the target's top-left pixel
 };
 
 }  // namespace platform

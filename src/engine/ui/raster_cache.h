@@ -1,0 +1,131 @@
+// RasterCache: draws its object's subtree from textures instead of from its
+// triangles. The subtree is rasterised into render-target tiles in screen
+// pixels at the current scale, and each frame the tiles are drawn at the
+// current position, so panning costs a few texture copies however many
+// vertices the subtree has. For subtrees whose drawing rarely changes and is
+// expensive to draw (a picture of a million vertices).
+//
+//   auto* cache = pictureObject.addComponent<RasterCache>();
+//   cache->invalidateLocal(regionRect);   // a part changed: only its pixels are drawn again
+//   cache->invalidate();                  // everything changed
+//   cache->holdScale = pinching;          // keep stretching the tiles while a zoom runs
+//   cache->release();                     // frees the textures (a new picture comes)
+//
+// The cache cannot see changes below it: whoever changes the subtree says
+// what changed. A change of scale first stretches the tiles of the last
+// scale (and, under them, a small copy of the whole subtree, for the parts
+// that come into view when zooming out); once the scale has stayed the same
+// for a frame and holdScale is clear, the visible tiles are drawn again at
+// the new scale. Tiles in the margin, out of view, are drawn one per frame,
+// and the overview only while zooming (or once, after a new picture), so a
+// pan or a tap does not pay for them at once. Drawn at the scale and whole-pixel position it was
+// rasterised at, the result is what drawing the subtree directly gives; at
+// other positions the tiles are placed to the nearest whole pixel.
+//
+// Only tiles within kMargin pixels of the visible area (the clip above the
+// object, or the screen) exist: at most kMaxTiles of kTileSize^2 pixels, plus
+// the overview of at most kOverviewSize^2. A rotated transform, a device
+// without render targets or a view that needs more tiles draws the subtree
+// directly instead. Opacity of groups above the object is applied when the
+// tiles are drawn, so it is exact for opaque content (a CanvasGroup on the
+// object itself would count twice: put it on a parent).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "platform/render_device.h"
+
+namespace engine {
+
+class UiDrawBatch;
+class UiDrawContext;
+
+class RasterCache : public Component {
+public:
+    static constexpr int kTileSize = 256;
+    static constexpr int kMargin = 128;
+    static constexpr int kOverviewSize = 1024;
+    static constexpr int kMaxTiles = 120;
+
+    bool enabled = true;
+    bool holdScale = false;
+    // The subtree covers its rectangle with opaque pixels (a picture on its
+    // background): inside the rectangle the tiles are copied, not blended.
+    bool opaque = false;
+
+    ~RasterCache() override;
+    void visitFields(FieldVisitor& v) override {
+        v.field("enabled", enabled);
+        v.field("opaque", opaque);
+    }
+    void onDetached() override { release(); }
+
+    void invalidate();
+    // A rectangle in the object's local coordinates.
+    void invalidateLocal(const Rect& local);
+    void release();
+
+    // Draws the subtree into the target the batch draws to (toTarget: local
+    // to target pixels), clipped, with opacity 1.
+    using DrawSubtree = std::function<void(UiDrawBatch& batch, UiDrawContext& context, const Mat2D& toTarget,
+                                           const platform::IntRect& clip)>;
+    // Called by the canvas renderer instead of drawing the subtree. False when
+    // the subtree must be drawn directly this frame.
+    bool draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, float alpha,
+              const std::optional<platform::IntRect>& clip, const platform::IntRect& screen,
+              const DrawSubtree& drawSubtree);
+
+    // Statistics (tests, benchmarks).
+    int tileCount() const { return static_cast<int>(main_.tiles.size()); }
+    int textureCount() const;
+    // Tile rasterisations so far, whole or in part.
+    int tilesRasterised() const { return tilesRasterised_; }
+    // Pixels rasterised so far.
+    std::uint64_t pixelsRasterised() const { return pixelsRasterised_; }
+    // The last frame drew tiles stretched from another scale.
+    bool stretched() const { return stretched_; }
+
+private:
+    struct Tile {
+        int column = 0, row = 0;
+        platform::TextureId texture = 0;
+        platform::IntRect dirty;  // tile pixels to draw again; empty when none
+        bool ready = false;       // drawn at least once
+    };
+    struct Layer {
+        bool valid = false;
+        Mat2D raster;             // local -> layer pixels
+        platform::IntRect bounds;  // the subtree's rectangle in layer pixels
+        platform::IntRect inner;   // pixels wholly inside it
+        std::vector<Tile> tiles;
+    };
+
+    bool placeTiles(platform::RenderDevice& device, Layer& layer, const platform::IntRect& area);
+    // Draws the dirty parts of the tiles (with newOnly, of those never drawn);
+    // of those outside `view` (layer pixels; empty: none is), at most `spare`.
+    void rasterise(platform::RenderDevice& device, Layer& layer, const DrawSubtree& drawSubtree,
+                   const platform::IntRect& view, int spare, bool newOnly);
+    void composite(UiDrawBatch& batch, const Layer& layer, const Mat2D& layerToScreen, std::uint8_t alpha) const;
+    // Settled tiles at a whole-pixel shift; the parts inside `inner` copied.
+    void compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t alpha, const platform::IntRect& inner) const;
+    // The layer's tiles, drawn through the mapping, cover the whole view.
+    bool coversView(const Layer& layer, const Mat2D& layerToScreen, const platform::IntRect& view) const;
+    void dropTiles(platform::RenderDevice* device, Layer& layer);
+    void freeTexture(platform::RenderDevice* device, platform::TextureId id);
+
+    Layer main_, overview_;
+    Rect overviewRect_;
+    std::vector<platform::TextureId> spare_;
+    Mat2D last_;
+    bool lastValid_ = false;
+    bool unsupported_ = false;
+    bool stretched_ = false;
+    int tilesRasterised_ = 0;
+    std::uint64_t pixelsRasterised_ = 0;
+};
+
+}  // namespace engine
