@@ -6,7 +6,9 @@
 //   fixedUpdate()        per fixed time step (0..n times a frame)
 //   update()             every frame while active and enabled
 //   lateUpdate()         every frame, after every update() and the routines
-//   onApplicationPause(p) when the app is paused (true) or resumed (false)
+//   onApplicationPause(p) when the app is paused (true) or resumed (false); also once
+//                        with false at launch, after the first scene's start()s, as a
+//                        phone reports its app coming to the foreground
 //   onDisable()          each time it stops being active and enabled
 //   onDestroy()          once, when it (or its object) is destroyed, if it was awoken
 //

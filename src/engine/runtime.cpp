@@ -304,6 +304,9 @@ void Runtime::frame() {
     keep.reserve(list.size());
     for (auto* b : list) keep.push_back(b->shared_from_this());
     Lifecycle::startPending(list);
+    // A phone tells a starting app that it is in the foreground: the first scene's
+    // behaviours hear that resume once, after their start().
+    if (time_.frameCount == 1 && !paused_) Lifecycle::pause(list, false);
     for (auto& s : systems_) s->beginFrame(*this);
 
     fixedAccumulator_ += time_.deltaTime;

@@ -1,5 +1,7 @@
 #include "e2e/app_runner.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/wait.h>
@@ -86,6 +88,9 @@ AppRun AppRunner::run(const std::string& script, const std::vector<std::string>&
     std::string cmd = quote(std::string(SC_BIN_DIR) + "/singcolor") + " --headless --fixed-step --data-dir " +
                       quote((dir_ / "data").string()) + " --log " + quote(logFile.string()) + " --script " +
                       quote(scriptFile.string());
+    auto given = [&](const char* option) { return std::find(options.begin(), options.end(), option) != options.end(); };
+    if (!given("--network")) cmd += " --network on";
+    if (!given("--ads") && !given("--ad-latency")) cmd += " --ad-latency 3600";
     for (auto& o : options) cmd += " " + quote(o);
     cmd += " > " + quote(outFile.string()) + " 2>&1";
     int status = std::system(cmd.c_str());

@@ -29,6 +29,10 @@ public:
     // Writes the script (with the names dump/screenshot lines use turned into
     // paths in the run folder: "dump start" → dir/start.json,
     // "screenshot home" → dir/home.png) and runs the app with extra options.
+    // Unless the options say otherwise, the run is online with an ad network whose
+    // loads take an hour of app time (--network on --ad-latency 3600): the machine's
+    // own connection does not decide what a test sees, and no ad covers a screen a
+    // test walks through, nor logs a failed load.
     AppRun run(const std::string& script, const std::vector<std::string>& options = {});
     const std::filesystem::path& dir() const { return dir_; }
 
