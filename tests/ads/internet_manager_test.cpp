@@ -55,6 +55,10 @@ protected:
         GameInfo::reklamManager() = recorder;
         ads_ = recorder.get();
         writeScene("YeniAcilisEkran", R"({"objects": []})");
+        // The app's launch frame (and its one resume) passes on an empty scene, so the
+        // monitors of these tests start as in any later scene, on the counter alone.
+        loadScene("YeniAcilisEkran");
+        frames(1);
     }
 
     // A scene with one monitor of the given types and the shipped popup.
@@ -370,6 +374,23 @@ INSTANTIATE_TEST_SUITE_P(Markers, ResumeTable,
                                            ResumeCase{"AfterAClick", 1, 0, true}, ResumeCase{"Unset", -1, -1, false},
                                            ResumeCase{"Cleared", 0, 0, false}, ResumeCase{"BothSet", 1, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A monitor in the app's first scene hears the launch resume: online it requests every
+// ad (the app-open ad included) at once; offline it leaves the counter to its timeline.
+TEST_F(InternetManagerTest, TheLaunchResumeRunsAFullCheckInTheFirstScene) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        start();
+        auto recorder = std::make_shared<RecordingAds>();
+        GameInfo::reklamManager() = recorder;
+        reachability().set(online);
+        monitorScene();
+        frames(1);
+        EXPECT_EQ(recorder->calls, online ? Calls{"RequestAll"} : Calls{});
+        EXPECT_EQ(GameInfo::internetVar(), online);
+        EXPECT_EQ(monitor().internetCounter, online ? -79 : 251) << "the resume's check, then this frame's step";
+    }
+}
 
 TEST_F(InternetManagerTest, PauseChecksFullyAndMarksTheBackgroundSoTheResumeShowsAnAppOpenAd) {
     monitorScene();

@@ -6,8 +6,7 @@
 // hints an unlock video's reward is worth in the coloring book, and the log of a whole
 // interstitial cycle.
 //
-// Ads are requested by the connectivity monitor once it sees the network;
-// in a build without one no ad ever loads, and these tests skip.
+// Ads are requested by the connectivity monitor when the launching app resumes.
 #include <gtest/gtest.h>
 
 #include "e2e/app_runner.h"
@@ -29,11 +28,11 @@ std::vector<std::string> online(const std::string& now = "2026-03-01T10:00:00", 
     return {"--now", now, "--network", "on", "--ads", fill};
 }
 
-// Skips the test when nothing requests ads in this build.
-#define REQUIRE_ADS_REQUESTED(run)                                                                         \
-    do {                                                                                                   \
-        if (!(run).logHas("Loading app open ad.")) GTEST_SKIP() << "no connectivity monitor requests ads"; \
-        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;                                         \
+// The launch's resume requests every ad at once; the run ends cleanly.
+#define REQUIRE_ADS_REQUESTED(run)                                          \
+    do {                                                                    \
+        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;          \
+        ASSERT_TRUE((run).logHas("Loading app open ad.")) << (run).log;     \
     } while (0)
 
 // The intro shows the app-open ad and the user closes it; then the home screen.
@@ -68,6 +67,8 @@ TEST(AdPacingE2E, AVideoUnlocksALockedCharacterForGoodAndItThenGetsNoInterstitia
                               // A free character: an interstitial on the way to the loading screen.
                               "click ResimButon1\ndump chosen\nseconds 0.5\nclick TestAdClose\nseconds 2.5\ndump play\n"
                               "back\nseconds 1\n"
+                              // The second online visit of the list asks for a rating: the dimmed background closes it.
+                              "tap 20 20\nframes 2\n"
                               // A locked one: the popup, its video, the unlock, and on to play.
                               "click ResimButon2\nframes 2\ndump popup\n"
                               "click VideoIzleButon\nframes 2\ndump watching\nseconds 3.2\nclick TestAdClose\n"

@@ -35,14 +35,18 @@ protected:
 
 TEST_P(ConnectivityE2E, FirstSampleAtTheFourthFrameAndFirstFullCheckAtThe51st) {
     e2e::AppRunner runner(std::string("net_timing_") + GetParam());
-    auto early = runner.run("frames 3\ndump f3\nframes 1\ndump f4\nframes 46\ndump f50\n", options("on"));
+    // Started offline, the launch resume's full check finds no connection and leaves the
+    // counter alone; the connection comes at the 3rd frame, before the first sample.
+    const std::string connectAtThird = "frames 2\nnetwork on\n";
+    auto early = runner.run(connectAtThird + "frames 1\ndump f3\nframes 1\ndump f4\nframes 46\ndump f50\n",
+                            options("off"));
     ASSERT_EQ(early.exitCode, 0) << early.output;
     EXPECT_EQ(early.dump("f3")["gameInfo"]["internetVar"], false);
     EXPECT_EQ(early.dump("f4")["gameInfo"]["internetVar"], true);
     EXPECT_FALSE(early.logHas("Banner view call"));
     EXPECT_FALSE(early.logHas("Loading interstitial ad."));
 
-    auto check = runner.run("frames 51\ndump f51\nseconds 1\ndump later\n", options("on"));
+    auto check = runner.run(connectAtThird + "frames 49\ndump f51\nseconds 1\ndump later\n", options("off"));
     ASSERT_EQ(check.exitCode, 0) << check.output;
     // The connection was known from the samples: only the missing formats
     // load (no app-open ad), and the never-created banner is renewed, intro or not.
@@ -94,7 +98,11 @@ TEST_P(ConnectivityE2E, AReturnToTheAppOffersAnAppOpenAdWhichIsShownOnceOneIsLoa
 
 TEST_P(ConnectivityE2E, ThePlayScreenLosesTheBannerAndShowsThePopupOfflineAndGetsThemBackOnline) {
     e2e::AppRunner runner(std::string("net_play_") + GetParam());
-    auto run = runner.run("seconds 5.3\nclick SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2.5\ndump online\n"
+    // With a filling network the intro shows the app-open ad the launch requested, and the
+    // way to the play screen an interstitial: both are closed.
+    const std::string closeAd = fill() ? "click TestAdClose\nframes 3\n" : "";
+    auto run = runner.run("seconds 5.3\n" + closeAd + "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2.5\n" +
+                              closeAd + "dump online\n"
                           "network off\nseconds 13\ndump offline\n"
                           "back\ndump closed\nframes 11\ndump reopened\n"
                           "network on\nseconds 16\ndump back_online\n",
@@ -105,7 +113,11 @@ TEST_P(ConnectivityE2E, ThePlayScreenLosesTheBannerAndShowsThePopupOfflineAndGet
 
     const auto online = run.dump("online");
     ASSERT_EQ(online["scene"], "PlayMod");
-    EXPECT_EQ(online["gameInfo"]["bannerView"], true);
+    // A filled banner shows online. (With no fill the banner's object comes and goes with
+    // the refresh timeline, which also runs offline; only a shown banner is worth checking.)
+    if (fill()) {
+        EXPECT_EQ(online["testAds"]["banner"], "visible");
+    }
     EXPECT_EQ(textOf(online, label), "");
     EXPECT_FALSE(active(online, popup));
 
@@ -113,8 +125,11 @@ TEST_P(ConnectivityE2E, ThePlayScreenLosesTheBannerAndShowsThePopupOfflineAndGet
     EXPECT_EQ(offline["gameInfo"]["internetVar"], false);
     EXPECT_EQ(offline["gameInfo"]["InternetYokPopUpAcik"], true);
     EXPECT_TRUE(active(offline, popup));
-    EXPECT_EQ(offline["gameInfo"]["bannerView"], false);
-    EXPECT_EQ(offline["testAds"]["banner"], "none");
+    if (fill()) {
+        EXPECT_EQ(offline["gameInfo"]["bannerView"], false);
+        EXPECT_EQ(offline["testAds"]["banner"], "none");
+    }
+    EXPECT_NE(offline["testAds"]["banner"], "visible");
     EXPECT_EQ(textOf(offline, label), kOfflineText);
 
     // The back key closes the popup and stays on the play screen; offline, the next sample opens it again.

@@ -28,8 +28,10 @@ TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartUpdateLateInOrder) {
     auto* r = o.addComponent<Recorder>();
     (void)r;
     frames(2);
-    // The label is "r" at attach time: awake and enable run as it is attached.
-    EXPECT_EQ(journal(), (Strings{"r.awake", "r.enable", "r.start", "r.update", "r.late", "r.update", "r.late"}));
+    // The label is "r" at attach time: awake and enable run as it is attached. The app's
+    // first frame also brings the one resume a phone gives a starting app, after start().
+    EXPECT_EQ(journal(),
+              (Strings{"r.awake", "r.enable", "r.start", "r.resume", "r.update", "r.late", "r.update", "r.late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
@@ -97,7 +99,7 @@ TEST_F(LifecycleTest, DestroyDuringUpdateLetsTheFrameFinishThenTearsDown) {
     k.addComponent<Killer>()->victim = v.ref();
     add(v, "v");
     frames(1);
-    EXPECT_EQ(journal(), (Strings{"v.start", "v.update", "v.late", "v.disable", "v.destroy"}));
+    EXPECT_EQ(journal(), (Strings{"v.start", "v.resume", "v.update", "v.late", "v.disable", "v.destroy"}));
 }
 
 TEST_F(LifecycleTest, PauseAndResumeReachActiveBehavioursWithTheirFlag) {
