@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "leveltool/import/image_input.h"
+#include "coloring/level_import/image_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::Scratch scratch("image_input");
