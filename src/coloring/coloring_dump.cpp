@@ -9,6 +9,7 @@
 #include "coloring/color_list.h"
 #include "coloring/color_list_item.h"
 #include "coloring/game_manager.h"
+#include "coloring/hint_button.h"
 #include "coloring/level_data.h"
 #include "coloring/level_list_item.h"
 #include "coloring/library_screen.h"
@@ -232,6 +233,7 @@ std::optional<Vec2> regionTapPoint(const PictureArea& area, const GameManager& g
 
 void describeColoring(nlohmann::json& out) {
     out = nlohmann::json::object();
+    auto* rt = engine::Runtime::currentOrNull();
     auto* screens = liveManager<Quillon::ScreenManager>();
     const std::string screenId = screens ? screens->CurrentScreenId() : std::string();
     out["screen"] = screenId.empty() ? nlohmann::json(nullptr) : nlohmann::json(screenId);
@@ -274,6 +276,11 @@ void describeColoring(nlohmann::json& out) {
     describeCategories(out, game);
     describeLevelItems(out);
     describePalette(out);
+    const HintButton* hint = rt ? rt->findComponent<HintButton>() : nullptr;
+    out["hintButton"] = hint ? visibleCentre(hint->object()) : nlohmann::json(nullptr);
+    PictureArea* area = rt ? rt->findComponent<PictureArea>() : nullptr;
+    PictureScrollArea* view = area ? area->pictureScrollArea.get() : nullptr;
+    out["zoom"] = view ? nlohmann::json(view->CurrentZoom()) : nlohmann::json(nullptr);
     if (game) describeRegions(out, *game);
     else out["regions"] = nlohmann::json::array();
 }

@@ -9,7 +9,7 @@
 //    "categoryItems": [{"index": 0, "name": "All", "selected": true, "screen": [80, 300]}],
 //    "levelItems": [{"level": "cat", "screen": [280, 560], "loading": false, "completed": false,
 //                    "played": true, "locked": false}],
-//    "palette": [],
+//    "palette": [], "hintButton": [980, 1640], "zoom": 1,
 //    "regions": [{"id": 0, "color": 1, "colored": false, "screen": [540, 960]}]}
 //
 // "screen" and "level" are null when there is none; "popups" lists the open
@@ -18,7 +18,9 @@
 // (its label when the hit test gives the label's pixel to it, else another of
 // its pixels), or null when none of them is on the picture view. "levelItems"
 // lists the level cells the grids show, with their badges; "categoryItems"
-// the library's tabs ("All" first). "importing" is true while a picture is
+// the library's tabs ("All" first). "hintButton" is where a tap reaches the
+// game screen's hint button (null when it does not show); "zoom" the picture
+// view's content scale (null without one). "importing" is true while a picture is
 // being imported into My Photos. Main thread.
 #pragma once
 #include <nlohmann/json_fwd.hpp>

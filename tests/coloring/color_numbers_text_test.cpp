@@ -78,7 +78,7 @@ protected:
     }
     // A region whose id is its colour index (0 for those never coloured).
     static coloring::Region region(std::int32_t colorIndex, std::int32_t x, std::int32_t y, std::int32_t numberSize) {
-        coloring::Region r = coloringtest::squareRegion(std::max(colorIndex, 0), colorIndex, 0, 0, 4);
+        coloring::Region r = coloringtest::squareRegionWithId(std::max(colorIndex, 0), colorIndex, 0, 0, 4);
         r.numberX = x;
         r.numberY = y;
         r.numberSize = numberSize;
@@ -252,7 +252,7 @@ TEST_F(PictureAreaNumbersTest, TheAreaDrivesItsLabels) {
 
     data->imageWidth = data->imageHeight = 2000;  // shown at half size: zoom 1 to 3
     data->colors = {{1, 0, 0, 1}};
-    data->regions = {coloringtest::squareRegion(0, 0, 0, 0, 10)};
+    data->regions = {coloringtest::squareRegionWithId(0, 0, 0, 0, 10)};
     area->Setup(source());
     EXPECT_TRUE(numbers->enabled());
     EXPECT_EQ(numbers->LevelData().data(), data.get());

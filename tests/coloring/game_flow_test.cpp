@@ -416,7 +416,7 @@ TEST_F(GameFlowTest, TheDumpDescribesScreensPopupsProgressAndWhereEachRegionCanB
     EXPECT_EQ(out, nlohmann::json::parse(R"({"screen": "main", "popups": [], "level": null, "loading": false,
         "importing": false, "selectedColor": -1, "currency": {"hints": 3, "coins": 10}, "progress": {},
         "unlocked": [], "awarded": [], "categories": [{"name": "A", "levels": ["pic"]}], "categoryItems": [],
-        "levelItems": [], "palette": [], "regions": []})"));
+        "levelItems": [], "palette": [], "hintButton": null, "zoom": 1.0, "regions": []})"));
 
     auto level = catalogLevel("pic");
     game->StartLevel(level, true);

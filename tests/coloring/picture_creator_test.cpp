@@ -11,7 +11,7 @@ namespace {
 using coloring::PictureCreator;
 using coloring::PictureImage;
 using coloringtest::bigRegion;
-using coloringtest::squareRegion;
+using coloringtest::squareRegionWithId;
 
 class PictureCreatorTest : public coloringtest::PictureTest {
 protected:
@@ -33,8 +33,8 @@ protected:
         data->imageWidth = 200;
         data->imageHeight = 100;
         data->colors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
-        data->regions = {squareRegion(0, 0, 0, 0, 50), squareRegion(1, 1, 100, 0, 50), squareRegion(2, 0, 100, 50, 50),
-                         squareRegion(3, -1, 0, 50, 50)};
+        data->regions = {squareRegionWithId(0, 0, 0, 0, 50), squareRegionWithId(1, 1, 100, 0, 50),
+                         squareRegionWithId(2, 0, 100, 50, 50), squareRegionWithId(3, -1, 0, 50, 50)};
         creator->object().rect().sizeDelta = {200, 100};
     }
     std::vector<PictureImage*> enabledImages() const {

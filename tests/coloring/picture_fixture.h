@@ -13,9 +13,12 @@
 
 namespace coloringtest {
 
-// A square region of side s at (x, y), its points relative to (x, y).
-inline coloring::Region squareRegion(std::int32_t id, std::int32_t colorIndex, std::int32_t x, std::int32_t y,
-                                     std::int32_t s) {
+// A square region of side s at (x, y), its points relative to (x, y). Named
+// apart from coloring_fixture.h's squareRegion, whose parameters have the same
+// types: two inline functions of one signature with different bodies break the
+// one-definition rule, and the linker silently keeps either body for every caller.
+inline coloring::Region squareRegionWithId(std::int32_t id, std::int32_t colorIndex, std::int32_t x, std::int32_t y,
+                                           std::int32_t s) {
     coloring::Region r;
     r.id = id;
     r.colorIndex = colorIndex;

@@ -37,7 +37,7 @@ protected:
         for (int part = 0; part < 3; ++part) {
             for (int i = 0; i < 40; ++i) {
                 const int n = static_cast<int>(data->regions.size());
-                add(coloringtest::squareRegion(0, n % 4 - 1, (n * 13) % 380, (n * 7) % 280, 10 + n % 9));
+                add(coloringtest::squareRegionWithId(0, n % 4 - 1, (n * 13) % 380, (n * 7) % 280, 10 + n % 9));
             }
             add(coloringtest::bigRegion(0, part, 45000));
         }

@@ -38,7 +38,7 @@ protected:
         data->imageWidth = w;
         data->imageHeight = h;
         data->colors = {{1, 0, 0, 1}};
-        data->regions = {coloringtest::squareRegion(0, 0, 0, 0, 10)};
+        data->regions = {coloringtest::squareRegionWithId(0, 0, 0, 0, 10)};
         area->Setup(source());
         frames(1);
     }
@@ -231,7 +231,7 @@ TEST_F(PictureViewTest, ZoomToEasesOutOverHalfASecondAndIgnoresPressesMeanwhile)
 
 TEST_F(PictureViewTest, HintZoomCentresTheRegionNumberAtTheMaximumZoom) {
     picture(2000, 1000);
-    coloring::Region r = coloringtest::squareRegion(0, 0, 1200, 600, 10);  // number at (1205, 605)
+    coloring::Region r = coloringtest::squareRegionWithId(0, 0, 1200, 600, 10);  // number at (1205, 605)
     area->ZoomInOnRegion(r);
     wait(0.6f);
     EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 3);

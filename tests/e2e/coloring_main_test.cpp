@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/app_runner.h"
 #include "e2e/screenshot_pixels.h"
@@ -106,4 +107,43 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
     EXPECT_GT(colours(second.screenshot("popup")), 4);
     EXPECT_TRUE(coloringOf(second.dump("closed"))["popups"].empty()) << "the back key closed the popup";
     EXPECT_EQ(second.dump("home")["scene"], "YeniAcilisEkran") << "the back key on the library leaves the book";
+}
+
+// With the test banner showing, the bottom bars sit above it: a tap on the My
+// Works tab reaches the tab, and a tap where the dump says the hint button
+// shows spends a hint and zooms onto a region rather than reaching the ad.
+TEST(ColoringMainE2E, TheTabBarAndTheHintButtonTakeTapsAboveTheBanner) {
+    e2e::AppRunner runner("coloring_banner");
+    const std::vector<std::string> withBanner = {"--network", "on", "--ads", "fill"};
+    // The My Works tab's centre: the right half of the 160-unit bar that starts 170 units up.
+    auto first = runner.run(kToLibrary + "seconds 1\ndump library\ntap 810 1670\nframes 20\ndump works\n"
+                            "tap 270 1670\nframes 20\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ndump game\n",
+                            withBanner);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto visible = [](const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) return o["active"] == true && o["canvasGroup"]["alpha"] == 1.0;
+        return false;
+    };
+    EXPECT_EQ(first.dump("library")["testAds"]["banner"], "visible");
+    EXPECT_TRUE(visible(first.dump("library"), "Canvas/Screens/Main/Body/Library"));
+    EXPECT_TRUE(visible(first.dump("works"), "Canvas/Screens/Main/Body/MyWorks")) << "the tab took the tap";
+
+    auto game = first.dump("game");
+    ASSERT_EQ(coloringOf(game)["screen"], "game");
+    const auto& hint = coloringOf(game)["hintButton"];
+    ASSERT_FALSE(hint.is_null());
+    EXPECT_LT(int(hint[1]) + 75, 1920 - 170) << "the whole button is above the banner's strip";
+    const int hints = coloringOf(game)["currency"]["hints"];
+    ASSERT_GT(hints, 0);
+    EXPECT_EQ(coloringOf(game)["zoom"], 1.0);
+
+    auto second = runner.run(kToCat + "tap " + std::to_string(int(hint[0])) + " " + std::to_string(int(hint[1])) +
+                                 "\nseconds 1\ndump hinted\n",
+                             withBanner);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    auto hinted = second.dump("hinted");
+    EXPECT_EQ(coloringOf(hinted)["currency"]["hints"], hints - 1);
+    EXPECT_GT(double(coloringOf(hinted)["zoom"]), 1.5) << "the view zoomed onto the hinted region";
+    EXPECT_EQ(hinted["testAds"]["showing"], nullptr) << "the tap did not reach the ad";
 }
