@@ -1,10 +1,13 @@
 // Long play: the app driven through every scene for a long stretch of app
-// time at fixed steps — the sound test's list, loading and play screens and
-// its settings popup, the coloring book's library, settings popup, level
-// popup and game screen, with the network lost and regained and the app
-// paused and resumed, a test interstitial shown and closed — and then its live objects, textures, cached
-// resources, open files and memory are what they were after the first
-// rounds, and no error was logged.
+// time at fixed steps, online with a test ad network that fills every
+// request — the sound test's list with its rate-us, go-to-game and settings
+// popups, the loading and play screens with an interstitial, the share sheet
+// and the no-internet popup, the home screen's exit popup and the other-apps
+// screen, the coloring book's library, settings popup, level popup,
+// connect-to-internet popup and game screen, the app paused and resumed with
+// an app-open ad — and then its live objects, textures, cached resources,
+// open files and memory are what they were after the first rounds, and no
+// error was logged.
 //
 // CI runs five minutes of app time; the full hour:
 //   SC_SOAK_APP_MINUTES=60 build/bin/test_reliability --gtest_filter='Soak*'
@@ -30,12 +33,12 @@ namespace {
 // The sound test's list at minute 12 starts with character 31; on the 31st
 // the even characters need a video, so 32 is locked. Online, with the test
 // ad network filling every request one second after it is made. The screen
-// is half size: the test banner keeps its 150 pixels, and on a smaller
-// screen it would cover the buttons the script presses.
-const std::vector<std::string> kOptions = {"--now",  "2026-03-31T10:12:00", "--headless",   "--size", "540x960",
-                                           "--network", "on",             "--ads",        "fill",   "--ad-latency",
+// is a third of the size: the test banner keeps its 150 pixels, and on a
+// smaller screen it would cover the buttons the script presses.
+const std::vector<std::string> kOptions = {"--now",     "2026-03-31T10:12:00", "--headless", "--size", "360x640",
+                                           "--network", "on",                  "--ads",      "fill",   "--ad-latency",
                                            "1"};
-constexpr double kTapScale = 0.5;  // of the 1080 x 1920 the scripts are written for
+constexpr double kTapScale = 1.0 / 3;  // of the 1080 x 1920 the scripts are written for
 
 // The launch: the app-open ad that loaded during the intro is closed, then the rest of the intro.
 const std::string kIntroWithAd = "seconds 1.5\nclick TestAdClose\nseconds 5\n";
@@ -67,7 +70,8 @@ std::string round() {
         "click ResimButon32\nframes 2\nclick OyunaGecPopUp/Panel/CloseButton\nframes 2\n"
         // Picking a character shows the interstitial that loaded since the last one; the loading
         // screen's own request then replaces it, so there is nothing to close. On the play screen
-        // the share sheet, and the network lost: the no-internet popup, closed with back.
+        // the share sheet, and the network lost: the no-internet popup, which closes itself when the
+        // connection returns (while offline the connectivity monitor opens it again after a back).
         "click ResimButon31\nseconds 2\n"
         "tap 975 335\nseconds 1.2\nclick ShareSheetClose\nframes 2\n"
         "network off\nseconds 2\nDUMP offline\nnetwork on\nseconds 2\nDUMP offlineClosed\n"
@@ -80,15 +84,15 @@ std::string round() {
         "back\nframes 2\nDUMP exit\nclick " + kOnlineExit + "HayirButon\nframes 2\nDUMP exitClosed\n"
         "back\nframes 2\nclick " + kOnlineExit + "DigerUygulamalarButon\nframes 3\nback\nseconds 5.5\n"
         // Coloring book: its settings popup; the finished cat opens the level popup, closed with back;
-        // offline the dog does not start but asks for a connection; online it does. A tap, a pause
-        // whose resume shows an app-open ad, closed;
-        // back to the library and home.
+        // offline the dog does not start but asks for a connection; online it does, with no ad (the
+        // first start of a visit asks for none). A tap, a pause whose resume shows an app-open ad,
+        // closed; back to the library and home.
         "click BoyamaButon\nframes 10\nclick SettingsButton\nframes 10\nclick CloseButton\nframes 10\n"
-        "tap 360 230\nframes 20\ntap 280 560\nframes 20\nback\nframes 20\n"
+        "tap 360 230\nframes 20\ntap 280 560\nframes 20\nDUMP levelSelected\nback\nframes 20\n"
         "network off\nseconds 2\ntap 800 560\nframes 20\nDUMP connect\n"
         "click Canvas/Popups/ConnectInternet/Panel/CloseButton\nframes 20\n"
-        "network on\nseconds 2\ntap 800 560\nseconds 1.5\ntap 540 900\nframes 5\n"
-        "network on\nseconds 2\npause\nframes 2\nresume\nseconds 0.5\nDUMP resumed\nclick TestAdClose\nframes 2\n"
+        "network on\nseconds 2\ntap 800 560\nseconds 1.5\nDUMP dog\ntap 540 900\nframes 5\n"
+        "seconds 2\npause\nframes 2\nresume\nseconds 0.5\nDUMP resumed\nclick TestAdClose\nframes 2\n"
         "click BackButton\nseconds 1\nback\nframes 20\n";
 }
 
@@ -166,7 +170,7 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
     struct Expected {
         const char* point;
         const char* popup;     // shown by the coloring book, or empty
-        const char* ad;        // the test ad showing, or empty
+        const char* ad;        // the test ad showing ("none": nothing), or empty
         const char* flag;      // a popup's open flag in the global state, or empty
         bool flagValue;
     };
@@ -175,7 +179,9 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
                            Expected{"exitClosed", "", "", "OyundanCikisPopUpAcikInternetli", false},
                            Expected{"offline", "", "", "InternetYokPopUpAcik", true},
                            Expected{"offlineClosed", "", "", "InternetYokPopUpAcik", false},
+                           Expected{"levelSelected", "level_selected", "", "", false},
                            Expected{"connect", "connectInternet", "", "", false},
+                           Expected{"dog", "", "none", "", false},
                            Expected{"resumed", "", "app open", "", false}}) {
             SCOPED_TRACE("round " + std::to_string(r) + " " + e.point);
             const auto d = nlohmann::json::parse(readFile(dumpPath(r, e.point)).value_or(""), nullptr, false);
@@ -184,7 +190,7 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
                 EXPECT_EQ(d["coloring"]["popups"], nlohmann::json::array({e.popup}));
             }
             if (*e.ad) {
-                EXPECT_EQ(d["testAds"]["showing"], e.ad);
+                EXPECT_EQ(d["testAds"]["showing"], std::string(e.ad) == "none" ? nlohmann::json() : nlohmann::json(e.ad));
             }
             if (*e.flag) {
                 EXPECT_EQ(d["gameInfo"][e.flag], e.flagValue);
