@@ -115,8 +115,10 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
 TEST(ColoringMainE2E, TheTabBarAndTheHintButtonTakeTapsAboveTheBanner) {
     e2e::AppRunner runner("coloring_banner");
     const std::vector<std::string> withBanner = {"--network", "on", "--ads", "fill"};
-    // The My Works tab's centre: the right half of the 160-unit bar that starts 170 units up.
-    auto first = runner.run(kToLibrary + "seconds 1\ndump library\ntap 810 1670\nframes 20\ndump works\n"
+    // The intro shows the app-open ad the launch requested; it is closed first. The My Works
+    // tab's centre: the right half of the 160-unit bar that starts 170 units up.
+    const std::string toLibrary = "seconds 5.3\nclick TestAdClose\nframes 3\nclick BoyamaButon\nframes 10\n";
+    auto first = runner.run(toLibrary + "seconds 1\ndump library\ntap 810 1670\nframes 20\ndump works\n"
                             "tap 270 1670\nframes 20\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ndump game\n",
                             withBanner);
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -138,7 +140,7 @@ TEST(ColoringMainE2E, TheTabBarAndTheHintButtonTakeTapsAboveTheBanner) {
     ASSERT_GT(hints, 0);
     EXPECT_EQ(coloringOf(game)["zoom"], 1.0);
 
-    auto second = runner.run(kToCat + "tap " + std::to_string(int(hint[0])) + " " + std::to_string(int(hint[1])) +
+    auto second = runner.run(toLibrary + "tap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ntap " + std::to_string(int(hint[0])) + " " + std::to_string(int(hint[1])) +
                                  "\nseconds 1\ndump hinted\n",
                              withBanner);
     ASSERT_EQ(second.exitCode, 0) << second.output;
