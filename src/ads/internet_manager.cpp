@@ -1,12 +1,11 @@
 #include "ads/internet_manager.h"
 
 #include "core/game_info.h"
+#include "core/open_link.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/controls/button.h"
-#include "platform/device_services.h"
-#include "platform/reachability.h"
 
 namespace ads {
 namespace {
@@ -69,11 +68,6 @@ void InternetManager::start() {
     }
 }
 
-bool InternetManager::reachable() {
-    auto& reachability = engine::Runtime::current().services().reachability;
-    return reachability && reachability->reachable();
-}
-
 bool InternetManager::adsMissing() {
     return bannerMissing() || !GameInfo::interstitial() || !GameInfo::rewardedAd() || !GameInfo::_appOpenAd();
 }
@@ -82,7 +76,7 @@ void InternetManager::InternetYokkenInternetKontrolEt() {
     ++internetCounter;
     // C++'s remainder takes the dividend's sign, so a negative counter never samples.
     if (internetCounter % kSamplePeriod == 1) {
-        const bool online = reachable();
+        const bool online = core::DeviceReachableNow();
         GameInfo::internetVar() = online;
         if (drivesPopup()) {
             if (online && GameInfo::InternetYokPopUpAcik()) PanelKapat();
@@ -110,7 +104,7 @@ void InternetManager::InternetYokkenInternetKontrolEt() {
 
 void InternetManager::InternetKontrol2021() {
     auto* m = ads();
-    if (reachable()) {
+    if (core::DeviceReachableNow()) {
         if (GameInfo::internetVar()) {
             if (bannerMissing() && !GameInfo::uygulamaIlkAcilis()) createAndLoadBanner();
             if (m && !GameInfo::interstitial()) m->LoadAd_Interstitial();

@@ -62,7 +62,6 @@ public:
 private:
     // Whether this monitor may open the popup (and its sampling may close it).
     bool drivesPopup() const { return internetType == 0 && internetType_Boyama == 0; }
-    static bool reachable();
     static bool adsMissing();
 };
 

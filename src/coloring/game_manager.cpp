@@ -8,6 +8,7 @@
 #include "coloring/load_manager.h"
 #include "coloring/region_hit_test.h"
 #include "core/game_info.h"
+#include "core/open_link.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -28,11 +29,6 @@ T* findManager() {
     if (T::Exists()) return T::Instance();
     auto* rt = engine::Runtime::currentOrNull();
     return rt && rt->findComponent<T>() ? T::Instance() : nullptr;
-}
-
-bool deviceReachable() {
-    auto* rt = engine::Runtime::currentOrNull();
-    return rt && rt->services().reachability && rt->services().reachability->reachable();
 }
 
 // A popup's output item as text: popups answer with std::string (or a literal).
@@ -114,7 +110,7 @@ int GameManager::AddCategoryLevel(const std::string& displayName, std::shared_pt
 // --- Picking and starting a level --------------------------------------------
 
 bool GameManager::BlockedWithoutInternet() {
-    if (core::GameInfo::GecisReklamGosterimAdedi() < 2 || deviceReachable()) return false;
+    if (core::GameInfo::GecisReklamGosterimAdedi() < 2 || core::DeviceReachableNow()) return false;
     ShowPopup(ConnectInternetPopupId, {}, {});
     return true;
 }
