@@ -19,6 +19,12 @@ struct AppRun {
     nlohmann::json dump(const std::string& name) const;        // dir/NAME.json
     platform::Image screenshot(const std::string& name) const;  // dir/NAME.png
     bool logHas(const std::string& text) const { return log.find(text) != std::string::npos; }
+    // How many times the text stands in the log.
+    int logCount(const std::string& text) const {
+        int n = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++n;
+        return n;
+    }
 };
 
 class AppRunner {

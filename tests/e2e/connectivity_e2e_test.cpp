@@ -19,12 +19,6 @@ using e2e::active;
 using e2e::object;
 using e2e::textOf;
 
-int count(const std::string& log, const std::string& text) {
-    int n = 0;
-    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-    return n;
-}
-
 class ConnectivityE2E : public ::testing::TestWithParam<const char*> {
 protected:
     bool fill() const { return std::string(GetParam()) == "fill"; }
@@ -88,8 +82,8 @@ TEST_P(ConnectivityE2E, AReturnToTheAppOffersAnAppOpenAdWhichIsShownOnceOneIsLoa
     const auto first = run.dump("first");
     EXPECT_EQ(first["gameInfo"]["AppBackground"], 0) << "the show request clears the markers";
     EXPECT_TRUE(first["testAds"]["showing"].is_null());
-    EXPECT_EQ(count(run.log, "app open ReklamManager.ShowAd_AppOpen.ifnull.LoadAd_AppOpen"), fill() ? 1 : 2);
-    EXPECT_EQ(count(run.log, "Creating banner view."), fill() ? 2 : 3);
+    EXPECT_EQ(run.logCount("app open ReklamManager.ShowAd_AppOpen.ifnull.LoadAd_AppOpen"), fill() ? 1 : 2);
+    EXPECT_EQ(run.logCount("Creating banner view."), fill() ? 2 : 3);
     // The second return finds the loaded ad and shows it.
     const auto second = run.dump("second")["testAds"];
     if (fill()) EXPECT_EQ(second["showing"], "app open");

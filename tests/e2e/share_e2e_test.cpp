@@ -15,12 +15,6 @@ namespace {
 using e2e::active;
 using e2e::object;
 
-int occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 const std::vector<std::string> kAt12 = {"--now", "2026-03-31T10:12:00", "--network", "off"};
 // Offline the play screen's no-internet popup covers it: the share walk runs connected,
 // with an ad network that fills nothing so that no ad covers the screen either.
@@ -56,8 +50,8 @@ TEST(ShareE2E, TwoQuickTapsShareOneScreenshotOfThePlayScreenWithTheExactTexts) {
               "https://play.google.com/store/apps/details?id=com.singcolor.app");
     EXPECT_EQ(shared["shareSheet"]["last"]["file"], file.string());
     EXPECT_TRUE(active(shared, "ShareSheet/ShareSheetView"));
-    EXPECT_EQ(occurrences(run.log, "EKRAN GORUNTUSU PAYLAS 2-1 - DABDAA"), 1);
-    EXPECT_EQ(occurrences(run.log, "EKRAN GORUNTUSU PAYLAS 2-2 - DABDAA"), 1);
+    EXPECT_EQ(run.logCount("EKRAN GORUNTUSU PAYLAS 2-1 - DABDAA"), 1);
+    EXPECT_EQ(run.logCount("EKRAN GORUNTUSU PAYLAS 2-2 - DABDAA"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(run.dir / "data" / "Shared" / "share-1.png"));
     EXPECT_FALSE(std::filesystem::exists(run.dir / "data" / "Shared" / "share-2.json")) << "one share per tap pair";
 
