@@ -66,14 +66,6 @@ public:
         (void)originY;
         return target == 0;
     }
-    // A texture that draws can go into, in the screen's own pixel format, so
-    // that whatever is drawn into it comes out exactly as drawn on the screen
-    // (opaque: its alpha is not kept); 0 when unsupported.
-    virtual TextureId createScreenTexture(int width, int height) {
-        (void)width;
-        (void)height;
-        return 0;
-    }
     // Makes `area` of the current target transparent (0, 0, 0, 0), whatever the clip.
     virtual void clearTarget(const IntRect& area) { (void)area; }
     // Whether draws with the texture blend (the default) or copy its pixels

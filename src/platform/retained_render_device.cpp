@@ -27,6 +27,11 @@ bool touches(const IntRect& a, const IntRect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+bool contains(const IntRect& outer, const IntRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 std::int64_t area(const IntRect& r) { return emptyRect(r) ? 0 : static_cast<std::int64_t>(r.w) * r.h; }
 
 bool sameClip(const std::optional<IntRect>& a, const std::optional<IntRect>& b) {
@@ -107,9 +112,6 @@ constexpr double kFullRedrawShare = 0.7;
 
 RetainedRenderDevice::RetainedRenderDevice(std::unique_ptr<RenderDevice> screen) : screen_(std::move(screen)) {}
 
-RetainedRenderDevice::~RetainedRenderDevice() {
-    if (scratch_) screen_->destroyTexture(scratch_);
-}
 
 TextureId RetainedRenderDevice::createTexture(const Image& image) {
     TextureId id = screen_->createTexture(image);
@@ -270,6 +272,21 @@ bool RetainedRenderDevice::changedAreas(std::vector<IntRect>& areas) const {
     for (auto& a : areas) a = intersect(a, screen);
     areas.erase(std::remove_if(areas.begin(), areas.end(), emptyRect), areas.end());
     mergeAreas(areas, kMaxAreas);
+    // A draw that a clip would change is drawn again whole, with its own clip
+    // only: an area it reaches into grows to hold all of it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto& a : areas)
+            for (const Draw& d : now) {
+                if (!d.clipChangesPixels) continue;
+                const IntRect whole = intersect(d.bounds, screen);
+                if (!emptyRect(intersect(whole, a)) && !contains(a, whole)) {
+                    a = unite(a, whole);
+                    grown = true;
+                }
+            }
+        if (grown) mergeAreas(areas, kMaxAreas);
+    }
     std::int64_t changed = 0;
     for (const auto& a : areas) changed += area(a);
     return changed <= static_cast<std::int64_t>(kFullRedrawShare * static_cast<double>(area(screen)));
@@ -292,63 +309,17 @@ void RetainedRenderDevice::drawAll() {
     for (const Draw& d : current_.draws) replay(d, d.clip);
 }
 
-bool RetainedRenderDevice::drawAreas(const std::vector<IntRect>& areas) {
-    bool unclippable = false;
-    for (const Draw& d : current_.draws)
-        if (d.clipChangesPixels)
-            for (const IntRect& a : areas) unclippable = unclippable || !emptyRect(intersect(d.bounds, a));
-    if (!unclippable) {
-        // Every draw keeps its pixels under a clip: straight onto the screen.
-        for (const IntRect& a : areas) {
-            screen_->clearArea(a, current_.clear[0], current_.clear[1], current_.clear[2]);
-            for (const Draw& d : current_.draws) {
-                const IntRect clip = d.clip ? intersect(*d.clip, a) : a;
-                if (!emptyRect(intersect(d.bounds, clip))) replay(d, clip);
-            }
-            last_.changedPixels += area(a);
-        }
-        return true;
-    }
-    // Into the scratch texture, where the draws that cannot be clipped are
-    // drawn with their own clip only, then each area copied onto the screen.
-    if (scratch_ && (scratchWidth_ != current_.width || scratchHeight_ != current_.height)) {
-        screen_->destroyTexture(scratch_);
-        scratch_ = 0;
-    }
-    if (!scratch_) {
-        scratch_ = screen_->createScreenTexture(current_.width, current_.height);
-        scratchWidth_ = current_.width;
-        scratchHeight_ = current_.height;
-        if (!scratch_) return false;
-        screen_->setTextureBlending(scratch_, false);
-    }
+void RetainedRenderDevice::drawAreas(const std::vector<IntRect>& areas) {
     for (const IntRect& a : areas) {
-        if (!screen_->setTarget(scratch_)) return false;
         screen_->clearArea(a, current_.clear[0], current_.clear[1], current_.clear[2]);
         for (const Draw& d : current_.draws) {
             if (emptyRect(intersect(d.bounds, a))) continue;
-            if (d.clipChangesPixels) {
-                replay(d, d.clip);
-                continue;
-            }
-            const IntRect clip = d.clip ? intersect(*d.clip, a) : a;
-            if (!emptyRect(intersect(d.bounds, clip))) replay(d, clip);
+            // Draws that a clip would change lie wholly inside the area.
+            if (d.clipChangesPixels) replay(d, d.clip);
+            else replay(d, d.clip ? intersect(*d.clip, a) : a);
         }
-        screen_->setTarget(0);
-        // The whole texture onto the whole screen, clipped to the area: an
-        // unscaled copy, which a clip leaves exact (texture coordinates of the
-        // area alone could round to a copy scaled by a pixel).
-        const float w = static_cast<float>(current_.width), h = static_cast<float>(current_.height);
-        const Vertex quad[4] = {{0, 0, 255, 255, 255, 255, 0, 0},
-                                {w, 0, 255, 255, 255, 255, 1, 0},
-                                {w, h, 255, 255, 255, 255, 1, 1},
-                                {0, h, 255, 255, 255, 255, 0, 1}};
-        const int indices[6] = {0, 1, 2, 2, 3, 0};
-        screen_->setClip(a);
-        screen_->drawGeometry(scratch_, quad, 4, indices, 6);
         last_.changedPixels += area(a);
     }
-    return true;
 }
 
 void RetainedRenderDevice::restoreBlending() {
@@ -378,14 +349,9 @@ void RetainedRenderDevice::apply(bool forceFull) {
         last_.full = true;
         last_.changedAreas = 1;
         last_.changedPixels = static_cast<std::int64_t>(w) * h;
-    } else if (drawAreas(areas)) {
-        last_.changedAreas = static_cast<int>(areas.size());
     } else {
-        screen_->setTarget(0);
-        drawAll();
-        last_.full = true;
-        last_.changedAreas = 1;
-        last_.changedPixels = static_cast<std::int64_t>(w) * h;
+        drawAreas(areas);
+        last_.changedAreas = static_cast<int>(areas.size());
     }
     restoreBlending();
     applied_ = true;

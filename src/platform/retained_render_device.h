@@ -16,8 +16,8 @@
 // its content, its blending, the clip and every vertex are the same), so it
 // keeps its value. Inside a changed area every draw that reaches it is drawn
 // again, in order, on the clear colour. A draw the device cannot clip without
-// changing its pixels (a scaled texture copy in software) is drawn whole, into
-// a screen-sized texture that the area is then copied from.
+// changing its pixels (a scaled texture copy in software) is drawn whole: an
+// area that reaches into it grows to hold it.
 //
 // Draws into target textures go straight to the device; a texture whose
 // pixels change (an upload, a draw into it) no longer matches the draws of the
@@ -38,7 +38,6 @@ namespace platform {
 class RetainedRenderDevice : public RenderDevice {
 public:
     explicit RetainedRenderDevice(std::unique_ptr<RenderDevice> screen);
-    ~RetainedRenderDevice() override;
 
     TextureId createTexture(const Image& image) override;
     void updateTexture(TextureId id, const Image& image) override;
@@ -107,8 +106,7 @@ private:
     // false when the whole screen must be drawn.
     bool changedAreas(std::vector<IntRect>& areas) const;
     void drawAll();
-    // False when it cannot (no scratch texture): the whole frame is drawn then.
-    bool drawAreas(const std::vector<IntRect>& areas);
+    void drawAreas(const std::vector<IntRect>& areas);
     void replay(const Draw& d, const std::optional<IntRect>& clip);
     // Draws this frame's recording now (the whole of it, or its differences).
     void apply(bool forceFull);
@@ -124,9 +122,6 @@ private:
     TextureId target_ = 0;
     int targetOriginX_ = 0, targetOriginY_ = 0;
     std::optional<IntRect> clip_;
-    // A screen-sized texture areas are drawn in when a draw there cannot be clipped.
-    TextureId scratch_ = 0;
-    int scratchWidth_ = 0, scratchHeight_ = 0;
     std::unordered_map<TextureId, bool> deviceBlend_;  // blending changed on the device while replaying
     FrameStats last_;
 };

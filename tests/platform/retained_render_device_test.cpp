@@ -210,11 +210,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RetainedRandomFrames, testing::Values(7u, 11u, 2
 TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
     ScreenPair pair;
     ASSERT_TRUE(pair.ok()) << pair.error();
-    const int texture = pair.addTexture(pattern(64, 48, 3, 255));
+    // A background at the screen's size (copied unscaled) and a small picture
+    // drawn scaled, which is only ever drawn again whole.
+    const int texture = pair.addTexture(pattern(kW, kH, 3, 255));
+    const int small = pair.addTexture(pattern(16, 16, 5, 255));
     Sprite background;
     background.texture = texture;
     background.w = kW;
     background.h = kH;
+    Sprite sticker;
+    sticker.texture = small;
+    sticker.x = 100;
+    sticker.y = 60;
+    sticker.w = sticker.h = 40;
     Sprite dot;
     dot.x = 20;
     dot.y = 20;
@@ -224,6 +232,7 @@ TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
         pair.both([&](platform::RenderDevice& d, int which) {
             d.beginFrame(0, 0, 0);
             pair.draw(d, which, background);
+            pair.draw(d, which, sticker);
             pair.draw(d, which, dot);
         });
         return pair.finish();
@@ -234,19 +243,21 @@ TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
         std::function<void()> change;
         bool full;
         int areas;
-        std::int64_t maxPixels;
+        std::int64_t minPixels, maxPixels;
     };
     const Step steps[] = {
-        {"first frame", [] {}, true, 1, kW * kH},
-        {"the same again", [] {}, false, 0, 0},
-        {"the dot moves", [&] { dot.x += 3; }, false, 1, 12 * 10},
-        {"the dot changes colour", [&] { dot.g = 10; }, false, 1, 10 * 10},
-        {"the dot goes", [&] { dot.visible = false; }, false, 1, 10 * 10},
+        {"first frame", [] {}, true, 1, kW * kH, kW * kH},
+        {"the same again", [] {}, false, 0, 0, 0},
+        {"the dot moves", [&] { dot.x += 3; }, false, 1, 1, 12 * 10},
+        {"the dot changes colour", [&] { dot.g = 10; }, false, 1, 1, 10 * 10},
+        {"the dot moves onto the scaled picture, which is drawn again whole",
+         [&] { dot.x = 96, dot.y = 56; }, false, 2, 42 * 42, 48 * 48 + 10 * 10},
+        {"the dot goes", [&] { dot.visible = false; }, false, 1, 42 * 42, 48 * 48},
         {"the background's texture changes", [&] {
              pair.both([&](platform::RenderDevice& d, int which) {
-                 d.updateTexture(pair.id(which, texture), pattern(64, 48, 4, 255));
+                 d.updateTexture(pair.id(which, texture), pattern(kW, kH, 4, 255));
              });
-         }, true, 1, kW * kH},
+         }, true, 1, kW * kH, kW * kH},
     };
     for (const Step& step : steps) {
         step.change();
@@ -254,6 +265,7 @@ TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
         const Stats& s = pair.retained().lastFrame();
         EXPECT_EQ(s.full, step.full) << step.what;
         EXPECT_EQ(s.changedAreas, step.areas) << step.what;
+        EXPECT_GE(s.changedPixels, step.minPixels) << step.what;
         EXPECT_LE(s.changedPixels, step.maxPixels) << step.what;
         if (step.areas == 0) { EXPECT_EQ(s.drawsReplayed, 0) << step.what; }
     }

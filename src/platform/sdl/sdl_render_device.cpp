@@ -118,24 +118,11 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
 }
 
 TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
-    // The screen's layout with alpha, so drawing the texture back is a plain blit.
-    return createTarget(width, height, SDL_PIXELFORMAT_ARGB8888);
-}
-
-TextureId SdlRenderDevice::createScreenTexture(int width, int height) {
-    // Scaled copies take another path into a surface of another format, so
-    // only the screen's own format gives the screen's pixels.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
-    if (format == SDL_PIXELFORMAT_UNKNOWN) return 0;
-    return createTarget(width, height, format);
-}
-
-TextureId SdlRenderDevice::createTarget(int width, int height, Uint32 format) {
     if (width <= 0 || height <= 0) return 0;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return 0;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    // The screen's own format, so drawing the texture back is a plain blit.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) return 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     TextureId id = next_++;

@@ -23,7 +23,6 @@ public:
     bool readPixels(Image& out) override;
     void endFrame() override;
     TextureId createTargetTexture(int width, int height) override;
-    TextureId createScreenTexture(int width, int height) override;
     bool setTarget(TextureId target, int originX = 0, int originY = 0) override;
     void clearTarget(const IntRect& area) override;
     void setTextureBlending(TextureId id, bool blend) override;
@@ -33,11 +32,6 @@ public:
                            int indexCount) const override;
     std::uint64_t trianglesDrawn() const override { return triangles_; }
     bool software() const { return software_; }
-
-private:
-    TextureId createTarget(int width, int height, Uint32 format);
-
-public:
 
 private:
     SDL_Renderer* renderer_;
