@@ -175,7 +175,9 @@ bool RasterCache::rasteriseInto(platform::RenderDevice& device, platform::Textur
         UiDrawContext context(batch);
         // Wider than the clip: the rasteriser rounds vertices to its own
         // grid, so a triangle just outside may still reach the clip's pixels.
-        context.setCullRect(platform::IntRect{area.x - 2, area.y - 2, area.w + 4, area.h + 4});
+        // (The whole texture is drawn in one go: nothing to leave out, and its
+        // triangles go in the order drawing them directly gives.)
+        if (!whole) context.setCullRect(platform::IntRect{area.x - 2, area.y - 2, area.w + 4, area.h + 4});
         context.setTransient(transient);
         batch.setClip(area);
         drawSubtree(batch, context, raster, area);

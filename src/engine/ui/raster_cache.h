@@ -38,10 +38,14 @@
 // rescaled. A subtree wholly outside the clip is not drawn at all (no texture
 // is made for it yet). While its scale changes from frame to frame (an
 // animation) it is drawn directly, and again into the texture once the scale
-// holds. A subtree wider or taller than kMaxWholeSize pixels is drawn directly. The texture is
-// drawn with no negative positions: where the subtree crosses the screen's top
-// or left edge unclipped, the software renderer (which rounds negative
-// positions towards zero) may give the meshes' edge pixels a pixel apart.
+// holds. A subtree wider or taller than kMaxWholeSize pixels is drawn directly.
+// The texture's corner is its pixel (0, 0): its vertices are the screen's less
+// a whole number of pixels, so wherever it is put by whole pixels it shows
+// what the meshes give there, as long as that subtraction is exact in floats
+// (scales of few binary digits, as the thumbnails' fitted ones are; with
+// others a vertex a float step from a pixel edge may land on its other side)
+// and the subtree does not cross the screen's top or left edge unclipped (the
+// software renderer rounds negative positions towards zero).
 //
 //   { "type": "RasterCache", "whole": true }   // on the thumbnail's picture object
 //
