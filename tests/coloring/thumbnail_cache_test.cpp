@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "coloring/level_list_item.h"
 #include "coloring/library_screen.h"
+#include "engine/files.h"
 #include "engine/object.h"
 #include "engine/ui/raster_cache.h"
 #include "engine/ui/screen_bounds.h"
@@ -24,53 +26,29 @@ using coloring::LevelListItem;
 
 namespace {
 
-// A library grid of two columns in a 1000 x 700 view (three rows of 300 in
-// view), the game screen a level plays on, and the managers of the game flow.
-const char* kScene = R"({"objects": [
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Library", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"}, {"type": "LibraryScreen",
-      "id": "main",
-      "categoryListItemPrefab": {"inline": {"name": "Category", "rect": {"size": [200, 80]}, "components": [
-        {"type": "Image"}, {"type": "Button"}, {"type": "CategoryListItem", "categoryText": {"ref": "./Label"}}],
-        "children": [{"name": "Label", "components": [{"type": "Text"}]}]}},
-      "categoryListContainer": {"ref": "Canvas/Library/Categories"},
-      "levelListItemPrefab": {"inline": {"name": "Item", "rect": {"size": [300, 300]}, "components": [
-        {"type": "Image"}, {"type": "Button"}, {"type": "LevelListItem", "pictureCreator": {"ref": "./Frame/Picture"},
-         "loadingIndicator": {"ref": "./Spinner"}}],
-        "children": [{"name": "Frame", "rect": {"size": [240, 240]}, "components": [{"type": "RectMask"}],
-                      "children": [{"name": "Picture", "components": [{"type": "RasterCache", "whole": true},
-                                                                      {"type": "PictureCreator"}]}]},
-                     {"name": "Spinner"}]}},
-      "levelListContainer": {"ref": "Canvas/Library/Levels/Content"},
-      "levelListScrollRect": {"ref": "Canvas/Library/Levels"}}],
-     "children": [
-      {"name": "Categories", "rect": {"size": [1000, 80]}, "components": [{"type": "HorizontalLayoutGroup"}]},
-      {"name": "Levels", "rect": {"size": [1000, 700]}, "components": [{"type": "Image"}, {"type": "RectMask"},
-        {"type": "ScrollRect", "content": {"ref": "Canvas/Library/Levels/Content"}, "horizontal": false,
-         "inertia": false}],
-       "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-          "size": [0, 0]}, "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
-          "constraintCount": 2}, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]}]}]},
-    {"name": "Game", "rect": {"stretch": true}, "components": [{"type": "framework.Screen", "id": "game"}]},
-    {"name": "picture_scroll_area", "rect": {"size": [1000, 1000]},
-     "components": [{"type": "Image"}, {"type": "PictureScrollArea",
-                     "content": {"ref": "Canvas/picture_scroll_area/content"}, "maxZoom": 3}],
-     "children": [{"name": "content", "rect": {"size": [1000, 1000]}}]},
-    {"name": "picture_area", "components": [{"type": "PictureArea",
-     "pictureScrollArea": {"ref": "Canvas/picture_scroll_area"}, "borderSize": 0}]},
-    {"name": "LevelSelected", "components": [{"type": "test.RecordingPopup"}]},
-    {"name": "ConnectInternet", "components": [{"type": "framework.Popup"}]}]},
-  {"name": "PopupManager", "components": [{"type": "framework.PopupManager", "popupInfos": [
-    {"popupId": "level_selected", "popup": {"ref": "Canvas/LevelSelected"}},
-    {"popupId": "connectInternet", "popup": {"ref": "Canvas/ConnectInternet"}}]}]},
-  {"name": "SaveManager", "components": [{"type": "framework.SaveManager"}]},
-  {"name": "GameEventManager", "components": [{"type": "GameEventManager"}]},
-  {"name": "LoadManager", "components": [{"type": "LoadManager"}]},
-  {"name": "GameManager", "components": [{"type": "GameManager", "numLevelsBetweenAds": 100}]},
-  {"name": "CurrencyManager", "components": [{"type": "framework.CurrencyManager", "currencyInfos": [
-    {"id": "hints", "startingAmount": 3}, {"id": "coins", "startingAmount": 10}]}]},
-  {"name": "ScreenManager", "components": [{"type": "framework.ScreenManager", "homeScreenId": "main",
-    "screens": [{"ref": "Canvas/Library"}, {"ref": "Canvas/Game"}]}]}]})";
+// The flow fixture's "main" screen made a library: a grid of two columns in
+// a 1000 x 700 view (two rows and a half of 300 in view).
+const char* kLibraryComponents = R"([{"type": "CanvasGroup"}, {"type": "LibraryScreen", "id": "main",
+  "categoryListItemPrefab": {"inline": {"name": "Category", "rect": {"size": [200, 80]}, "components": [
+    {"type": "Image"}, {"type": "Button"}, {"type": "CategoryListItem", "categoryText": {"ref": "./Label"}}],
+    "children": [{"name": "Label", "components": [{"type": "Text"}]}]}},
+  "categoryListContainer": {"ref": "Canvas/Main/Categories"},
+  "levelListItemPrefab": {"inline": {"name": "Item", "rect": {"size": [300, 300]}, "components": [
+    {"type": "Image"}, {"type": "Button"}, {"type": "LevelListItem", "pictureCreator": {"ref": "./Frame/Picture"},
+     "loadingIndicator": {"ref": "./Spinner"}}],
+    "children": [{"name": "Frame", "rect": {"size": [240, 240]}, "components": [{"type": "RectMask"}],
+                  "children": [{"name": "Picture", "components": [{"type": "RasterCache", "whole": true},
+                                                                  {"type": "PictureCreator"}]}]},
+                 {"name": "Spinner"}]}},
+  "levelListContainer": {"ref": "Canvas/Main/Levels/Content"},
+  "levelListScrollRect": {"ref": "Canvas/Main/Levels"}}])";
+const char* kLibraryChildren = R"([
+  {"name": "Categories", "rect": {"size": [1000, 80]}, "components": [{"type": "HorizontalLayoutGroup"}]},
+  {"name": "Levels", "rect": {"size": [1000, 700]}, "components": [{"type": "Image"}, {"type": "RectMask"},
+    {"type": "ScrollRect", "content": {"ref": "Canvas/Main/Levels/Content"}, "horizontal": false, "inertia": false}],
+   "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+      "size": [0, 0]}, "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
+      "constraintCount": 2}, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]}]}])";
 
 constexpr int kLevels = 40;
 
@@ -94,7 +72,15 @@ class ThumbnailCacheTest : public coloringtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        writeResource("scenes/Coloring.json", kScene);
+        auto scene = nlohmann::json::parse(*engine::files::readText(dir_ / "res/scenes/Coloring.json"));
+        for (auto& top : scene["objects"])
+            if (top["name"] == "Canvas")
+                for (auto& screen : top["children"])
+                    if (screen["name"] == "Main") {
+                        screen["components"] = nlohmann::json::parse(kLibraryComponents);
+                        screen["children"] = nlohmann::json::parse(kLibraryChildren);
+                    }
+        writeResource("scenes/Coloring.json", scene.dump());
         std::string catalog = R"({"categories": [{"displayName": "All of them", "levels": [)";
         for (int k = 0; k < kLevels; ++k) {
             const std::string name = "l" + std::to_string(k);
@@ -111,14 +97,14 @@ protected:
 
     platform::NullRenderDevice& device() { return dynamic_cast<platform::NullRenderDevice&>(*rt().backend().render); }
     engine::ScrollRect& scroll() {
-        return *rt().activeScene()->findPath("Canvas/Library/Levels")->getComponent<engine::ScrollRect>();
+        return *rt().activeScene()->findPath("Canvas/Main/Levels")->getComponent<engine::ScrollRect>();
     }
     // Every level item there is, shown or parked in the pool.
     std::vector<LevelListItem*> allItems() { return rt().findComponents<LevelListItem>(true); }
     std::vector<LevelListItem*> shownItems() { return rt().findComponents<LevelListItem>(); }
     // The items whose picture shows in the grid's view.
     std::vector<LevelListItem*> inView() {
-        engine::Object& view = *rt().activeScene()->findPath("Canvas/Library/Levels");
+        engine::Object& view = *rt().activeScene()->findPath("Canvas/Main/Levels");
         const platform::IntRect shown = engine::toPixelRect(engine::screenBounds(view.localToScreen(), view.localRect()));
         std::vector<LevelListItem*> out;
         for (LevelListItem* item : shownItems()) {

@@ -175,8 +175,8 @@ bool RasterCache::rasteriseInto(platform::RenderDevice& device, platform::Textur
         UiDrawContext context(batch);
         // Wider than the clip: the rasteriser rounds vertices to its own
         // grid, so a triangle just outside may still reach the clip's pixels.
-        // (The whole texture is drawn in one go: nothing to leave out, and its
-        // triangles go in the order drawing them directly gives.)
+        // A whole texture leaves nothing out, so its triangles are sent in the
+        // order drawing them directly sends them.
         if (!whole) context.setCullRect(platform::IntRect{area.x - 2, area.y - 2, area.w + 4, area.h + 4});
         context.setTransient(transient);
         batch.setClip(area);
@@ -210,8 +210,8 @@ bool RasterCache::drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rec
         }
         // Drawn at a whole-pixel position, so that wherever the texture is put
         // by whole pixels it shows what drawing the subtree there gives; and
-        // with the texture's corner at the origin, so that no position is
-        // negative (the software renderer rounds those the other way).
+        // with the texture's corner at its origin, so that the device gets the
+        // vertices as floats, shifted, and none is negative.
         Mat2D raster = toScreen;
         raster.tx = std::round(raster.tx);
         raster.ty = std::round(raster.ty);
