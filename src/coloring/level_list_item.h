@@ -2,7 +2,9 @@
 // picture drawn small, a spinner while its file loads, and badges: finished,
 // in progress, and locked with its coin price. The picture loads through the
 // loading cache when the item is bound to a row; a load still pending when
-// the row scrolls out is withdrawn.
+// the row scrolls out is withdrawn. The template gives the picture object a
+// RasterCache in its one-texture mode, so scrolling moves a texture instead
+// of the picture's triangles; binding a level draws it again.
 //
 //   { "type": "LevelListItem", "pictureCreator": "Frame/Picture", "loadingIndicator": {"ref": "Spinner"},
 //     "completedIndicator": {"ref": "Done"}, "playedIndicator": {"ref": "Playing"},

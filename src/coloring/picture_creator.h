@@ -11,10 +11,11 @@
 //   creator->SetSelectedColor(0);
 //   creator->SetRegionDirty(id);       // after colouring region `id`
 //
-// When its object has a RasterCache (the game view's picture), the creator
-// tells it what each change redraws: a new picture frees the cached tiles, a
-// painted region redraws the pixels of its bounds, a selection change those
-// of the uncoloured regions of the old and the new colour.
+// When its object has a RasterCache (the game view's picture in tiles, a
+// thumbnail in one texture drawn once), the creator tells it what each change
+// redraws: a new picture frees the cached textures, a painted region redraws
+// the pixels of its bounds, a selection change those of the uncoloured
+// regions of the old and the new colour.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -228,4 +228,72 @@ TEST_F(PictureRasterCacheTest, TilesCoverOnlyTheViewAndGoWithThePicture) {
     EXPECT_EQ(cache_->textureCount(), 0);
 }
 
+// ---- one texture for the whole picture, drawn once (thumbnails) ----
+
+TEST_F(PictureRasterCacheTest, AWholeTextureIsDrawnOnceAndMatchesTheMeshesWhereverItMovesByWholePixels) {
+    cache_->whole = true;
+    struct Case {
+        float x, y, scale;
+    };
+    // Shrunk, enlarged, and partly off screen (right and below; off the top
+    // and the left the software renderer rounds the meshes' negative positions
+    // the other way).
+    for (Case c : {Case{0, 0, 1}, Case{31, 5, 0.63f}, Case{220, -330, 1.7f}}) {
+        place(c.x, c.y, c.scale);
+        draw(true);
+        draw(true);  // a scale that changed since the last frame is drawn directly at first
+        EXPECT_EQ(cache_->textureCount(), 1);
+        const int drawn = cache_->tilesRasterised();
+        for (int step = 1; step <= 4; ++step) {
+            place(c.x + static_cast<float>(step * 17), c.y - static_cast<float>(step * 9), c.scale);
+            EXPECT_EQ(differences(), 0) << "scale " << c.scale << " step " << step << ", first at "
+                                        << firstDifference.x << ", " << firstDifference.y;
+        }
+        EXPECT_EQ(cache_->tilesRasterised(), drawn) << "scale " << c.scale;
+    }
+}
+
+TEST_F(PictureRasterCacheTest, AWholeTextureAtAFractionalPositionGoesToTheNearestWholePixel) {
+    cache_->whole = true;
+    place(10.4f, 20.3f, 1.3f);
+    draw(true);
+    const platform::Image cached = draw(true);
+    place(10, 20, 1.3f);
+    const platform::Image direct = draw(false);
+    EXPECT_TRUE(cached.rgba == direct.rgba);
+}
+
+TEST_F(PictureRasterCacheTest, AWholeTextureRedrawsOnlyWhatChanged) {
+    cache_->whole = true;
+    place(4, -3, 1.5f);
+    draw(true);
+    const std::uint64_t before = cache_->pixelsRasterised();
+    colored_.insert(8);
+    creator_->SetRegionDirty(8);
+    EXPECT_EQ(differences(), 0);
+    const std::uint64_t redrawn = cache_->pixelsRasterised() - before;
+    EXPECT_GT(redrawn, 0u);
+    EXPECT_LT(redrawn, 3000u) << "the region's pixels, not the picture's 291,600";
+    creator_->SetSelectedColor(2);
+    EXPECT_EQ(differences(), 0);
+    colored_.insert({2, 3, 4});
+    creator_->SetAllDirty();
+    EXPECT_EQ(differences(), 0);
+}
+
+TEST_F(PictureRasterCacheTest, AWholeTextureWaitsForAMovingScaleToHold) {
+    cache_->whole = true;
+    place(0, 0, 1);
+    draw(true);
+    const int drawn = cache_->tilesRasterised();
+    for (float s : {1.1f, 1.25f, 1.4f}) {
+        place(0, 0, s);
+        draw(true);
+        EXPECT_EQ(cache_->textureCount(), 0) << "drawn directly while the scale moves";
+        EXPECT_EQ(differences(), 0) << "drawn again once it holds, at " << s;
+        EXPECT_EQ(cache_->textureCount(), 1);
+    }
+    EXPECT_EQ(cache_->tilesRasterised(), drawn + 3) << "once per pause of the animation";
+}
+
 }  // namespace

@@ -48,15 +48,18 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 RasterCache::~RasterCache() { release(); }
 
 int RasterCache::textureCount() const {
-    return static_cast<int>(main_.tiles.size() + overview_.tiles.size() + spare_.size());
+    return static_cast<int>(main_.tiles.size() + overview_.tiles.size() + spare_.size() + (whole_.texture ? 1 : 0));
 }
 
 void RasterCache::invalidate() {
     for (Layer* layer : {&main_, &overview_})
         for (Tile& t : layer->tiles) t.dirty = {0, 0, kTileSize, kTileSize};
+    whole_.dirty = whole_.bounds;
 }
 
 void RasterCache::invalidateLocal(const Rect& local) {
+    if (whole_.texture)
+        whole_.dirty = unite(whole_.dirty, intersect(outerPixels(screenBounds(whole_.raster, local)), whole_.bounds));
     for (Layer* layer : {&main_, &overview_}) {
         if (!layer->valid) continue;
         const platform::IntRect area = outerPixels(screenBounds(layer->raster, local));
@@ -83,8 +86,22 @@ void RasterCache::dropTiles(platform::RenderDevice* device, Layer& layer) {
     layer.valid = false;
 }
 
+void RasterCache::watchLowMemory() {
+    if (lowMemoryListener_) return;
+    if (Runtime* rt = Runtime::currentOrNull()) lowMemoryListener_ = rt->onLowMemory([this] { release(); });
+}
+
+void RasterCache::unwatchLowMemory() {
+    if (!lowMemoryListener_) return;
+    if (Runtime* rt = Runtime::currentOrNull()) rt->removeListener(lowMemoryListener_);
+    lowMemoryListener_ = 0;
+}
+
 void RasterCache::release() {
     platform::RenderDevice* device = currentDevice();
+    if (device && whole_.texture) device->destroyTexture(whole_.texture);
+    whole_ = {};
+    unwatchLowMemory();
     for (Layer* layer : {&main_, &overview_}) {
         if (device)
             for (Tile& t : layer->tiles) device->destroyTexture(t.texture);
@@ -144,22 +161,104 @@ void RasterCache::rasterise(platform::RenderDevice& device, Layer& layer, const 
         // below is in layer pixels.
         r.x += tr.x;
         r.y += tr.y;
-        if (!device.setTarget(t.texture, tr.x, tr.y)) continue;
-        device.clearTarget(r);
-        {
-            UiDrawBatch batch(device);
-            UiDrawContext context(batch);
-            // Wider than the clip: the rasteriser rounds vertices to its own
-            // grid, so a triangle just outside may still reach the clip's pixels.
-            context.setCullRect(platform::IntRect{r.x - 2, r.y - 2, r.w + 4, r.h + 4});
-            context.setTransient(&layer == &overview_);
-            batch.setClip(r);
-            drawSubtree(batch, context, layer.raster, r);
-            batch.flush();
-        }
-        ++tilesRasterised_;
-        pixelsRasterised_ += static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
+        rasteriseInto(device, t.texture, tr.x, tr.y, r, layer.raster, drawSubtree, &layer == &overview_);
     }
+}
+
+bool RasterCache::rasteriseInto(platform::RenderDevice& device, platform::TextureId texture, int originX, int originY,
+                                const platform::IntRect& area, const Mat2D& raster, const DrawSubtree& drawSubtree,
+                                bool transient) {
+    if (!device.setTarget(texture, originX, originY)) return false;
+    device.clearTarget(area);
+    {
+        UiDrawBatch batch(device);
+        UiDrawContext context(batch);
+        // Wider than the clip: the rasteriser rounds vertices to its own
+        // grid, so a triangle just outside may still reach the clip's pixels.
+        // A whole texture leaves nothing out, so its triangles are sent in the
+        // order drawing them directly sends them.
+        if (!whole) context.setCullRect(platform::IntRect{area.x - 2, area.y - 2, area.w + 4, area.h + 4});
+        context.setTransient(transient);
+        batch.setClip(area);
+        drawSubtree(batch, context, raster, area);
+        batch.flush();
+    }
+    ++tilesRasterised_;
+    pixelsRasterised_ += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
+    return true;
+}
+
+bool RasterCache::drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
+                            const platform::IntRect& view, const DrawSubtree& drawSubtree) {
+    // Nothing of it shows (a thumbnail in the row below the view): no texture yet.
+    if (empty(intersect(outerPixels(screenBounds(toScreen, localRect)), view))) return true;
+    platform::RenderDevice& device = batch.device();
+    auto dropTexture = [&] {
+        if (whole_.texture) device.destroyTexture(whole_.texture);
+        whole_ = {};
+    };
+    // A scale that differs from last frame's is still moving: no texture for it.
+    const bool steady = !lastValid_ || (toScreen.a == last_.a && toScreen.d == last_.d);
+    last_ = toScreen;
+    lastValid_ = true;
+    const bool same = whole_.texture && toScreen.a == whole_.raster.a && toScreen.d == whole_.raster.d &&
+                      localRect == whole_.local;
+    if (!same) {
+        if (!steady) {
+            dropTexture();
+            return false;
+        }
+        // Drawn at a whole-pixel position, so that wherever the texture is put
+        // by whole pixels it shows what drawing the subtree there gives; and
+        // with the texture's corner at its origin, so that the device gets the
+        // vertices as floats, shifted, and none is negative.
+        Mat2D raster = toScreen;
+        raster.tx = std::round(raster.tx);
+        raster.ty = std::round(raster.ty);
+        platform::IntRect bounds = outerPixels(screenBounds(raster, localRect));
+        whole_.at = {static_cast<float>(bounds.x) - raster.tx, static_cast<float>(bounds.y) - raster.ty};
+        raster.tx -= static_cast<float>(bounds.x);
+        raster.ty -= static_cast<float>(bounds.y);
+        bounds.x = bounds.y = 0;
+        if (bounds.w > kMaxWholeSize || bounds.h > kMaxWholeSize) {
+            dropTexture();
+            return false;
+        }
+        if (whole_.texture && (bounds.w != whole_.bounds.w || bounds.h != whole_.bounds.h)) dropTexture();
+        if (!whole_.texture) whole_.texture = device.createTargetTexture(bounds.w, bounds.h);
+        if (!whole_.texture) {
+            unsupported_ = true;
+            return false;
+        }
+        whole_.bounds = bounds;
+        whole_.raster = raster;
+        whole_.local = localRect;
+        whole_.dirty = bounds;
+    }
+    const platform::IntRect dirty = intersect(whole_.dirty, whole_.bounds);
+    if (!empty(dirty)) {
+        batch.flush();
+        const bool known = rasteriseInto(device, whole_.texture, 0, 0, dirty, whole_.raster, drawSubtree, false);
+        device.setTarget(0);
+        device.setClip(batch.clip());
+        if (!known) {
+            // The device lost the texture: a new one is drawn next frame.
+            whole_ = {};
+            return false;
+        }
+        whole_.dirty = {};
+    }
+    static const int quad[6] = {0, 1, 2, 2, 3, 0};
+    const float x0 = std::round(toScreen.tx) + whole_.at.x, y0 = std::round(toScreen.ty) + whole_.at.y;
+    const float x1 = x0 + static_cast<float>(whole_.bounds.w), y1 = y0 + static_cast<float>(whole_.bounds.h);
+    int base = 0;
+    platform::Vertex* v = batch.appendVertices(whole_.texture, 4, base);
+    v[0] = {x0, y0, 255, 255, 255, alpha, 0, 0};
+    v[1] = {x1, y0, 255, 255, 255, alpha, 1, 0};
+    v[2] = {x1, y1, 255, 255, 255, alpha, 1, 1};
+    v[3] = {x0, y1, 255, 255, 255, alpha, 0, 1};
+    batch.appendIndices(quad, 6, base);
+    return true;
 }
 
 void RasterCache::composite(UiDrawBatch& batch, const Layer& layer, const Mat2D& layerToScreen,
@@ -253,6 +352,19 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
         release();
         return false;
     }
+    watchLowMemory();
+    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
+    if (whole) {
+        if (main_.valid || overview_.valid) {
+            dropTiles(&device, main_);
+            dropTiles(&device, overview_);
+        }
+        return drawWhole(batch, toScreen, localRect, a, clip ? intersect(*clip, screen) : screen, drawSubtree);
+    }
+    if (whole_.texture) {
+        device.destroyTexture(whole_.texture);
+        whole_ = {};
+    }
     const bool steady = lastValid_ && toScreen.a == last_.a && toScreen.d == last_.d;
     last_ = toScreen;
     lastValid_ = true;
@@ -310,7 +422,6 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
     device.setTarget(0);
     device.setClip(batch.clip());
 
-    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
     if (zooming) {
         stretched_ = true;
         const Mat2D mainToScreen = toScreen * main_.raster.inverse();

@@ -29,6 +29,29 @@
 // directly instead. Opacity of groups above the object is applied when the
 // tiles are drawn, so it is exact for opaque content (a CanvasGroup on the
 // object itself would count twice: put it on a parent).
+//
+// With `whole` set, the cache is for small subtrees that move about (the
+// thumbnails of a scrolling grid): the whole subtree goes into one texture of
+// its on-screen pixel size, whatever part of it is in view, once; from then on
+// each frame draws that texture as one quad at the current position, to the
+// nearest whole pixel, until the subtree is invalidated, released, resized or
+// rescaled. A subtree wholly outside the clip is not drawn at all (no texture
+// is made for it yet). While its scale changes from frame to frame (an
+// animation) it is drawn directly, and again into the texture once the scale
+// holds. A subtree wider or taller than kMaxWholeSize pixels is drawn directly.
+// The texture's corner is its pixel (0, 0): its vertices are the screen's less
+// a whole number of pixels, so wherever it is put by whole pixels it shows
+// what the meshes give there, as long as that subtraction is exact in floats
+// (scales of few binary digits, as the thumbnails' fitted ones are; with
+// others a vertex a float step from a pixel edge may land on its other side)
+// and the subtree does not cross the screen's top or left edge unclipped (the
+// software renderer rounds negative positions towards zero).
+//
+//   { "type": "RasterCache", "whole": true }   // on the thumbnail's picture object
+//
+// Every cache frees its textures on the low-memory notification; what is on
+// screen is drawn into new ones when it is next shown. A texture the device
+// no longer knows (lost with its context) is made and drawn again.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -50,17 +73,21 @@ public:
     static constexpr int kMargin = 128;
     static constexpr int kOverviewSize = 1024;
     static constexpr int kMaxTiles = 120;
+    static constexpr int kMaxWholeSize = 2048;
 
     bool enabled = true;
     bool holdScale = false;
     // The subtree covers its rectangle with opaque pixels (a picture on its
     // background): inside the rectangle the tiles are copied, not blended.
     bool opaque = false;
+    // One texture for the whole subtree, drawn once (see above).
+    bool whole = false;
 
     ~RasterCache() override;
     void visitFields(FieldVisitor& v) override {
         v.field("enabled", enabled);
         v.field("opaque", opaque);
+        v.field("whole", whole);
     }
     void onDetached() override { release(); }
 
@@ -82,10 +109,12 @@ public:
     // Statistics (tests, benchmarks).
     int tileCount() const { return static_cast<int>(main_.tiles.size()); }
     int textureCount() const;
-    // Tile rasterisations so far, whole or in part.
+    // Rasterisations so far: of a tile, whole or in part, or of the whole texture.
     int tilesRasterised() const { return tilesRasterised_; }
     // Pixels rasterised so far.
     std::uint64_t pixelsRasterised() const { return pixelsRasterised_; }
+    // The texture of the whole subtree (0: none yet).
+    platform::TextureId wholeTexture() const { return whole_.texture; }
     // The last frame drew tiles stretched from another scale.
     bool stretched() const { return stretched_; }
 
@@ -104,6 +133,25 @@ private:
         std::vector<Tile> tiles;
     };
 
+    // The whole subtree in one texture.
+    struct Whole {
+        platform::TextureId texture = 0;
+        platform::IntRect bounds;  // texture pixels: (0, 0, width, height)
+        Mat2D raster;              // local -> texture pixels
+        Vec2 at;                   // the texture's corner from the local origin, in screen pixels
+        Rect local;                // the subtree's rectangle when it was drawn
+        platform::IntRect dirty;   // texture pixels to draw again
+    };
+
+    bool drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
+                   const platform::IntRect& view, const DrawSubtree& drawSubtree);
+    // Draws `area` (layer pixels) of the subtree into a target texture whose
+    // top-left pixel is `origin`; false when the device does not know it.
+    bool rasteriseInto(platform::RenderDevice& device, platform::TextureId texture, int originX, int originY,
+                       const platform::IntRect& area, const Mat2D& raster, const DrawSubtree& drawSubtree,
+                       bool transient);
+    void watchLowMemory();
+    void unwatchLowMemory();
     bool placeTiles(platform::RenderDevice& device, Layer& layer, const platform::IntRect& area);
     // Draws the dirty parts of the tiles (with newOnly, of those never drawn);
     // of those outside `view` (layer pixels; empty: none is), at most `spare`.
@@ -118,6 +166,8 @@ private:
     void freeTexture(platform::RenderDevice* device, platform::TextureId id);
 
     Layer main_, overview_;
+    Whole whole_;
+    int lowMemoryListener_ = 0;
     Rect overviewRect_;
     std::vector<platform::TextureId> spare_;
     Mat2D last_;
