@@ -44,11 +44,17 @@ bool anyPlaying(engine::Object& o) {
     return false;
 }
 
+// The empty scene's floor measured in the fresh runtime first, then the screen reached.
+bool reach(bench::AppInProcess& app, const char* script, double& floorMs) {
+    if (!app.ok()) return false;
+    floorMs = app.emptySceneFrames(kFloorFrames).median();
+    return app.start() && app.run(script);
+}
+
 bool characterList(std::vector<Row>& rows) {
     bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
-    if (!app.ok()) return false;
-    const double floorMs = app.emptySceneFrames(kFloorFrames).median();
-    if (!app.start() || !app.run(bench::kToList)) return false;
+    double floorMs = 0;
+    if (!reach(app, bench::kToList, floorMs)) return false;
     Row idle{"character list idle", {}, floorMs}, scrolling{"character list scrolling", {}, floorMs};
     app.idle(idle.times, kIdleFrames);
     if (!bench::scrollDownAndUp(app, scrolling.times, bench::kListView)) return false;
@@ -59,9 +65,8 @@ bool characterList(std::vector<Row>& rows) {
 
 bool playScreen(std::vector<Row>& rows) {
     bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
-    if (!app.ok()) return false;
-    const double floorMs = app.emptySceneFrames(kFloorFrames).median();
-    if (!app.start() || !app.run(bench::kToPlay)) return false;
+    double floorMs = 0;
+    if (!reach(app, bench::kToPlay, floorMs)) return false;
     engine::Runtime& rt = app.runtime();
     Row idle{"play screen idle (dancing)", {}, floorMs}, singing{"play screen singing", {}, floorMs};
     app.idle(idle.times, kIdleFrames);
@@ -87,9 +92,8 @@ bool playScreen(std::vector<Row>& rows) {
 
 bool library(std::vector<Row>& rows, std::size_t& thumbnails, int& passes) {
     bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
-    if (!app.ok()) return false;
-    const double floorMs = app.emptySceneFrames(kFloorFrames).median();
-    if (!app.start() || !app.run(bench::kToLibrary)) return false;
+    double floorMs = 0;
+    if (!reach(app, bench::kToLibrary, floorMs)) return false;
     thumbnails = bench::libraryThumbnails(app);
     if (thumbnails == 0) return false;
     passes = 2 * bench::libraryRoundTrips(thumbnails);
