@@ -111,10 +111,10 @@ void print(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         const double median = r.times.median(), worst = r.times.worst();
         const double medianShare = median / kFrameBudgetMs, worstShare = worst / kFrameBudgetMs;
-        std::printf("  %-28s %6zu %9.2f %9.2f %7.1f%% %7.1f%% %8.2f %9.2f   median %s, worst %s\n", r.label.c_str(),
-                    r.times.ms.size(), median, worst, medianShare * 100, worstShare * 100, r.floorMs,
-                    r.floorMs > 0 ? median / r.floorMs : 0, verdict(medianShare, kMedianTarget),
-                    verdict(worstShare, kWorstTarget));
+        std::printf("  %-28s %6zu %9.2f %9.2f %7.1f%% %7.1f%% %8.2f %9.2f %9llu   median %s, worst %s\n",
+                    r.label.c_str(), r.times.ms.size(), median, worst, medianShare * 100, worstShare * 100, r.floorMs,
+                    r.floorMs > 0 ? median / r.floorMs : 0, static_cast<unsigned long long>(r.times.medianVertices()),
+                    verdict(medianShare, kMedianTarget), verdict(worstShare, kWorstTarget));
     }
     std::fflush(stdout);
 }
@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
     if (argc > 1) return runScenario(argv[1]);
     std::printf("App frames, headless %d x %d, fixed step, frame budget %.0f ms; each screen in a process of its own\n",
                 bench::AppInProcess::kWidth, bench::AppInProcess::kHeight, kFrameBudgetMs);
-    std::printf("  %-28s %6s %9s %9s %8s %8s %8s %9s\n", "scenario", "frames", "median ms", "worst ms", "med/50",
-                "worst/50", "floor ms", "med/floor");
+    std::printf("  %-28s %6s %9s %9s %8s %8s %8s %9s %9s\n", "scenario", "frames", "median ms", "worst ms", "med/50",
+                "worst/50", "floor ms", "med/floor", "vertices");
     std::fflush(stdout);
     int failures = 0;
     for (const char* scenario : {"list", "play", "library"})
@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     std::printf("  floor: the same runtime's median frame of an empty scene at the same size (clear + present)\n");
+    std::printf("  vertices: the median count the canvas sent to the renderer in a frame\n");
     std::printf("  targets: median < %.0f %% and worst < %.0f %% of the %.0f ms frame\n", kMedianTarget * 100,
                 kWorstTarget * 100, kFrameBudgetMs);
     return failures ? 1 : 0;

@@ -18,12 +18,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,15 +38,18 @@
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/scroll/scroll_rect.h"
 
 extern char** environ;
 
 namespace bench {
 
-// Frame times of one scenario, in milliseconds.
+// Frame times of one scenario, in milliseconds, and the vertices the canvas
+// sent to the renderer in each frame.
 struct FrameTimes {
     std::vector<double> ms;
+    std::vector<std::uint64_t> vertices;
 
     void add(double v) { ms.push_back(v); }
     bool empty() const { return ms.empty(); }
@@ -58,6 +60,12 @@ struct FrameTimes {
         return s[s.size() / 2];
     }
     double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    std::uint64_t medianVertices() const {
+        if (vertices.empty()) return 0;
+        std::vector<std::uint64_t> s = vertices;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    }
 };
 
 // Runs this program again with one argument and waits for it; its exit
@@ -178,6 +186,7 @@ public:
         auto began = std::chrono::steady_clock::now();
         rt_->frame();
         t.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        if (auto* canvas = rt_->system<engine::CanvasSystem>()) t.vertices.push_back(canvas->lastFrame().vertices);
         if (afterFrame) afterFrame();
     }
     void idle(FrameTimes& t, int frames) {

@@ -78,6 +78,10 @@ int runScreen(const std::string& screen) {
     const bool cached = coloring::LoadManager::Exists();
     const int bound = cached ? coloring::LoadManager::Instance()->MaxLoadedLevels() : kCacheBound;
     const bool within = static_cast<int>(std::max(most.cache, most.catalog)) <= bound;
+    if (library && std::max(most.cache, most.catalog) == 0) {
+        std::fprintf(stderr, "bench_app_memory: the library loaded no level while scrolling; nothing was measured\n");
+        return 1;
+    }
 
     std::printf("  %s, %zu frames%s\n", library ? "library \"All\" grid scrolled" : "character list scrolled",
                 frames.ms.size(),
