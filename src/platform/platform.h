@@ -29,6 +29,9 @@ struct BackendOptions {
     int width = 540;
     int height = 960;
     std::string title = "Sing & Color";
+    // Where the screen keeps its pixels between frames (headless), draw only what
+    // changed from one frame to the next; false draws every frame whole.
+    bool retainFrames = true;
 };
 
 struct Backend {

@@ -66,6 +66,14 @@ public:
         (void)originY;
         return target == 0;
     }
+    // A texture that draws can go into, in the screen's own pixel format, so
+    // that whatever is drawn into it comes out exactly as drawn on the screen
+    // (opaque: its alpha is not kept); 0 when unsupported.
+    virtual TextureId createScreenTexture(int width, int height) {
+        (void)width;
+        (void)height;
+        return 0;
+    }
     // Makes `area` of the current target transparent (0, 0, 0, 0), whatever the clip.
     virtual void clearTarget(const IntRect& area) { (void)area; }
     // Whether draws with the texture blend (the default) or copy its pixels
@@ -74,6 +82,36 @@ public:
     virtual void setTextureBlending(TextureId id, bool blend) {
         (void)id;
         (void)blend;
+    }
+
+    // Paints `area` of the screen opaque in one colour, whatever the clip (what
+    // beginFrame does to the whole screen). The default draws two triangles.
+    virtual void clearArea(const IntRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
+        const float x1 = x0 + static_cast<float>(area.w), y1 = y0 + static_cast<float>(area.h);
+        const Vertex quad[6] = {{x0, y0, r, g, b, 255, 0, 0}, {x1, y0, r, g, b, 255, 0, 0}, {x1, y1, r, g, b, 255, 0, 0},
+                                {x1, y1, r, g, b, 255, 0, 0}, {x0, y1, r, g, b, 255, 0, 0}, {x0, y0, r, g, b, 255, 0, 0}};
+        setClip(area);
+        drawGeometry(0, quad, 6, nullptr, 0);
+    }
+    // Whether drawing this geometry under a clip can give other pixels inside
+    // the clip than drawing it whole (true when the device re-derives how it
+    // samples a texture from the clipped shape). False: clipping only leaves
+    // pixels out.
+    virtual bool clipChangesPixels(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                   int indexCount) const {
+        (void)texture;
+        (void)vertices;
+        (void)vertexCount;
+        (void)indices;
+        (void)indexCount;
+        return false;
+    }
+    // The size of the screen in pixels; false when the device cannot tell.
+    virtual bool screenSize(int& width, int& height) const {
+        (void)width;
+        (void)height;
+        return false;
     }
 
     // Counters for tests and benchmarks.

@@ -6,24 +6,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pixel_images.h"
 #include "platform/platform.h"
 
 namespace {
 
 platform::Image checker(int w, int h) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x * 255 / w);
-            p[1] = static_cast<std::uint8_t>(y * 255 / h);
-            p[2] = ((x / 64 + y / 64) % 2) ? 220 : 30;
-            p[3] = 255;
-        }
-    return img;
+    return testimages::make(w, h, [&](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(x * 255 / w);
+        p[1] = static_cast<std::uint8_t>(y * 255 / h);
+        p[2] = ((x / 64 + y / 64) % 2) ? 220 : 30;
+        p[3] = 255;
+    });
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ std::string AppOptions::usage() {
            "  --size WxH              screen size in pixels (default: the backend's, above)\n"
            "  --data-dir DIR          persistent data directory (stored settings, save file, screenshots)\n"
            "  --fixed-step            every frame advances time by exactly 1 / target frame rate; nothing sleeps\n"
+           "  --full-redraw           draw every frame whole (headless draws only what changed)\n"
            "  --now YYYY-MM-DDTHH:MM:SS  local date-time at start (then advancing with the app's clock)\n"
            "  --network on|off        override network reachability\n"
            "  --ads fill|nofill|slow  whether the test ad network fills its loads (default fill)\n"
@@ -56,6 +57,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
         const char* v = nullptr;
         if (a == "--headless") out.backend = "headless";
         else if (a == "--fixed-step") out.fixedStep = true;
+        else if (a == "--full-redraw") out.fullRedraw = true;
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--size") {
             if (!(v = value(i, "--size"))) return false;
@@ -162,6 +164,7 @@ platform::BackendOptions AppOptions::backendOptions(const platform::BackendEntry
     platform::BackendOptions o;
     o.width = width.value_or(backend.defaultWidth);
     o.height = height.value_or(backend.defaultHeight);
+    o.retainFrames = !fullRedraw;
     return o;
 }
 

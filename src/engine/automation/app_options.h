@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<int> width, height;        // --size WxH
     std::string dataDir;                     // --data-dir DIR
     bool fixedStep = false;                  // --fixed-step
+    bool fullRedraw = false;                 // --full-redraw
     std::optional<DateTime> now;             // --now YYYY-MM-DDTHH:MM:SS
     std::optional<bool> network;             // --network on|off
     std::optional<platform::AdFill> adFill;  // --ads fill|nofill|slow

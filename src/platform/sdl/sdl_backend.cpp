@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/retained_render_device.h"
 #include "platform/sdl/sdl_backends.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_window.h"
@@ -24,14 +25,17 @@ struct SdlSetup {
     // presents each software-rendered frame through a software OpenGL context, which
     // costs more than drawing the frame; nullptr leaves SDL's own choice.
     const char* framebufferAcceleration;
+    // The screen is a plain surface that keeps its pixels between frames, so a
+    // frame can be drawn as its differences from the last one.
+    bool screenKeepsPixels;
 };
 
 constexpr SdlSetup kDesktop = {"desktop", true, nullptr, nullptr, nullptr, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN,
-                               SDL_RENDERER_ACCELERATED, true, nullptr};
+                               SDL_RENDERER_ACCELERATED, true, nullptr, false};
 // The offscreen driver and the software renderer need no display or GPU;
 // the dummy audio driver needs no sound card.
 constexpr SdlSetup kHeadless = {"headless", false, "offscreen", "dummy", "software", SDL_WINDOW_HIDDEN,
-                                SDL_RENDERER_SOFTWARE, false, "0"};
+                                SDL_RENDERER_SOFTWARE, false, "0", true};
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOptions& options, std::string& error) {
     if (setup.needsDisplay && !displayAvailable()) {
@@ -66,7 +70,11 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOpti
     auto b = std::make_unique<Backend>();
     b->name = setup.name;
     b->window = std::make_unique<SdlWindow>(w, !setup.needsDisplay);
-    b->render = std::make_unique<SdlRenderDevice>(r);
+    auto device = std::make_unique<SdlRenderDevice>(r);
+    if (setup.screenKeepsPixels && options.retainFrames && device->software())
+        b->render = std::make_unique<RetainedRenderDevice>(std::move(device));
+    else
+        b->render = std::move(device);
     b->images = makeSdlImageCodec();
     b->fonts = makeSdlFontRasterizer();
     std::string audioError;

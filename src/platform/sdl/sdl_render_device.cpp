@@ -118,11 +118,24 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
 }
 
 TextureId SdlRenderDevice::createTargetTexture(int width, int height) {
+    // The screen's layout with alpha, so drawing the texture back is a plain blit.
+    return createTarget(width, height, SDL_PIXELFORMAT_ARGB8888);
+}
+
+TextureId SdlRenderDevice::createScreenTexture(int width, int height) {
+    // Scaled copies take another path into a surface of another format, so
+    // only the screen's own format gives the screen's pixels.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return 0;
+    return createTarget(width, height, format);
+}
+
+TextureId SdlRenderDevice::createTarget(int width, int height, Uint32 format) {
     if (width <= 0 || height <= 0) return 0;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return 0;
-    // The screen's own format, so drawing the texture back is a plain blit.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) return 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     TextureId id = next_++;
@@ -165,6 +178,49 @@ void SdlRenderDevice::clearTarget(const IntRect& area) {
 void SdlRenderDevice::setTextureBlending(TextureId id, bool blend) {
     auto it = textures_.find(id);
     if (it != textures_.end()) SDL_SetTextureBlendMode(it->second, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderDevice::clearArea(const IntRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const SDL_Rect rect{area.x - originX_, area.y - originY_, area.w, area.h};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::clipChangesPixels(TextureId texture, const Vertex* vertices, int vertexCount,
+                                        const int* indices, int indexCount) const {
+    // The software renderer draws each textured rectangle pair as a texture
+    // copy; a scaled copy under a clip is sampled from a source rectangle
+    // recomputed from the clipped one, so its pixels shift. Triangles and
+    // unscaled copies keep their pixels.
+    if (!software_ || !texture) return false;
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th);
+    const int triangles = indices ? indexCount / 3 : vertexCount / 3;
+    auto at = [&](int i) -> const Vertex* { return &vertices[indices ? indices[i] : i]; };
+    for (int k = 0; k + 1 < triangles; ++k) {
+        const Vertex* pair[6] = {at(3 * k), at(3 * k + 1), at(3 * k + 2), at(3 * k + 3), at(3 * k + 4), at(3 * k + 5)};
+        if (!rectanglePair(pair)) continue;
+        float x0 = pair[0]->x, x1 = x0, y0 = pair[0]->y, y1 = y0, u0 = pair[0]->u, u1 = u0, v0 = pair[0]->v, v1 = v0;
+        for (const Vertex* v : pair) {
+            x0 = std::min(x0, v->x), x1 = std::max(x1, v->x), y0 = std::min(y0, v->y), y1 = std::max(y1, v->y);
+            u0 = std::min(u0, v->u), u1 = std::max(u1, v->u), v0 = std::min(v0, v->v), v1 = std::max(v1, v->v);
+        }
+        const bool unscaled = (x1 - x0) == (u1 - u0) * static_cast<float>(tw) &&
+                              (y1 - y0) == (v1 - v0) * static_cast<float>(th) && x0 == std::trunc(x0) &&
+                              y0 == std::trunc(y0);
+        if (!unscaled) return true;
+        ++k;
+    }
+    return false;
+}
+
+bool SdlRenderDevice::screenSize(int& width, int& height) const {
+    return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0;
 }
 
 void SdlRenderDevice::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

@@ -23,10 +23,21 @@ public:
     bool readPixels(Image& out) override;
     void endFrame() override;
     TextureId createTargetTexture(int width, int height) override;
+    TextureId createScreenTexture(int width, int height) override;
     bool setTarget(TextureId target, int originX = 0, int originY = 0) override;
     void clearTarget(const IntRect& area) override;
     void setTextureBlending(TextureId id, bool blend) override;
+    void clearArea(const IntRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b) override;
+    bool screenSize(int& width, int& height) const override;
+    bool clipChangesPixels(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                           int indexCount) const override;
     std::uint64_t trianglesDrawn() const override { return triangles_; }
+    bool software() const { return software_; }
+
+private:
+    TextureId createTarget(int width, int height, Uint32 format);
+
+public:
 
 private:
     SDL_Renderer* renderer_;
