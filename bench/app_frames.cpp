@@ -10,8 +10,10 @@
 // 50 %) and its median against the same runtime's frame of an empty scene at
 // the same size (the clear + present floor), measured in this run.
 //
-//   bench_app_frames                 every screen, each in a child process
-//   bench_app_frames list|play|library
+//   bench_app_frames [--full-redraw ...]                 every screen, each in a child process
+//   bench_app_frames list|play|library [--full-redraw ...]
+// Options starting with "--" are handed to the app (--full-redraw: every frame
+// drawn whole, the baseline of drawing only what changed).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -51,8 +53,8 @@ bool reach(bench::AppInProcess& app, const char* script, double& floorMs) {
     return app.start() && app.run(script);
 }
 
-bool characterList(std::vector<Row>& rows) {
-    bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
+bool characterList(const std::vector<std::string>& options, std::vector<Row>& rows) {
+    bench::AppInProcess app("bench_app_frames", options);
     double floorMs = 0;
     if (!reach(app, bench::kToList, floorMs)) return false;
     Row idle{"character list idle", {}, floorMs}, scrolling{"character list scrolling", {}, floorMs};
@@ -63,8 +65,8 @@ bool characterList(std::vector<Row>& rows) {
     return true;
 }
 
-bool playScreen(std::vector<Row>& rows) {
-    bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
+bool playScreen(const std::vector<std::string>& options, std::vector<Row>& rows) {
+    bench::AppInProcess app("bench_app_frames", options);
     double floorMs = 0;
     if (!reach(app, bench::kToPlay, floorMs)) return false;
     engine::Runtime& rt = app.runtime();
@@ -90,8 +92,8 @@ bool playScreen(std::vector<Row>& rows) {
     return true;
 }
 
-bool library(std::vector<Row>& rows, std::size_t& thumbnails, int& passes) {
-    bench::AppInProcess app("bench_app_frames", bench::kAppOptions);
+bool library(const std::vector<std::string>& options, std::vector<Row>& rows, std::size_t& thumbnails, int& passes) {
+    bench::AppInProcess app("bench_app_frames", options);
     double floorMs = 0;
     if (!reach(app, bench::kToLibrary, floorMs)) return false;
     thumbnails = bench::libraryThumbnails(app);
@@ -120,17 +122,17 @@ void print(const std::vector<Row>& rows) {
 }
 
 // One scenario, in this process: prints its rows; 0 when it ran.
-int runScenario(const std::string& name) {
+int runScenario(const std::string& name, const std::vector<std::string>& options) {
     std::vector<Row> rows;
     bool ran = false;
     if (name == "list") {
-        ran = characterList(rows);
+        ran = characterList(options, rows);
     } else if (name == "play") {
-        ran = playScreen(rows);
+        ran = playScreen(options, rows);
     } else if (name == "library") {
         std::size_t thumbnails = 0;
         int passes = 0;
-        ran = library(rows, thumbnails, passes);
+        ran = library(options, rows, thumbnails, passes);
         if (ran)
             std::printf("  (library \"All\" grid: %zu thumbnails, %d passes, %zu thumbnails scrolled by)\n", thumbnails,
                         passes, thumbnails * passes);
@@ -145,19 +147,36 @@ int runScenario(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return runScenario(argv[1]);
-    std::printf("App frames, headless %d x %d, fixed step, frame budget %.0f ms; each screen in a process of its own\n",
-                bench::AppInProcess::kWidth, bench::AppInProcess::kHeight, kFrameBudgetMs);
+    std::string scenario;
+    std::vector<std::string> extra;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--", 0) == 0) extra.push_back(a);
+        else scenario = a;
+    }
+    if (!scenario.empty()) {
+        std::vector<std::string> options = bench::kAppOptions;
+        options.insert(options.end(), extra.begin(), extra.end());
+        return runScenario(scenario, options);
+    }
+    std::string shown;
+    for (const auto& e : extra) shown += " " + e;
+    std::printf("App frames, headless %d x %d, fixed step%s, frame budget %.0f ms; each screen in a process of its own\n",
+                bench::AppInProcess::kWidth, bench::AppInProcess::kHeight, shown.c_str(), kFrameBudgetMs);
     std::printf("  %-28s %6s %9s %9s %8s %8s %8s %9s %9s\n", "scenario", "frames", "median ms", "worst ms", "med/50",
                 "worst/50", "floor ms", "med/floor", "vertices");
     std::fflush(stdout);
     int failures = 0;
-    for (const char* scenario : {"list", "play", "library"})
-        if (bench::runSelfWith(scenario) != 0) {
-            std::printf("  %s: could not run; see the errors above\n", scenario);
+    for (const char* name : {"list", "play", "library"}) {
+        std::vector<std::string> args = {name};
+        args.insert(args.end(), extra.begin(), extra.end());
+        if (bench::runSelfWith(args) != 0) {
+            std::printf("  %s: could not run; see the errors above\n", name);
             ++failures;
         }
-    std::printf("  floor: the same runtime's median frame of an empty scene at the same size (clear + present)\n");
+    }
+    std::printf("  floor: the same runtime's median frame of an empty scene at the same size, each clearing and "
+                "presenting the whole screen\n");
     std::printf("  vertices: the median count the canvas sent to the renderer in a frame\n");
     std::printf("  targets: median < %.0f %% and worst < %.0f %% of the %.0f ms frame\n", kMedianTarget * 100,
                 kWorstTarget * 100, kFrameBudgetMs);

@@ -68,18 +68,20 @@ struct FrameTimes {
     }
 };
 
-// Runs this program again with one argument and waits for it; its exit
+// Runs this program again with `arguments` and waits for it; its exit
 // status (1 when it could not run or was killed). The app keeps state in
 // process-wide singletons, so each scenario runs in a process of its own; that
 // also keeps each one's peak memory apart.
-inline int runSelfWith(const std::string& argument) {
-    std::string self = "/proc/self/exe", arg = argument;
-    std::vector<char*> args = {self.data(), arg.data(), nullptr};
+inline int runSelfWith(std::vector<std::string> arguments) {
+    std::string self = "/proc/self/exe";
+    std::vector<char*> args = {self.data()};
+    for (auto& a : arguments) args.push_back(a.data());
+    args.push_back(nullptr);
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = 0;
     if (int e = posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ); e != 0) {
-        std::fprintf(stderr, "cannot run %s %s: %s\n", self.c_str(), arg.c_str(), std::strerror(e));
+        std::fprintf(stderr, "cannot run %s: %s\n", self.c_str(), std::strerror(e));
         return 1;
     }
     int status = 0;
@@ -149,13 +151,22 @@ public:
     bool ok() const { return rt_ != nullptr; }
     engine::Runtime& runtime() { return *rt_; }
 
-    // Frames of an empty scene at the same size: the runtime's clear + present
-    // floor. Call it before the app's first scene (it replaces the scene).
+    // Frames of an empty scene at the same size, each clearing and presenting
+    // the whole screen: the runtime's floor. Call it before the app's first
+    // scene (it replaces the scene).
     FrameTimes emptySceneFrames(int frames) {
         FrameTimes t;
         if (!load(kEmptyScene)) return t;
         for (int i = 0; i < 5; ++i) rt_->frame();
-        idle(t, frames);
+        // A clear colour that changes every frame (by one step, unseen) makes
+        // each frame clear and present the whole screen, even on a device that
+        // redraws only what changed.
+        const engine::Color clear = rt_->clearColor;
+        for (int i = 0; i < frames; ++i) {
+            rt_->clearColor.b = clear.b + (i % 2 ? 0.f : (clear.b < 0.5f ? 1.f : -1.f) / 255.f);
+            frame(t);
+        }
+        rt_->clearColor = clear;
         return t;
     }
 

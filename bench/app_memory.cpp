@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
                 bench::AppInProcess::kHeight);
     int failed = 0;
     for (const char* screen : {"list", "library"}) {
-        int code = bench::runSelfWith(screen);
+        int code = bench::runSelfWith({screen});
         if (code != 0) {
             std::printf("  %s: %s\n", screen, code == 3 ? "over the load cache's bound" : "could not run");
             ++failed;
