@@ -41,3 +41,12 @@ function(sc_test name dir)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${dir})
 endfunction()
+
+# Every binary carries a GNU build-id, which matches a crash report to its build
+# (most toolchains add one already). Nothing is stripped: the default preset
+# builds RelWithDebInfo, so symbols and debug info stay in the binaries.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--build-id" SC_LINKER_HAS_BUILD_ID)
+if(SC_LINKER_HAS_BUILD_ID)
+  add_link_options(-Wl,--build-id)
+endif()

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace platform {
 
@@ -24,6 +26,19 @@ ProcessStats processStats() {
         s.openFiles = n - 1;  // the listing's own descriptor is not ours to count
     }
     return s;
+}
+
+std::int64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10) * 1024;  // "VmHWM:  1234 kB"
+    return -1;
+}
+
+bool resetPeakResident() {
+    // Writing 5 to clear_refs sets the peak to the current resident size.
+    std::ofstream clear("/proc/self/clear_refs");
+    return static_cast<bool>(clear << "5" << std::flush);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 //
 //   platform::ProcessStats s = platform::processStats();
 //   if (s.residentBytes >= 0) log(s.residentBytes / (1 << 20), "MB");
+//   platform::resetPeakResident(); ...; platform::peakResidentBytes();
 #pragma once
 #include <cstdint>
 
@@ -15,5 +16,12 @@ struct ProcessStats {
 };
 
 ProcessStats processStats();
+
+// The highest resident memory of the process so far (VmHWM), bytes; -1 where
+// the system does not tell.
+std::int64_t peakResidentBytes();
+// Starts the peak again from the current resident size, so a later
+// peakResidentBytes() covers only what came after; false where unsupported.
+bool resetPeakResident();
 
 }  // namespace platform

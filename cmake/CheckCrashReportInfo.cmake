@@ -1,0 +1,26 @@
+# cmake -DREADELF=readelf -DBINARY=path -P CheckCrashReportInfo.cmake
+# Fails unless the binary keeps what a crash report needs: a GNU build-id note
+# (to match a report to its build), the symbol table and the debug info.
+if(NOT READELF OR NOT BINARY)
+  message(FATAL_ERROR "usage: cmake -DREADELF=readelf -DBINARY=path -P ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+execute_process(COMMAND ${READELF} --wide --notes --section-headers ${BINARY}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${READELF} failed on ${BINARY} (${rc}): ${err}")
+endif()
+set(missing "")
+if(NOT out MATCHES "NT_GNU_BUILD_ID")
+  list(APPEND missing "the GNU build-id note")
+endif()
+if(NOT out MATCHES "[ \t]\\.symtab[ \t]")
+  list(APPEND missing ".symtab")
+endif()
+if(NOT out MATCHES "[ \t]\\.debug_info[ \t]")
+  list(APPEND missing ".debug_info")
+endif()
+if(missing)
+  list(JOIN missing ", " text)
+  message(FATAL_ERROR "${BINARY} lacks ${text}: a crash report from it could not be symbolised")
+endif()
+message(STATUS "${BINARY}: build-id, .symtab and .debug_info present")
