@@ -30,7 +30,11 @@ public:
         std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes/Empty.json") << R"({"objects": []})";
         std::string error;
-        auto backend = platform::makeBackend("headless", {1080, 1920, "bench"}, error);
+        // Every frame drawn whole: these benchmarks measure what drawing costs,
+        // which a screen that redraws only its changes would hide.
+        platform::BackendOptions screen{1080, 1920, "bench"};
+        screen.retainFrames = false;
+        auto backend = platform::makeBackend("headless", screen, error);
         if (backend) {
             engine::RuntimeOptions options;
             options.resourceRoots = {dir_};
