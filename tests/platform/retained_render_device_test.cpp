@@ -287,3 +287,25 @@ TEST(RetainedRenderDevice, ANewSizeOrClearColourDrawsTheWholeFrame) {
     EXPECT_FALSE(device->lastFrame().full);
     EXPECT_EQ(device->lastFrame().changedAreas, 0);
 }
+
+TEST(RetainedRenderDevice, ATextureChangedAfterADrawKeepsThatDrawAsItWas) {
+    ScreenPair pair;
+    ASSERT_TRUE(pair.ok()) << pair.error();
+    const int texture = pair.addTexture(pattern(32, 32, 1, 255));
+    Sprite before, after;
+    before.texture = after.texture = texture;
+    before.w = before.h = after.w = after.h = 32;
+    after.x = 60;
+    for (int frame = 0; frame < 3; ++frame) {
+        pair.both([&](platform::RenderDevice& d, int which) {
+            d.beginFrame(0, 0, 0);
+            pair.draw(d, which, before);
+            // A new upload mid-frame, as a glyph atlas grows: the draw before it
+            // shows the old pixels, the one after it the new.
+            d.updateTexture(pair.id(which, texture), pattern(32, 32, 2 + frame, 255));
+            pair.draw(d, which, after);
+        });
+        EXPECT_EQ(pair.finish(), 0) << "frame " << frame;
+        EXPECT_TRUE(pair.retained().lastFrame().full) << "frame " << frame;
+    }
+}
