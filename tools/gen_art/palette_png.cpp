@@ -86,11 +86,12 @@ std::string write_indexed(int w, int h, const liq_palette& palette, const std::v
 
 }  // namespace
 
-std::string palette_png(const Canvas& canvas) {
+std::string palette_png(const Canvas& canvas, const PaletteSettings& settings) {
     const int w = canvas.width(), h = canvas.height();
     const std::vector<std::uint8_t> rgba = straight_rgba(canvas);
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
-    if (!attr || liq_set_quality(attr.get(), kPaletteMinQuality, kPaletteTargetQuality) != LIQ_OK)
+    if (!attr || liq_set_quality(attr.get(), settings.minQuality, settings.targetQuality) != LIQ_OK ||
+        liq_set_max_colors(attr.get(), settings.maxColours) != LIQ_OK)
         throw std::runtime_error("libimagequant: cannot set up the palette");
     // The same picture gives the same palette on every run, so unchanged art is not rewritten.
     liq_set_speed(attr.get(), 3);
@@ -100,7 +101,7 @@ std::string palette_png(const Canvas& canvas) {
     if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK) return canvas.png();  // below the floor
     std::unique_ptr<liq_result, LiqDeleter> result(raw);
     // Light dithering: smooth shading stays smooth, flat fills stay flat.
-    liq_set_dithering_level(result.get(), 0.5f);
+    liq_set_dithering_level(result.get(), settings.dithering);
     std::vector<std::uint8_t> indices(static_cast<size_t>(w) * h);
     if (liq_write_remapped_image(result.get(), image.get(), indices.data(), indices.size()) != LIQ_OK)
         throw std::runtime_error("libimagequant: cannot map the picture to its palette");

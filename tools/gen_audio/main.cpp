@@ -22,6 +22,7 @@
 #include "clip_arrangement.h"
 #include "content_plan.h"
 #include "framework_sounds.h"
+#include "half_rate.h"
 #include "music_arrangement.h"
 #include "platform/atomic_file.h"
 #include "timing.h"
@@ -59,19 +60,33 @@ std::string readFile(const fs::path& path, bool& ok) {
     return text.str();
 }
 
+// Clips are written at half the rate when their top band is empty (half_rate.h). Music tracks
+// always are: their hats and shakers put the band above 10.5 kHz at about -33 dB, but
+// measured against the render a 22.05 kHz track at quality 0.4 keeps more of the signal
+// (23 dB) than a 44.1 kHz one at 0.2 (22 dB), which is a quarter larger.
+std::string encodeLoop(const std::vector<const std::vector<float>*>& channels, bool music) {
+    if (!music && !fitsHalfRate(channels)) return encodeOggVorbis(channels, kSampleRate);
+    std::vector<std::vector<float>> halves;
+    for (const auto* c : channels) halves.push_back(halveLoopRate(*c));
+    std::vector<const std::vector<float>*> half;
+    for (const auto& c : halves) half.push_back(&c);
+    return encodeOggVorbis(half, kHalfSampleRate);
+}
+
 std::string render(const AudioJob& job) {
     if (job.kind == AudioJob::Kind::Clip) {
         std::vector<float> clip = renderClip(job.number);
-        return encodeOggVorbis({&clip}, kSampleRate);
+        return encodeLoop({&clip}, false);
     }
     if (job.kind == AudioJob::Kind::Framework) {
+        // Effects are short and not loops; they stay at the full rate.
         std::vector<std::vector<float>> sound = renderFrameworkSound(job.number);
         std::vector<const std::vector<float>*> channels;
         for (const auto& c : sound) channels.push_back(&c);
         return encodeOggVorbis(channels, kSampleRate);
     }
     StereoTrack music = renderMusicTrack(job.number);
-    return encodeOggVorbis({&music.left, &music.right}, kSampleRate);
+    return encodeLoop({&music.left, &music.right}, true);
 }
 
 // Removes files the previous run wrote that this run no longer produces.
