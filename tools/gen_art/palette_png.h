@@ -1,6 +1,6 @@
 // Compact PNG encoding of a drawn picture: the colours are reduced to a palette of
 // at most 256 entries with alpha (libimagequant), and the indexed image is written
-// with libpng at its highest compression. Flat cartoon art keeps its look at about
+// as a PNG deflated by libdeflate at its highest level. Flat cartoon art keeps its look at about
 // a third of the full-colour size; a picture that the palette cannot hold within
 // its quality floor is written in full colour instead.
 #pragma once
@@ -23,11 +23,11 @@ struct PaletteSettings {
 // App art (backgrounds, buttons, popups): every colour the picture needs, lightly dithered.
 inline constexpr PaletteSettings kAppArtPalette{256, 0.5f, 80, 98};
 // Character pictures are most of the content's size, and in them the palette's size is what
-// costs: their soft shading needs many entries, the outlines and flat fills few. 80 colours
+// costs: their soft shading needs many entries, the outlines and flat fills few. 96 colours
 // with light dithering keep the shading smooth at the size the play screen shows them
-// (760 px), in a file 30 % smaller than with 256; fewer colours, or none of the dithering,
-// leave visible steps in dark gradients.
-inline constexpr PaletteSettings kCharacterPalette{80, 0.2f, 40, 98};
+// (760 px) in files a third smaller than with 256; only the darkest radial gradients show
+// faint steps, close up. Fewer colours, or no dithering, make those steps plain to see.
+inline constexpr PaletteSettings kCharacterPalette{96, 0.2f, 40, 98};
 
 // PNG file bytes of the canvas: indexed when the palette reaches the floor, else
 // what Canvas::png() writes.

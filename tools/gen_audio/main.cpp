@@ -65,7 +65,7 @@ std::string readFile(const fs::path& path, bool& ok) {
 // measured against the render a 22.05 kHz track at quality 0.4 keeps more of the signal
 // (23 dB) than a 44.1 kHz one at 0.2 (22 dB), which is a quarter larger.
 std::string encodeLoop(const std::vector<const std::vector<float>*>& channels, bool music) {
-    if (!music && !fitsHalfRate(channels)) return encodeOggVorbis(channels, kSampleRate);
+    if (!music && !fitsHalfRate(channels)) return encodeOggVorbis(channels, kSampleRate, kFullRateClipQuality);
     std::vector<std::vector<float>> halves;
     for (const auto* c : channels) halves.push_back(halveLoopRate(*c));
     std::vector<const std::vector<float>*> half;

@@ -12,6 +12,9 @@ namespace gen_audio {
 // below the signal (26 dB under 4 kHz for the music), where 0.2 loses 3 dB more for
 // 1.5 % less size and 0.5 gains 1.5 dB for 1.4 % more.
 constexpr float kVorbisQuality = 0.4f;
+// Clips that keep the full rate are mostly beats, whose hats and shakers are noise that
+// Vorbis codes by its envelope: at 0.3 they measure 0.6-0.9 dB below 0.4 for 6 % less size.
+constexpr float kFullRateClipQuality = 0.3f;
 
 // `channels` are equally long float signals in [-1, 1] (values beyond are clamped).
 // Throws std::runtime_error when the encoder refuses the settings.
