@@ -23,11 +23,11 @@ struct PaletteSettings {
 // App art (backgrounds, buttons, popups): every colour the picture needs, lightly dithered.
 inline constexpr PaletteSettings kAppArtPalette{256, 0.5f, 80, 98};
 // Character pictures are most of the content's size, and in them the palette's size is what
-// costs: their soft shading needs many entries, the outlines and flat fills few. 96 colours
+// costs: their soft shading needs many entries, the outlines and flat fills few. 92 colours
 // with light dithering keep the shading smooth at the size the play screen shows them
 // (760 px) in files a third smaller than with 256; only the darkest radial gradients show
 // faint steps, close up. Fewer colours, or no dithering, make those steps plain to see.
-inline constexpr PaletteSettings kCharacterPalette{96, 0.2f, 40, 98};
+inline constexpr PaletteSettings kCharacterPalette{92, 0.2f, 40, 98};
 
 // PNG file bytes of the canvas: indexed when the palette reaches the floor, else
 // what Canvas::png() writes.
