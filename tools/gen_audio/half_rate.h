@@ -1,8 +1,8 @@
 // Half sample rate for loops with nothing worth keeping above 10.5 kHz: basses, soft
 // melodies and the singing voices carry next to no energy up there, and at 22.05 kHz their
-// Vorbis files are smaller for the same measured fidelity (basses and melodies about 30 %). The mixer opens
-// the device at 44.1 kHz and converts such a clip on load to exactly twice its frames, so
-// a half-rate loop stays one loop long on the shared grid.
+// Vorbis files are smaller for the same measured fidelity (basses and melodies by about
+// 30 %). The mixer opens the device at 44.1 kHz and converts such a clip on load to exactly
+// twice its frames, so a half-rate loop stays one loop long on the shared grid.
 //
 //   if (fitsHalfRate(clip)) encodeOggVorbis({&halfRate}, kHalfSampleRate) with halfRate = halveLoopRate(clip)
 #pragma once
