@@ -40,7 +40,7 @@ TEST(AudioFiles, EveryClipAndTrackTheTableNamesExists) {
     std::string error;
     auto sound = loadSound(clipPath(c), error);
     ASSERT_TRUE(sound) << error;
-    EXPECT_EQ(sound->sampleRate, kSampleRate) << "clip " << c;
+    EXPECT_TRUE(sound->fileRate == kSampleRate || sound->fileRate == kSampleRate / 2) << "clip " << c << " at " << sound->fileRate;
   }
   std::vector<std::string> music{"Music1"};
   for (int t : tracks) music.push_back(std::to_string(t));
@@ -48,7 +48,8 @@ TEST(AudioFiles, EveryClipAndTrackTheTableNamesExists) {
     std::string error;
     auto sound = loadSound(musicPath(name), error);
     ASSERT_TRUE(sound) << error;
-    EXPECT_EQ(sound->sampleRate, kSampleRate) << "track " << name;
+    // Tracks are stored at half the rate; the mixer plays them at the full one.
+    EXPECT_EQ(sound->fileRate, kSampleRate / 2) << "track " << name;
   }
 }
 

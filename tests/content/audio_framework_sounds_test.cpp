@@ -31,7 +31,7 @@ TEST(FrameworkSounds, EverySoundIsThereCleanAndInKey) {
     std::string error;
     auto sound = loadSound(soundPath(std::string("Framework/") + e.id), error);
     ASSERT_TRUE(sound) << error;
-    EXPECT_EQ(sound->sampleRate, kSampleRate) << e.id;
+    EXPECT_EQ(sound->fileRate, kSampleRate) << e.id;
     EXPECT_EQ(sound->channels.size(), e.channels) << e.id;
     const double seconds = static_cast<double>(sound->frames()) / kSampleRate;
     EXPECT_GE(seconds, e.minSeconds) << e.id;

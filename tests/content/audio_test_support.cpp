@@ -1,5 +1,6 @@
 #include "content/audio_test_support.h"
 
+#include <SDL2/SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -16,6 +17,40 @@ std::string soundPath(const std::string& resource) { return std::string(SC_CONTE
 std::string clipPath(int clip) { return soundPath("KarakterSesleri/" + std::to_string(clip)); }
 std::string musicPath(const std::string& name) { return soundPath("Music/" + name); }
 
+namespace {
+
+// SDL's audio converter, which SDL_mixer runs on a clip whose rate differs from the device's
+// (a half-rate loop comes out exactly twice as long).
+bool convertToMixerRate(Sound& sound, std::string& error) {
+  if (sound.sampleRate == kSampleRate) return true;
+  const int channels = static_cast<int>(sound.channels.size());
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(channels), sound.sampleRate, AUDIO_F32SYS,
+                        static_cast<Uint8>(channels), kSampleRate) < 0) {
+    error = std::string("cannot convert the sample rate: ") + SDL_GetError();
+    return false;
+  }
+  const size_t frames = sound.frames();
+  cvt.len = static_cast<int>(frames * channels * sizeof(float));
+  std::vector<float> buffer(frames * channels * static_cast<size_t>(cvt.len_mult) + 1);
+  for (size_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) buffer[i * channels + c] = sound.channels[c][i];
+  cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
+  if (SDL_ConvertAudio(&cvt) < 0) {
+    error = std::string("cannot convert the sample rate: ") + SDL_GetError();
+    return false;
+  }
+  const size_t converted = static_cast<size_t>(cvt.len_cvt) / sizeof(float) / channels;
+  for (int c = 0; c < channels; ++c) {
+    sound.channels[c].resize(converted);
+    for (size_t i = 0; i < converted; ++i) sound.channels[c][i] = buffer[i * channels + c];
+  }
+  sound.sampleRate = kSampleRate;
+  return true;
+}
+
+}  // namespace
+
 std::optional<Sound> loadSound(const std::string& path, std::string& error) {
   OggVorbis_File file;
   if (ov_fopen(path.c_str(), &file) != 0) {
@@ -29,7 +64,7 @@ std::optional<Sound> loadSound(const std::string& path, std::string& error) {
     error = path + ": no audio stream";
   } else {
     sound.emplace();
-    sound->sampleRate = static_cast<int>(info->rate);
+    sound->fileRate = sound->sampleRate = static_cast<int>(info->rate);
     sound->channels.assign(static_cast<size_t>(info->channels), {});
     for (auto& c : sound->channels) c.reserve(static_cast<size_t>(total));
     for (;;) {
@@ -47,6 +82,10 @@ std::optional<Sound> loadSound(const std::string& path, std::string& error) {
     }
   }
   ov_clear(&file);
+  if (sound && !convertToMixerRate(*sound, error)) {
+    error = path + ": " + error;
+    sound.reset();
+  }
   return sound;
 }
 

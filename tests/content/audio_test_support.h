@@ -22,12 +22,15 @@ std::string clipPath(int clip);
 std::string musicPath(const std::string& name);
 
 struct Sound {
-  int sampleRate = 0;
+  int fileRate = 0;    // the rate stored in the file
+  int sampleRate = 0;  // the rate of `channels`: kSampleRate, as the app's mixer plays it
+
   std::vector<std::vector<float>> channels;  // -1..1
   size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }
 };
 
-// Decodes an Ogg Vorbis file; nullopt (with `error`) if it is missing or of another format.
+// Decodes an Ogg Vorbis file and converts it to kSampleRate with SDL's converter, as the app's
+// mixer does on load; nullopt (with `error`) if it is missing or of another format.
 std::optional<Sound> loadSound(const std::string& path, std::string& error);
 
 double peak(const std::vector<float>& x, size_t from = 0, size_t to = SIZE_MAX);

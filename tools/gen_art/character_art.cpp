@@ -53,7 +53,7 @@ void draw_singing(cairo_t* cr, const CharacterLook& look, int arrow) {
 std::string render(const Recording& r, double scale) {
     Canvas canvas(kPoseSize, kPoseSize);
     r.paint(canvas.cr(), kPoseSize / 2.0, kGroundY, scale);
-    return palette_png(canvas);
+    return palette_png(canvas, kCharacterPalette);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ CharacterPngs character_pngs(int number) {
     {
         Canvas thumb(kThumbnailSize, kThumbnailSize);
         draw_character_fitted(thumb.cr(), number, 0, 0, kThumbnailSize);
-        out.thumbnail = palette_png(thumb);
+        out.thumbnail = palette_png(thumb, kCharacterPalette);
     }
     for (const Recording& r : poses) out.poses.push_back(render(r, scale));
     for (const Recording& r : singing) out.singing.push_back(render(r, scale));

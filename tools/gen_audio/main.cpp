@@ -22,6 +22,7 @@
 #include "clip_arrangement.h"
 #include "content_plan.h"
 #include "framework_sounds.h"
+#include "half_rate.h"
 #include "music_arrangement.h"
 #include "platform/atomic_file.h"
 #include "timing.h"
@@ -59,19 +60,34 @@ std::string readFile(const fs::path& path, bool& ok) {
     return text.str();
 }
 
+// Clips are written at half the rate when their top band is empty (half_rate.h). Music tracks
+// always are: their hats and shakers put the band above 10.5 kHz at about -33 dB, but for
+// the same size a 22.05 kHz track keeps more of the signal (measured against the render:
+// 21 dB at quality 0.3, where a 44.1 kHz track of that size, at quality 0.0, keeps 18 dB).
+std::string encodeLoop(const std::vector<const std::vector<float>*>& channels, bool music, float halfRateQuality) {
+    if (!music && !fitsHalfRate(channels)) return encodeOggVorbis(channels, kSampleRate, kFullRateClipQuality);
+    std::vector<std::vector<float>> halves;
+    for (const auto* c : channels) halves.push_back(halveLoopRate(*c));
+    std::vector<const std::vector<float>*> half;
+    for (const auto& c : halves) half.push_back(&c);
+    return encodeOggVorbis(half, kHalfSampleRate, halfRateQuality);
+}
+
 std::string render(const AudioJob& job) {
     if (job.kind == AudioJob::Kind::Clip) {
         std::vector<float> clip = renderClip(job.number);
-        return encodeOggVorbis({&clip}, kSampleRate);
+        const float quality = layerOfClip(job.number) == Layer::Voice ? kHalfRateVoiceQuality : kVorbisQuality;
+        return encodeLoop({&clip}, false, quality);
     }
     if (job.kind == AudioJob::Kind::Framework) {
+        // Effects are short and not loops; they stay at the full rate.
         std::vector<std::vector<float>> sound = renderFrameworkSound(job.number);
         std::vector<const std::vector<float>*> channels;
         for (const auto& c : sound) channels.push_back(&c);
         return encodeOggVorbis(channels, kSampleRate);
     }
     StereoTrack music = renderMusicTrack(job.number);
-    return encodeOggVorbis({&music.left, &music.right}, kSampleRate);
+    return encodeLoop({&music.left, &music.right}, true, kMusicQuality);
 }
 
 // Removes files the previous run wrote that this run no longer produces.
