@@ -1,6 +1,8 @@
 // The generated content stays within its size budget: everything the build writes into the
-// content folder (pictures, sounds, levels, dances, fonts) takes at most 40 MiB on disk, as
-// `du -s` counts it. A failure names the folders that hold the most.
+// content folder (pictures, sounds, levels, dances, fonts) holds at most 40 MB of file data
+// (decimal megabytes, as `du -s --apparent-size` sums the files): what a package of the app
+// carries, whatever blocks a file system rounds each file up to. A failure names the folders
+// that hold the most.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
-constexpr std::uint64_t kContentBudget = 40 * kMiB;
+constexpr std::uint64_t kContentBudget = 40'000'000;
 
 std::string mib(std::uint64_t bytes) {
   char text[32];
@@ -43,9 +45,9 @@ TEST(ContentSize, GeneratedContentStaysWithinItsBudget) {
   const fs::path content = SC_CONTENT_DIR;
   ASSERT_TRUE(fs::is_directory(content)) << content << " is missing: build the content target first";
   const content_size::Measure m = content_size::measure(content);
-  EXPECT_LE(m.diskBytes, kContentBudget) << "the generated content takes " << mib(m.diskBytes) << " on disk ("
-                                         << mib(m.fileBytes) << " of file data), over its budget of "
-                                         << mib(kContentBudget) << "\n"
+  EXPECT_LE(m.fileBytes, kContentBudget) << "the generated content holds " << mib(m.fileBytes) << " of file data ("
+                                         << mib(m.diskBytes) << " on disk), over its budget of 40 MB ("
+                                         << mib(kContentBudget) << ")\n"
                                          << largestFolders(m);
 }
 

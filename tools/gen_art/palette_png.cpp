@@ -1,7 +1,7 @@
 #include "palette_png.h"
 
-#include <libdeflate.h>
 #include <libimagequant.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -41,67 +41,54 @@ struct LiqDeleter {
     void operator()(liq_result* r) const { liq_result_destroy(r); }
 };
 
-void append_u32(std::string& out, std::uint32_t v) {
-    const char be[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                        static_cast<char>(v)};
-    out.append(be, 4);
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
-// One PNG chunk: length, type, data, CRC of type and data.
-void append_chunk(std::string& out, const char type[4], const std::string& data) {
-    append_u32(out, static_cast<std::uint32_t>(data.size()));
-    const size_t typeAt = out.size();
-    out.append(type, 4);
-    out += data;
-    append_u32(out, libdeflate_crc32(0, out.data() + typeAt, 4 + data.size()));
+void flush_nothing(png_structp) {}
+
+[[noreturn]] void png_failed(png_structp, png_const_charp message) {
+    throw std::runtime_error(std::string("libpng: ") + message);
 }
 
-struct DeflateDeleter {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
-
-// The indexed picture as PNG bytes. The rows are not filtered (the indices of a palette
-// have no order that differences would exploit) and are deflated at libdeflate's strongest
-// level, which finds about 8 % less than zlib's level 9 in these pictures.
+// The indexed picture as PNG bytes, by libpng. The rows are not filtered (the
+// indices of a palette have no order that differences would exploit) and are
+// deflated at zlib's strongest level with its largest window and memory.
 std::string write_indexed(int w, int h, const liq_palette& palette, const std::vector<std::uint8_t>& indices) {
-    std::string ihdr;
-    append_u32(ihdr, static_cast<std::uint32_t>(w));
-    append_u32(ihdr, static_cast<std::uint32_t>(h));
-    ihdr += std::string{8, 3, 0, 0, 0};  // 8-bit indices, colour type palette, deflate, no filtering, no interlace
-
-    std::string plte, trns;
-    int lastTranslucent = -1;
-    for (unsigned i = 0; i < palette.count; ++i) {
-        const liq_color& c = palette.entries[i];
-        plte += static_cast<char>(c.r);
-        plte += static_cast<char>(c.g);
-        plte += static_cast<char>(c.b);
-        trns += static_cast<char>(c.a);
-        if (c.a != 255) lastTranslucent = static_cast<int>(i);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, nullptr);
+    if (!png) throw std::runtime_error("libpng: cannot start a PNG");
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+    try {
+        if (!info) throw std::runtime_error("libpng: cannot start a PNG");
+        png_set_write_fn(png, &bytes, append_bytes, flush_nothing);
+        png_set_compression_level(png, 9);
+        png_set_compression_mem_level(png, 9);
+        png_set_compression_window_bits(png, 15);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        std::vector<png_color> colours(palette.count);
+        std::vector<png_byte> alphas(palette.count);
+        int lastTranslucent = -1;
+        for (unsigned i = 0; i < palette.count; ++i) {
+            colours[i] = {palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
+            alphas[i] = palette.entries[i].a;
+            if (alphas[i] != 255) lastTranslucent = static_cast<int>(i);
+        }
+        png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+        // Only the entries up to the last translucent one need an alpha value.
+        if (lastTranslucent >= 0) png_set_tRNS(png, info, alphas.data(), lastTranslucent + 1, nullptr);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y)
+            png_write_row(png, const_cast<png_bytep>(&indices[static_cast<size_t>(y) * w]));
+        png_write_end(png, nullptr);
+    } catch (...) {
+        png_destroy_write_struct(&png, &info);
+        throw;
     }
-    // Only the entries up to the last translucent one need an alpha value.
-    trns.resize(static_cast<size_t>(lastTranslucent + 1));
-
-    std::vector<std::uint8_t> rows(static_cast<size_t>(w + 1) * h);
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* row = &rows[static_cast<size_t>(y) * (w + 1)];
-        row[0] = 0;  // filter type None
-        std::copy_n(&indices[static_cast<size_t>(y) * w], w, row + 1);
-    }
-    std::unique_ptr<libdeflate_compressor, DeflateDeleter> deflate(libdeflate_alloc_compressor(12));
-    if (!deflate) throw std::runtime_error("libdeflate: cannot start the compressor");
-    std::string idat(libdeflate_zlib_compress_bound(deflate.get(), rows.size()), '\0');
-    const size_t packed = libdeflate_zlib_compress(deflate.get(), rows.data(), rows.size(), idat.data(), idat.size());
-    if (packed == 0) throw std::runtime_error("libdeflate: the picture did not fit its bound");
-    idat.resize(packed);
-
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    append_chunk(png, "IHDR", ihdr);
-    append_chunk(png, "PLTE", plte);
-    if (!trns.empty()) append_chunk(png, "tRNS", trns);
-    append_chunk(png, "IDAT", idat);
-    append_chunk(png, "IEND", "");
-    return png;
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Compact PNG encoding of a drawn picture: the colours are reduced to a palette of
 // at most 256 entries with alpha (libimagequant), and the indexed image is written
-// as a PNG deflated by libdeflate at its highest level. Flat cartoon art keeps its look at about
+// as a PNG written by libpng at zlib's strongest level. Flat cartoon art keeps its look at about
 // a third of the full-colour size; a picture that the palette cannot hold within
 // its quality floor is written in full colour instead.
 #pragma once
