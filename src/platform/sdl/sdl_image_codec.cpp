@@ -47,6 +47,50 @@ bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
     return ok;
 }
 
+// The common PNGs (8-bit palette, RGB or RGBA, not interlaced) decoded by
+// libpng straight into the RGBA rows, without SDL_image's surface and its
+// conversion: the same pixels (palette transparency becomes alpha, a missing
+// alpha is opaque) at a fraction of the copying. false leaves the picture to
+// SDL_image, for every other kind and for every error, so errors read as before.
+bool decodeCommonPng(const std::vector<std::uint8_t>& bytes, Image& out) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    MemoryReader reader{bytes};
+    Image image;
+    std::vector<png_bytep> rows;
+    volatile bool ok = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reader, readPngBytes);
+        png_read_info(png, info);
+        png_uint_32 w = 0, h = 0;
+        int depth = 0, colour = 0, interlace = 0;
+        png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+        const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+        const bool common = depth == 8 && interlace == PNG_INTERLACE_NONE &&
+                            (colour == PNG_COLOR_TYPE_PALETTE || colour == PNG_COLOR_TYPE_RGB_ALPHA ||
+                             (colour == PNG_COLOR_TYPE_RGB && !trns));
+        if (common && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+            if (colour == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);  // tRNS entries become alpha
+            if (colour != PNG_COLOR_TYPE_RGB_ALPHA) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            if (png_get_rowbytes(png, info) == static_cast<std::size_t>(w) * 4) {
+                image.width = static_cast<int>(w);
+                image.height = static_cast<int>(h);
+                image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+                rows.resize(h);
+                for (png_uint_32 y = 0; y < h; ++y) rows[y] = &image.rgba[static_cast<std::size_t>(y) * w * 4];
+                png_read_image(png, rows.data());
+                ok = true;
+            }
+        }
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (ok) out = std::move(image);
+    return ok;
+}
+
 struct JpegErrors {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -81,6 +125,7 @@ public:
     SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
     bool decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) override {
+        if (decodeCommonPng(bytes, out)) return true;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!rw) {
             error = std::string("cannot decode picture: ") + SDL_GetError();
