@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,11 +78,10 @@ bool sdlImagePixels(const std::vector<std::uint8_t>& bytes, platform::Image& out
     out.width = rgba->w;
     out.height = rgba->h;
     out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    const bool copied = SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch,
+                                          SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), rgba->w * 4) == 0;
     SDL_FreeSurface(rgba);
-    return true;
+    return copied;
 }
 
 }  // namespace

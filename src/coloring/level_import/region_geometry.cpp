@@ -1,6 +1,5 @@
 #include "coloring/level_import/region_geometry.h"
 
-#include <dlfcn.h>
 #include <geos_c.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "coloring/region_hit_test.h"
 #include "engine/log.h"
+#include "platform/shared_library.h"
 
 namespace level_import {
 namespace {
@@ -52,49 +52,42 @@ struct GeosLibrary {
     bool opened = false;
 };
 
-template <class F>
-bool bind(void* handle, F& f, const char* name) {
-    f = reinterpret_cast<F>(dlsym(handle, name));
-    return f != nullptr;
-}
-
 GeosLibrary openGeos() {
     GeosLibrary l;
-    void* h = dlopen("libgeos_c.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* why = dlerror();
-        engine::log::error("cannot open the geometry library: {}", why ? why : "unknown reason");
+    static const platform::SharedLibrary lib("libgeos_c.so.1");
+    if (!lib) {
+        engine::log::error("{}", lib.error());
         return l;
     }
-    l.opened = bind(h, l.GEOSArea_r, "GEOSArea_r") &&
-               bind(h, l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
-               bind(h, l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
-               bind(h, l.GEOSContext_setErrorMessageHandler_r, "GEOSContext_setErrorMessageHandler_r") &&
-               bind(h, l.GEOSContext_setNoticeMessageHandler_r, "GEOSContext_setNoticeMessageHandler_r") &&
-               bind(h, l.GEOSCoordSeq_copyFromBuffer_r, "GEOSCoordSeq_copyFromBuffer_r") &&
-               bind(h, l.GEOSCoordSeq_getSize_r, "GEOSCoordSeq_getSize_r") &&
-               bind(h, l.GEOSCoordSeq_getXY_r, "GEOSCoordSeq_getXY_r") &&
-               bind(h, l.GEOSGeom_clone_r, "GEOSGeom_clone_r") &&
-               bind(h, l.GEOSGeom_createCollection_r, "GEOSGeom_createCollection_r") &&
-               bind(h, l.GEOSGeom_createLinearRing_r, "GEOSGeom_createLinearRing_r") &&
-               bind(h, l.GEOSGeom_createPolygon_r, "GEOSGeom_createPolygon_r") &&
-               bind(h, l.GEOSGeom_createRectangle_r, "GEOSGeom_createRectangle_r") &&
-               bind(h, l.GEOSGeom_destroy_r, "GEOSGeom_destroy_r") &&
-               bind(h, l.GEOSGeom_getCoordSeq_r, "GEOSGeom_getCoordSeq_r") &&
-               bind(h, l.GEOSGeom_getXMax_r, "GEOSGeom_getXMax_r") &&
-               bind(h, l.GEOSGeom_getXMin_r, "GEOSGeom_getXMin_r") &&
-               bind(h, l.GEOSGeom_getYMax_r, "GEOSGeom_getYMax_r") &&
-               bind(h, l.GEOSGeom_getYMin_r, "GEOSGeom_getYMin_r") &&
-               bind(h, l.GEOSGetExteriorRing_r, "GEOSGetExteriorRing_r") &&
-               bind(h, l.GEOSGetGeometryN_r, "GEOSGetGeometryN_r") &&
-               bind(h, l.GEOSGetNumGeometries_r, "GEOSGetNumGeometries_r") &&
-               bind(h, l.GEOSIntersection_r, "GEOSIntersection_r") &&
-               bind(h, l.GEOSMakeValid_r, "GEOSMakeValid_r") &&
-               bind(h, l.GEOSMaximumInscribedCircle_r, "GEOSMaximumInscribedCircle_r") &&
-               bind(h, l.GEOS_finish_r, "GEOS_finish_r") &&
-               bind(h, l.GEOS_init_r, "GEOS_init_r") &&
-               bind(h, l.GEOSisEmpty_r, "GEOSisEmpty_r") &&
-               bind(h, l.GEOSisValid_r, "GEOSisValid_r");
+    l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") &&
+               lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
+               lib.bind(l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
+               lib.bind(l.GEOSContext_setErrorMessageHandler_r, "GEOSContext_setErrorMessageHandler_r") &&
+               lib.bind(l.GEOSContext_setNoticeMessageHandler_r, "GEOSContext_setNoticeMessageHandler_r") &&
+               lib.bind(l.GEOSCoordSeq_copyFromBuffer_r, "GEOSCoordSeq_copyFromBuffer_r") &&
+               lib.bind(l.GEOSCoordSeq_getSize_r, "GEOSCoordSeq_getSize_r") &&
+               lib.bind(l.GEOSCoordSeq_getXY_r, "GEOSCoordSeq_getXY_r") &&
+               lib.bind(l.GEOSGeom_clone_r, "GEOSGeom_clone_r") &&
+               lib.bind(l.GEOSGeom_createCollection_r, "GEOSGeom_createCollection_r") &&
+               lib.bind(l.GEOSGeom_createLinearRing_r, "GEOSGeom_createLinearRing_r") &&
+               lib.bind(l.GEOSGeom_createPolygon_r, "GEOSGeom_createPolygon_r") &&
+               lib.bind(l.GEOSGeom_createRectangle_r, "GEOSGeom_createRectangle_r") &&
+               lib.bind(l.GEOSGeom_destroy_r, "GEOSGeom_destroy_r") &&
+               lib.bind(l.GEOSGeom_getCoordSeq_r, "GEOSGeom_getCoordSeq_r") &&
+               lib.bind(l.GEOSGeom_getXMax_r, "GEOSGeom_getXMax_r") &&
+               lib.bind(l.GEOSGeom_getXMin_r, "GEOSGeom_getXMin_r") &&
+               lib.bind(l.GEOSGeom_getYMax_r, "GEOSGeom_getYMax_r") &&
+               lib.bind(l.GEOSGeom_getYMin_r, "GEOSGeom_getYMin_r") &&
+               lib.bind(l.GEOSGetExteriorRing_r, "GEOSGetExteriorRing_r") &&
+               lib.bind(l.GEOSGetGeometryN_r, "GEOSGetGeometryN_r") &&
+               lib.bind(l.GEOSGetNumGeometries_r, "GEOSGetNumGeometries_r") &&
+               lib.bind(l.GEOSIntersection_r, "GEOSIntersection_r") &&
+               lib.bind(l.GEOSMakeValid_r, "GEOSMakeValid_r") &&
+               lib.bind(l.GEOSMaximumInscribedCircle_r, "GEOSMaximumInscribedCircle_r") &&
+               lib.bind(l.GEOS_finish_r, "GEOS_finish_r") &&
+               lib.bind(l.GEOS_init_r, "GEOS_init_r") &&
+               lib.bind(l.GEOSisEmpty_r, "GEOSisEmpty_r") &&
+               lib.bind(l.GEOSisValid_r, "GEOSisValid_r");
     if (!l.opened) engine::log::error("the geometry library lacks a function the importer uses");
     return l;
 }
