@@ -1,6 +1,8 @@
 # Every third-party library the project builds against, found once here.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Picture headers are read without decoding the picture (sizes for layout).
+pkg_check_modules(PICTURE_HEADERS REQUIRED IMPORTED_TARGET libpng16 libjpeg)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

@@ -3,6 +3,7 @@
 // runs on any thread, so nothing here touches the GPU or the mixer (textures
 // upload and clips open on first use, on the main thread).
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,46 +47,95 @@ struct BytesAsset : Asset {
     }
 };
 
-// A picture. The GPU copy is made the first time it is drawn.
+// A picture. One loaded from a file stays encoded until its pixels are first
+// needed (it is drawn, or image() is read), so pictures that are never shown
+// are never decoded; its size comes from the file's header, for layout before
+// that. The GPU copy is made the first time it is drawn.
 class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(platform::Image image) : image_(std::move(image)) {}
+    // A picture still in its file's bytes, of the size its header gives.
+    Texture(std::vector<std::uint8_t> encoded, int width, int height);
     ~Texture() override;
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
-    const platform::Image& image() const { return image_; }
+    // The header's size while encoded; 0 once decoding has failed.
+    int width() const { return encoded_.empty() ? image_.width : encodedWidth_; }
+    int height() const { return encoded_.empty() ? image_.height : encodedHeight_; }
+    // The pixels, decoded on first use (main thread); empty when they cannot be decoded.
+    const platform::Image& image() const;
+    bool encoded() const { return !encoded_.empty(); }
+    // The file's pixels could not be decoded (reported once, when first needed).
+    bool failed() const { return failed_; }
+    // The file it came from, named in the error logged when decoding fails.
+    void setSourceFile(std::string file) { file_ = std::move(file); }
+    // Decodes the pixels now if still encoded; false with the codec's error
+    // when they cannot be (then the picture is empty from now on).
+    bool decodeNow(std::string& error) const;
     // Replaces the pixels (generated textures); the GPU copy follows on next use.
-    void setImage(platform::Image image) { image_ = std::move(image); dirty_ = true; }
+    void setImage(platform::Image image) {
+        image_ = std::move(image);
+        encoded_.clear();
+        failed_ = false;
+        dirty_ = true;
+    }
     // The GPU texture, created or refreshed on demand (main thread).
     platform::TextureId gpu();
 
     static std::vector<std::string> extensions() { return {".png", ".jpg"}; }
+    // Reads the header only; the pixels follow on first use.
     static std::shared_ptr<Texture> decode(std::vector<std::uint8_t> bytes, std::string& error);
 
 private:
-    platform::Image image_;
+    mutable platform::Image image_;
+    mutable std::vector<std::uint8_t> encoded_;  // the file's bytes until decoded
+    int encodedWidth_ = 0;
+    int encodedHeight_ = 0;
+    std::string file_;
+    mutable bool failed_ = false;
     platform::TextureId gpu_ = 0;
     bool dirty_ = true;
     InstanceCounter<Texture> counted_;
 };
 
-// An audio clip: the file's bytes, opened in the mixer on first play.
+// An audio clip: the file's bytes, opened in the mixer on first play. Where
+// the mixer's decoding is worth it, openInBackground() decodes on the jobs
+// pool instead and ready() turns true once the clip can play.
 class AudioClip : public Asset {
 public:
     ~AudioClip() override;
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    const std::vector<std::uint8_t>& bytes() const { return *bytes_; }
     // The mixer's clip (main thread); 0 when the bytes cannot be decoded.
+    // Decodes at once when no background opening has finished.
     platform::ClipId clip();
     double length();  // seconds
+
+    // Starts decoding on the jobs pool; false (nothing started) when the
+    // output decodes on the main thread only, there is no pool, the file is
+    // short (kBackgroundBytes), or the clip is open, has failed or is already opening.
+    bool openInBackground();
+    // The clip is open, or has failed (then clip() is 0); adopts a finished
+    // background decoding (main thread).
+    bool ready();
+    bool opening() const { return opening_ != nullptr; }
+    // Files past this size are long enough that decoding them holds up a frame.
+    static constexpr std::size_t kBackgroundBytes = 64 * 1024;
 
     static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
     static std::shared_ptr<AudioClip> decode(std::vector<std::uint8_t> bytes, std::string& error);
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    // Shared with the background job, which may outlive the clip.
+    struct Opening {
+        std::unique_ptr<platform::DecodedClip> decoded;
+        std::string error;
+        std::atomic<bool> done{false};
+    };
+    void fail(const std::string& error);
+
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     platform::ClipId clip_ = 0;
     bool failed_ = false;
+    std::shared_ptr<Opening> opening_;
 };
 
 // A font file; text rendering opens it at the sizes it needs.

@@ -30,7 +30,13 @@ std::optional<Container> readWhole(const std::filesystem::path& path) {
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) return std::nullopt;
-        Container out{std::istreambuf_iterator<char>(in), {}};
+        // In one read of the size the file has, then whatever it has grown by.
+        Container out;
+        out.resize(ec ? 0 : static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        out.resize(static_cast<std::size_t>(in.gcount()));
+        char chunk[1 << 16];
+        while (in && (in.read(chunk, sizeof chunk), in.gcount() > 0)) out.insert(out.end(), chunk, chunk + in.gcount());
         if (in.bad()) return std::nullopt;
         return out;
     } catch (const std::exception&) {

@@ -96,7 +96,8 @@ public:
         return out;
     }
 
-    // Reads and decodes on the background jobs pool. The request is done (on
+    // Reads and decodes on the background jobs pool (pictures included, which
+    // load() leaves encoded until first drawn). The request is done (on
     // that thread) once the asset is decoded; the asset joins the cache on
     // the main thread, in the next drain of the main-thread queue. A load the
     // pool drops (it shut down first) ends as failed. Without a pool the load
@@ -140,7 +141,7 @@ private:
         auto file = resolve(path, T::extensions());
         if (!jobs_) {
             std::string error;
-            auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+            auto asset = file ? decodeFile<T>(*file, path, error, true) : nullptr;
             if (!file) error = "no file for this path";
             if (asset && cached) cache_.emplace(key, asset);
             request->finish(asset, error);
@@ -152,7 +153,7 @@ private:
         jobs_->submit(
             [this, jobs, alive, pending, path, file, key, cached] {
                 std::string error;
-                auto asset = file ? decodeFile<T>(*file, path, error) : nullptr;
+                auto asset = file ? decodeFile<T>(*file, path, error, true) : nullptr;
                 if (!file) error = "no file for this path";
                 // Queued for the cache before the request reads done, so the
                 // frame after isDone() finds the asset cached.
@@ -172,15 +173,24 @@ private:
         return std::string(typeid(T).name()) + ":" + path;
     }
     template <class T>
-    static std::shared_ptr<T> decodeFile(const std::filesystem::path& file, const std::string& path, std::string& error) {
+    // `whole`: also the part an asset leaves for its first use (a picture's
+    // pixels), for loads on the pool, whose callers want it ready.
+    static std::shared_ptr<T> decodeFile(const std::filesystem::path& file, const std::string& path, std::string& error,
+                                         bool whole = false) {
         auto bytes = files::readBytes(file);
         if (!bytes) {
             error = "cannot read '" + file.string() + "'";
             return nullptr;
         }
         auto asset = T::decode(std::move(*bytes), error);
-        if (asset) asset->setResourcePath(path);
-        else error = "'" + file.string() + "': " + error;
+        if constexpr (requires { asset->decodeNow(error); })
+            if (asset && whole && !asset->decodeNow(error)) asset.reset();
+        if (asset) {
+            asset->setResourcePath(path);
+            if constexpr (requires { asset->setSourceFile(file.string()); }) asset->setSourceFile(file.string());
+        } else {
+            error = "'" + file.string() + "': " + error;
+        }
         return asset;
     }
     template <class T>

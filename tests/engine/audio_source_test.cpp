@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "audio_wav.h"
 #include "engine/audio/audio_module.h"
 #include "engine/log.h"
+#include "log_capture.h"
 #include "platform/testing/silent_audio_output.h"
+#include "platform/wait_for.h"
 #include "runtime_fixture.h"
 
 using engine::AudioSource;
@@ -270,4 +275,105 @@ TEST_F(AudioSourceTest, ScenesCanCallItsOperations) {
     EXPECT_TRUE(s->isPlaying());
     call("Stop");
     EXPECT_FALSE(s->isPlaying());
+}
+
+namespace {
+
+// A mixer whose decoding runs where the engine puts it (on the jobs pool),
+// held back by a gate so a test decides when it finishes.
+class PoolDecodingOutput : public platform::SilentAudioOutput {
+public:
+    struct Samples : platform::DecodedClip {
+        std::vector<std::uint8_t> bytes;
+    };
+    bool decodesOffThread() const override { return true; }
+    std::unique_ptr<platform::DecodedClip> decodeClip(const std::vector<std::uint8_t>& bytes,
+                                                      std::string& error) override {
+        gate.wait();
+        offMainThread = std::this_thread::get_id() != mainThread_;
+        std::unique_ptr<Samples> samples;
+        if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF")) {
+            samples = std::make_unique<Samples>();
+            samples->bytes = bytes;
+        } else {
+            error = "cannot decode audio clip: broken";
+        }
+        ++decodes;
+        return samples;
+    }
+    platform::ClipId addClip(std::unique_ptr<platform::DecodedClip> decoded) override {
+        std::string error;
+        return loadClip(static_cast<Samples&>(*decoded).bytes, error);
+    }
+    platform_test::Gate gate;
+    std::atomic<int> decodes{0};
+    std::atomic<bool> offMainThread{false};
+
+private:
+    std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+class BackgroundClipTest : public AudioSourceTest {
+protected:
+    void SetUp() override {
+        AudioSourceTest::SetUp();
+        auto out = std::make_unique<PoolDecodingOutput>();
+        pool = out.get();
+        rt().backend().audio = std::move(out);
+        silent = pool;
+    }
+    void TearDown() override {
+        pool->gate.open();  // the pool waits for a running decode when it shuts down
+        AudioSourceTest::TearDown();
+    }
+    PoolDecodingOutput* pool = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BackgroundClipTest, ALongClipDecodesOnThePoolAndSoundsAsFarInAsTheClockHasMoved) {
+    auto* s = source("A", "Sounds/second");  // one second: long enough to decode on the pool
+    s->play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(pool->activeVoices(), 0u) << "nothing to sound yet";
+    frames(3);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.3, 1e-6) << "the position runs on while it decodes";
+    pool->gate.open();
+    ASSERT_TRUE(platform_test::waitFor([&] { return pool->decodes == 1; }));
+    EXPECT_TRUE(pool->offMainThread);
+    frames(1);
+    ASSERT_TRUE(onlyVoice());
+    EXPECT_NEAR(s->time(), 0.4, 1e-6);
+    // Ends in the same frame as a clip that sounded from the first frame
+    // (the eleventh, for one second at ten frames a second).
+    frames(6);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 1.0, 1e-6);
+    frames(1);
+    EXPECT_FALSE(s->isPlaying());
+    s->play();
+    EXPECT_TRUE(onlyVoice()) << "decoded once: the next play starts at once";
+    EXPECT_EQ(pool->decodes, 1);
+}
+
+TEST_F(BackgroundClipTest, AShortClipIsDecodedAtOnceSoItStartsOnTime) {
+    auto* s = source("A", "Sounds/half");
+    s->play();
+    ASSERT_TRUE(onlyVoice());
+    EXPECT_EQ(pool->decodes, 0);
+}
+
+TEST_F(BackgroundClipTest, AClipThatFailsOnThePoolIsReportedOnceAndStopsPlaying) {
+    writeResource("Sounds/noise.wav", std::string(100 * 1024, 'x'));
+    enginetest::ErrorLog log;
+    auto* s = source("A", "Sounds/noise");
+    s->play();
+    pool->gate.open();
+    ASSERT_TRUE(platform_test::waitFor([&] { return pool->decodes == 1; }));
+    frames(2);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(pool->activeVoices(), 0u);
+    s->play();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"audio clip 'Sounds/noise': cannot decode audio clip: broken"});
 }

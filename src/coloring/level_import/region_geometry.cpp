@@ -11,8 +11,94 @@
 #include <vector>
 
 #include "coloring/region_hit_test.h"
+#include "engine/log.h"
+#include "platform/shared_library.h"
 
 namespace level_import {
+namespace {
+
+// GEOS, opened when the first region is built rather than linked: binding it
+// at start-up costs every run of the app, and only importing a picture needs it.
+struct GeosLibrary {
+    decltype(&::GEOSArea_r) GEOSArea_r = nullptr;
+    decltype(&::GEOSBufferWithStyle_r) GEOSBufferWithStyle_r = nullptr;
+    decltype(&::GEOSConstrainedDelaunayTriangulation_r) GEOSConstrainedDelaunayTriangulation_r = nullptr;
+    decltype(&::GEOSContext_setErrorMessageHandler_r) GEOSContext_setErrorMessageHandler_r = nullptr;
+    decltype(&::GEOSContext_setNoticeMessageHandler_r) GEOSContext_setNoticeMessageHandler_r = nullptr;
+    decltype(&::GEOSCoordSeq_copyFromBuffer_r) GEOSCoordSeq_copyFromBuffer_r = nullptr;
+    decltype(&::GEOSCoordSeq_getSize_r) GEOSCoordSeq_getSize_r = nullptr;
+    decltype(&::GEOSCoordSeq_getXY_r) GEOSCoordSeq_getXY_r = nullptr;
+    decltype(&::GEOSGeom_clone_r) GEOSGeom_clone_r = nullptr;
+    decltype(&::GEOSGeom_createCollection_r) GEOSGeom_createCollection_r = nullptr;
+    decltype(&::GEOSGeom_createLinearRing_r) GEOSGeom_createLinearRing_r = nullptr;
+    decltype(&::GEOSGeom_createPolygon_r) GEOSGeom_createPolygon_r = nullptr;
+    decltype(&::GEOSGeom_createRectangle_r) GEOSGeom_createRectangle_r = nullptr;
+    decltype(&::GEOSGeom_destroy_r) GEOSGeom_destroy_r = nullptr;
+    decltype(&::GEOSGeom_getCoordSeq_r) GEOSGeom_getCoordSeq_r = nullptr;
+    decltype(&::GEOSGeom_getXMax_r) GEOSGeom_getXMax_r = nullptr;
+    decltype(&::GEOSGeom_getXMin_r) GEOSGeom_getXMin_r = nullptr;
+    decltype(&::GEOSGeom_getYMax_r) GEOSGeom_getYMax_r = nullptr;
+    decltype(&::GEOSGeom_getYMin_r) GEOSGeom_getYMin_r = nullptr;
+    decltype(&::GEOSGetExteriorRing_r) GEOSGetExteriorRing_r = nullptr;
+    decltype(&::GEOSGetGeometryN_r) GEOSGetGeometryN_r = nullptr;
+    decltype(&::GEOSGetNumGeometries_r) GEOSGetNumGeometries_r = nullptr;
+    decltype(&::GEOSIntersection_r) GEOSIntersection_r = nullptr;
+    decltype(&::GEOSMakeValid_r) GEOSMakeValid_r = nullptr;
+    decltype(&::GEOSMaximumInscribedCircle_r) GEOSMaximumInscribedCircle_r = nullptr;
+    decltype(&::GEOS_finish_r) GEOS_finish_r = nullptr;
+    decltype(&::GEOS_init_r) GEOS_init_r = nullptr;
+    decltype(&::GEOSisEmpty_r) GEOSisEmpty_r = nullptr;
+    decltype(&::GEOSisValid_r) GEOSisValid_r = nullptr;
+    bool opened = false;
+};
+
+GeosLibrary openGeos() {
+    GeosLibrary l;
+    static const platform::SharedLibrary lib("libgeos_c.so.1");
+    if (!lib) {
+        engine::log::error("{}", lib.error());
+        return l;
+    }
+    l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") &&
+               lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
+               lib.bind(l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
+               lib.bind(l.GEOSContext_setErrorMessageHandler_r, "GEOSContext_setErrorMessageHandler_r") &&
+               lib.bind(l.GEOSContext_setNoticeMessageHandler_r, "GEOSContext_setNoticeMessageHandler_r") &&
+               lib.bind(l.GEOSCoordSeq_copyFromBuffer_r, "GEOSCoordSeq_copyFromBuffer_r") &&
+               lib.bind(l.GEOSCoordSeq_getSize_r, "GEOSCoordSeq_getSize_r") &&
+               lib.bind(l.GEOSCoordSeq_getXY_r, "GEOSCoordSeq_getXY_r") &&
+               lib.bind(l.GEOSGeom_clone_r, "GEOSGeom_clone_r") &&
+               lib.bind(l.GEOSGeom_createCollection_r, "GEOSGeom_createCollection_r") &&
+               lib.bind(l.GEOSGeom_createLinearRing_r, "GEOSGeom_createLinearRing_r") &&
+               lib.bind(l.GEOSGeom_createPolygon_r, "GEOSGeom_createPolygon_r") &&
+               lib.bind(l.GEOSGeom_createRectangle_r, "GEOSGeom_createRectangle_r") &&
+               lib.bind(l.GEOSGeom_destroy_r, "GEOSGeom_destroy_r") &&
+               lib.bind(l.GEOSGeom_getCoordSeq_r, "GEOSGeom_getCoordSeq_r") &&
+               lib.bind(l.GEOSGeom_getXMax_r, "GEOSGeom_getXMax_r") &&
+               lib.bind(l.GEOSGeom_getXMin_r, "GEOSGeom_getXMin_r") &&
+               lib.bind(l.GEOSGeom_getYMax_r, "GEOSGeom_getYMax_r") &&
+               lib.bind(l.GEOSGeom_getYMin_r, "GEOSGeom_getYMin_r") &&
+               lib.bind(l.GEOSGetExteriorRing_r, "GEOSGetExteriorRing_r") &&
+               lib.bind(l.GEOSGetGeometryN_r, "GEOSGetGeometryN_r") &&
+               lib.bind(l.GEOSGetNumGeometries_r, "GEOSGetNumGeometries_r") &&
+               lib.bind(l.GEOSIntersection_r, "GEOSIntersection_r") &&
+               lib.bind(l.GEOSMakeValid_r, "GEOSMakeValid_r") &&
+               lib.bind(l.GEOSMaximumInscribedCircle_r, "GEOSMaximumInscribedCircle_r") &&
+               lib.bind(l.GEOS_finish_r, "GEOS_finish_r") &&
+               lib.bind(l.GEOS_init_r, "GEOS_init_r") &&
+               lib.bind(l.GEOSisEmpty_r, "GEOSisEmpty_r") &&
+               lib.bind(l.GEOSisValid_r, "GEOSisValid_r");
+    if (!l.opened) engine::log::error("the geometry library lacks a function the importer uses");
+    return l;
+}
+
+// Opened once, from whichever thread builds the first region.
+const GeosLibrary& geosLib() {
+    static const GeosLibrary library = openGeos();
+    return library;
+}
+
+}  // namespace
 namespace {
 
 void ignoreMessage(const char*, void*) {}
@@ -28,12 +114,12 @@ class Geom {
 public:
     Geom(GEOSContextHandle_t ctx, GEOSGeometry* g) : ctx_(ctx), g_(g) {}
     ~Geom() {
-        if (g_) GEOSGeom_destroy_r(ctx_, g_);
+        if (g_) geosLib().GEOSGeom_destroy_r(ctx_, g_);
     }
     Geom(Geom&& o) noexcept : ctx_(o.ctx_), g_(std::exchange(o.g_, nullptr)) {}
     Geom& operator=(Geom&& o) noexcept {
         if (this != &o) {
-            if (g_) GEOSGeom_destroy_r(ctx_, g_);
+            if (g_) geosLib().GEOSGeom_destroy_r(ctx_, g_);
             ctx_ = o.ctx_;
             g_ = std::exchange(o.g_, nullptr);
         }
@@ -69,8 +155,8 @@ GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<GridPoint>& pts, c
     };
     for (GridPoint p : pts) add(p);
     add(pts.front());
-    GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(), static_cast<unsigned>(pts.size() + 1), 0, 0);
-    return seq ? GEOSGeom_createLinearRing_r(ctx, seq) : nullptr;
+    GEOSCoordSequence* seq = geosLib().GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(), static_cast<unsigned>(pts.size() + 1), 0, 0);
+    return seq ? geosLib().GEOSGeom_createLinearRing_r(ctx, seq) : nullptr;
 }
 
 Geom outlineGeometry(GEOSContextHandle_t ctx, const RegionOutline& outline, const Settings& s) {
@@ -83,36 +169,36 @@ Geom outlineGeometry(GEOSContextHandle_t ctx, const RegionOutline& outline, cons
             if (h.size() >= 3)
                 if (GEOSGeometry* r = ring(ctx, h, s)) holes.push_back(r);
         if (!shell) {
-            for (GEOSGeometry* h : holes) GEOSGeom_destroy_r(ctx, h);
+            for (GEOSGeometry* h : holes) geosLib().GEOSGeom_destroy_r(ctx, h);
             continue;
         }
         if (GEOSGeometry* poly =
-                GEOSGeom_createPolygon_r(ctx, shell, holes.data(), static_cast<unsigned>(holes.size())))
+                geosLib().GEOSGeom_createPolygon_r(ctx, shell, holes.data(), static_cast<unsigned>(holes.size())))
             polygons.push_back(poly);
     }
     if (polygons.empty()) return {ctx, nullptr};
-    Geom g(ctx, GEOSGeom_createCollection_r(ctx, GEOS_MULTIPOLYGON, polygons.data(),
+    Geom g(ctx, geosLib().GEOSGeom_createCollection_r(ctx, GEOS_MULTIPOLYGON, polygons.data(),
                                             static_cast<unsigned>(polygons.size())));
-    if (g && GEOSisValid_r(ctx, g.get()) != 1) g = Geom(ctx, GEOSMakeValid_r(ctx, g.get()));
+    if (g && geosLib().GEOSisValid_r(ctx, g.get()) != 1) g = Geom(ctx, geosLib().GEOSMakeValid_r(ctx, g.get()));
     return g;
 }
 
 double area(GEOSContextHandle_t ctx, const GEOSGeometry* g) {
     double a = 0;
-    return g && GEOSArea_r(ctx, g, &a) ? a : 0.0;
+    return g && geosLib().GEOSArea_r(ctx, g, &a) ? a : 0.0;
 }
 
 Geom shrink(GEOSContextHandle_t ctx, const GEOSGeometry* g, double distance, const Settings& s) {
-    Geom out(ctx, distance > 0 ? GEOSBufferWithStyle_r(ctx, g, -distance, 2, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
-                               : GEOSGeom_clone_r(ctx, g));
-    if (!out || GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
+    Geom out(ctx, distance > 0 ? geosLib().GEOSBufferWithStyle_r(ctx, g, -distance, 2, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
+                               : geosLib().GEOSGeom_clone_r(ctx, g));
+    if (!out || geosLib().GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
     double minX, minY, maxX, maxY;
-    if (GEOSGeom_getXMin_r(ctx, out.get(), &minX) && GEOSGeom_getYMin_r(ctx, out.get(), &minY) &&
-        GEOSGeom_getXMax_r(ctx, out.get(), &maxX) && GEOSGeom_getYMax_r(ctx, out.get(), &maxY) &&
+    if (geosLib().GEOSGeom_getXMin_r(ctx, out.get(), &minX) && geosLib().GEOSGeom_getYMin_r(ctx, out.get(), &minY) &&
+        geosLib().GEOSGeom_getXMax_r(ctx, out.get(), &maxX) && geosLib().GEOSGeom_getYMax_r(ctx, out.get(), &maxY) &&
         (minX < 0 || minY < 0 || maxX > s.width || maxY > s.height)) {
-        Geom frame(ctx, GEOSGeom_createRectangle_r(ctx, 0, 0, s.width, s.height));
-        out = Geom(ctx, GEOSIntersection_r(ctx, out.get(), frame.get()));
-        if (!out || GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
+        Geom frame(ctx, geosLib().GEOSGeom_createRectangle_r(ctx, 0, 0, s.width, s.height));
+        out = Geom(ctx, geosLib().GEOSIntersection_r(ctx, out.get(), frame.get()));
+        if (!out || geosLib().GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
     }
     return out;
 }
@@ -134,7 +220,7 @@ struct PointKeyHash {
 // False when the triangles do not cover exactly the polygon's area.
 bool triangulate(GEOSContextHandle_t ctx, const GEOSGeometry* g, std::vector<PointKey>& vertices,
                  std::vector<std::int32_t>& triangles) {
-    Geom tris(ctx, GEOSConstrainedDelaunayTriangulation_r(ctx, g));
+    Geom tris(ctx, geosLib().GEOSConstrainedDelaunayTriangulation_r(ctx, g));
     if (!tris) return false;
     std::unordered_map<PointKey, std::int32_t, PointKeyHash> index;
     auto vertex = [&](double x, double y) {
@@ -143,15 +229,15 @@ bool triangulate(GEOSContextHandle_t ctx, const GEOSGeometry* g, std::vector<Poi
         return it->second;
     };
     double covered = 0;
-    int n = GEOSGetNumGeometries_r(ctx, tris.get());
+    int n = geosLib().GEOSGetNumGeometries_r(ctx, tris.get());
     for (int i = 0; i < n; ++i) {
-        const GEOSGeometry* tri = GEOSGetGeometryN_r(ctx, tris.get(), i);
-        const GEOSGeometry* shell = tri ? GEOSGetExteriorRing_r(ctx, tri) : nullptr;
-        const GEOSCoordSequence* seq = shell ? GEOSGeom_getCoordSeq_r(ctx, shell) : nullptr;
+        const GEOSGeometry* tri = geosLib().GEOSGetGeometryN_r(ctx, tris.get(), i);
+        const GEOSGeometry* shell = tri ? geosLib().GEOSGetExteriorRing_r(ctx, tri) : nullptr;
+        const GEOSCoordSequence* seq = shell ? geosLib().GEOSGeom_getCoordSeq_r(ctx, shell) : nullptr;
         unsigned size = 0;
-        if (!seq || !GEOSCoordSeq_getSize_r(ctx, seq, &size) || size < 3) continue;
+        if (!seq || !geosLib().GEOSCoordSeq_getSize_r(ctx, seq, &size) || size < 3) continue;
         double x[3], y[3];
-        for (unsigned k = 0; k < 3; ++k) GEOSCoordSeq_getXY_r(ctx, seq, k, &x[k], &y[k]);
+        for (unsigned k = 0; k < 3; ++k) geosLib().GEOSCoordSeq_getXY_r(ctx, seq, k, &x[k], &y[k]);
         double twice = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
         if (std::fabs(twice) < 1e-12) continue;
         if (twice < 0) {
@@ -200,12 +286,15 @@ bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
 
 }  // namespace
 
-GeosContext::GeosContext() : handle_(GEOS_init_r()) {
-    GEOSContext_setErrorMessageHandler_r(handle_, ignoreMessage, nullptr);
-    GEOSContext_setNoticeMessageHandler_r(handle_, ignoreMessage, nullptr);
+GeosContext::GeosContext() : handle_(geosLib().opened ? geosLib().GEOS_init_r() : nullptr) {
+    if (!handle_) return;
+    geosLib().GEOSContext_setErrorMessageHandler_r(handle_, ignoreMessage, nullptr);
+    geosLib().GEOSContext_setNoticeMessageHandler_r(handle_, ignoreMessage, nullptr);
 }
 
-GeosContext::~GeosContext() { GEOS_finish_r(handle_); }
+GeosContext::~GeosContext() {
+    if (handle_) geosLib().GEOS_finish_r(handle_);
+}
 
 std::int32_t numberSizeForRadius(double radius) {
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::floor(std::max(0.0, radius) * std::sqrt(2.0))));
@@ -214,6 +303,7 @@ std::int32_t numberSizeForRadius(double radius) {
 bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, const GeometrySettings& settings,
                          coloring::Region& out) {
     GEOSContextHandle_t ctx = geos.handle();
+    if (!ctx) return false;  // no geometry library: nothing can be built
     const double d = std::max(0.0, settings.shrink);
     const Settings s{static_cast<double>(settings.width), static_cast<double>(settings.height), d};
     Geom shape = outlineGeometry(ctx, outline, s);
@@ -244,12 +334,12 @@ bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, 
             out.points.push_back({static_cast<float>(v.x - bx0), static_cast<float>(v.y - by0)});
         out.triangles = std::move(triangles);
 
-        Geom circle(ctx, GEOSMaximumInscribedCircle_r(ctx, g.get(), 0.25));
+        Geom circle(ctx, geosLib().GEOSMaximumInscribedCircle_r(ctx, g.get(), 0.25));
         double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2, radius = 0;
         if (circle) {
-            const GEOSCoordSequence* seq = GEOSGeom_getCoordSeq_r(ctx, circle.get());
+            const GEOSCoordSequence* seq = geosLib().GEOSGeom_getCoordSeq_r(ctx, circle.get());
             double ex, ey;
-            if (seq && GEOSCoordSeq_getXY_r(ctx, seq, 0, &cx, &cy) && GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
+            if (seq && geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 0, &cx, &cy) && geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
                 radius = std::hypot(ex - cx, ey - cy);
         }
         if (placeLabel(out, cx + kOffsetX, cy + kOffsetY, radius)) return true;

@@ -89,6 +89,14 @@ void AudioSource::startVoice(double at) {
     auto* out = output();
     auto c = clip();
     if (!out || !c) return;
+    if (!c->ready() && (c->openInBackground() || c->opening())) {
+        // A long clip decodes on the pool: the start waits for it like a due
+        // delayed start, and then begins as far in as the clock has moved on.
+        delay_ = 0.0;
+        delayStamp_ = Runtime::current().time().unscaledTime;
+        startTime_ = at;
+        return;
+    }
     platform::ClipId id = c->clip();  // reports a clip that cannot be decoded
     if (!id) return;
     voice_ = out->play(id, effectiveVolume(), loop_, at);
@@ -155,6 +163,12 @@ bool AudioSource::isPlaying() const {
 
 double AudioSource::time() const {
     if (voiceLive()) return output()->position(voice_);
+    // Waiting for its clip to decode: the position runs on as if it sounded.
+    if (delay_ && *delay_ <= 0 && clip_ && clip_->opening()) {
+        auto* rt = Runtime::currentOrNull();
+        double running = rt && !paused_ && !rt->paused() ? rt->time().unscaledTime - delayStamp_ : 0.0;
+        return startTime_ + std::max(0.0, running - *delay_);
+    }
     return startTime_;
 }
 
@@ -195,6 +209,7 @@ void AudioSource::update() {
     if (!paused_ && !rt.paused()) *delay_ -= now - delayStamp_;
     delayStamp_ = now;
     if (*delay_ > 1e-9) return;
+    if (clip_ && clip_->opening() && !clip_->ready()) return;  // still decoding: the lateness grows
     double late = -*delay_;  // start as far in as the clock is past the due time
     delay_.reset();
     double at = startTime_ + late;

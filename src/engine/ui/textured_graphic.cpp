@@ -12,13 +12,15 @@ void TexturedGraphic::setTexture(std::shared_ptr<Texture> t) {
 }
 
 Texture* TexturedGraphic::mainTexture() {
-    if (texture == currentPath_) return current_.get();
-    currentPath_ = texture;
-    current_.reset();
-    if (texture.empty() || texture == failedPath_) return nullptr;
-    if (auto* rt = Runtime::currentOrNull()) current_ = rt->resources().load<Texture>(texture);
-    if (!current_) failedPath_ = texture;
-    return current_.get();
+    if (texture != currentPath_) {
+        currentPath_ = texture;
+        current_.reset();
+        if (texture.empty() || texture == failedPath_) return nullptr;
+        if (auto* rt = Runtime::currentOrNull()) current_ = rt->resources().load<Texture>(texture);
+        if (!current_) failedPath_ = texture;
+    }
+    // A picture whose pixels turned out undecodable draws as a missing one.
+    return current_ && !current_->failed() ? current_.get() : nullptr;
 }
 
 }  // namespace engine

@@ -70,9 +70,34 @@ void UiDrawContext::compact(const UiVertex* vertices, int vertexCount) {
     }
 }
 
+bool UiDrawContext::outsideClip(const UiVertex* vertices, int vertexCount) const {
+    const auto& clip = batch_.clip();
+    if (!clip || !outlines_.empty()) return false;
+    Vec2 lo = vertices[0].position, hi = lo;
+    for (int i = 1; i < vertexCount; ++i) {
+        const Vec2 p = vertices[i].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+        const Vec2 q = matrix_.apply(corner);
+        minX = first ? q.x : std::min(minX, q.x);
+        minY = first ? q.y : std::min(minY, q.y);
+        maxX = first ? q.x : std::max(maxX, q.x);
+        maxY = first ? q.y : std::max(maxY, q.y);
+        first = false;
+    }
+    // A pixel of margin: only geometry that cannot touch a clipped-in pixel is left out.
+    return maxX < clip->x - 1 || maxY < clip->y - 1 || minX > clip->x + clip->w + 1 || minY > clip->y + clip->h + 1;
+}
+
 void UiDrawContext::addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
                                  int indexCount) {
     if (vertexCount <= 0 || alpha_ <= 0) return;
+    // Masked away: nothing to draw, and its picture need not be decoded for it.
+    if (outsideClip(vertices, vertexCount)) return;
     if (!indices) {
         compact(vertices, vertexCount);
         vertices = compactVertices_.data();

@@ -56,7 +56,8 @@ public:
     // Triangles in local canvas units; without indices, consecutive triples
     // (six-vertex quads in glyph order are sent as four corners and six
     // indices, which the software renderer copies texel-exact). texture
-    // nullptr draws vertex colours only.
+    // nullptr draws vertex colours only. Triangles wholly outside the clip
+    // rectangle are left out before their texture is asked for its pixels.
     void addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
     void addMesh(Texture* texture, const UiMesh& mesh) {
@@ -73,6 +74,7 @@ public:
 
 private:
     void compact(const UiVertex* vertices, int vertexCount);
+    bool outsideClip(const UiVertex* vertices, int vertexCount) const;
     void emit(platform::TextureId texture, const platform::Vertex* screen, int vertexCount, const int* indices,
               int indexCount);
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/curl_fetch.h"
 
-#include <curl/curl.h>
+#include "platform/desktop/curl_library.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,17 +14,17 @@ struct UrlParts {
     std::string host;
 };
 
-std::optional<UrlParts> parseUrl(std::string_view url) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+std::optional<UrlParts> parseUrl(const CurlLibrary& lib, std::string_view url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(lib.url(), lib.urlCleanup);
+    if (!parsed || lib.urlSet(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
         return std::nullopt;
     }
     UrlParts parts;
     for (auto [part, out] : {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
         char* text = nullptr;
-        if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
+        if (lib.urlGet(parsed.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
         *out = text;
-        curl_free(text);
+        lib.free(text);
     }
     return parts;
 }
@@ -64,7 +64,10 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 std::optional<std::string> refuseRequest(std::string_view url, const HttpsClient::Headers& headers,
                                          const CurlHttpsClientOptions& options) {
-    auto parts = parseUrl(url);
+    std::string error;
+    const CurlLibrary* lib = CurlLibrary::get(error);
+    if (!lib) return error;
+    auto parts = parseUrl(*lib, url);
     if (!parts) return "not a valid URL: " + std::string(url);
     bool loopbackHttp = options.allowLoopbackHttp && parts->scheme == "http" && isLoopbackHost(parts->host);
     if (parts->scheme != "https" && !loopbackHttp) return "only https URLs are fetched: " + std::string(url);
@@ -75,54 +78,56 @@ std::optional<std::string> refuseRequest(std::string_view url, const HttpsClient
 HttpsClient::Response curlFetch(const std::string& url, const HttpsClient::Headers& headers,
                                 const CurlHttpsClientOptions& options, const std::atomic<bool>& cancel) {
     HttpsClient::Response response;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlLibrary* lib = CurlLibrary::get(response.error);
+    if (!lib) return response;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->easyInit(), lib->easyCleanup);
     if (!curl) {
         response.error = "cannot start a transfer";
         return response;
     }
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(nullptr, curl_slist_free_all);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(nullptr, lib->slistFreeAll);
     for (const auto& [name, value] : headers) {
         std::string line = value.empty() ? name + ";" : name + ": " + value;  // "Name;" sends an empty value
-        headerList.reset(curl_slist_append(headerList.release(), line.c_str()));
+        headerList.reset(lib->slistAppend(headerList.release(), line.c_str()));
     }
 
     Transfer transfer{.body = {}, .limit = options.maxResponseBytes, .tooLarge = false, .cancel = &cancel};
     char errorText[CURL_ERROR_SIZE] = {};
     bool http = url.starts_with("http:");
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    lib->easySetopt(c, CURLOPT_URL, url.c_str());
     // The scheme was checked by refuseRequest; the lists keep redirects to https.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, http ? "http" : "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caBundle.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.caBundle.c_str());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxResponseBytes));
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "SingColor");
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    lib->easySetopt(c, CURLOPT_PROTOCOLS_STR, http ? "http" : "https");
+    lib->easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib->easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(c, CURLOPT_MAXREDIRS, 5L);
+    lib->easySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caBundle.empty()) lib->easySetopt(c, CURLOPT_CAINFO, options.caBundle.c_str());
+    lib->easySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+    lib->easySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    lib->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxResponseBytes));
+    lib->easySetopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    lib->easySetopt(c, CURLOPT_USERAGENT, "SingColor");
+    lib->easySetopt(c, CURLOPT_HTTPHEADER, headerList.get());
+    lib->easySetopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    lib->easySetopt(c, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easySetopt(c, CURLOPT_XFERINFODATA, &transfer);
+    lib->easySetopt(c, CURLOPT_ERRORBUFFER, errorText);
 
-    CURLcode rc = curl_easy_perform(c);
+    CURLcode rc = lib->easyPerform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib->easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
         response.error = "response larger than " + std::to_string(options.maxResponseBytes) + " bytes";
     } else if (rc == CURLE_ABORTED_BY_CALLBACK) {
         response.error = "cancelled";
     } else if (rc != CURLE_OK) {
-        response.error = errorText[0] ? errorText : curl_easy_strerror(rc);
+        response.error = errorText[0] ? errorText : lib->easyStrerror(rc);
     } else if (status >= 400) {
         response.error = "HTTP " + std::to_string(status);
     }

@@ -6,26 +6,12 @@
 #include <mutex>
 
 namespace platform {
-namespace {
-
-void initCurlOnce() {
-    // Must run before any transfer starts on a pool thread.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
-
 CurlHttpsClient::CurlHttpsClient(MainThreadQueue& queue, CurlHttpsClientOptions options)
     : options_(options),
       ownPool_(std::make_unique<JobPool>(queue, static_cast<std::size_t>(std::max(1, options.maxWorkers)))),
-      pool_(*ownPool_) {
-    initCurlOnce();
-}
+      pool_(*ownPool_) {}
 
-CurlHttpsClient::CurlHttpsClient(JobPool& pool, CurlHttpsClientOptions options) : options_(options), pool_(pool) {
-    initCurlOnce();
-}
+CurlHttpsClient::CurlHttpsClient(JobPool& pool, CurlHttpsClientOptions options) : options_(options), pool_(pool) {}
 
 CurlHttpsClient::~CurlHttpsClient() {
     // Running transfers see the flag in their progress callback; waiting jobs

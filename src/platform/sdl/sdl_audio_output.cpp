@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/sdl/sdl_backends.h"
 #include "platform/voice_clock.h"
@@ -73,21 +74,49 @@ std::string SdlAudioOutput::description() const {
            std::to_string(spec_.mixingChannels) + " mixing channels";
 }
 
-ClipId SdlAudioOutput::loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) {
+namespace {
+
+// A chunk the mixer has decoded, until it becomes a clip (or is dropped).
+class DecodedChunk : public DecodedClip {
+public:
+    explicit DecodedChunk(Mix_Chunk* c) : chunk(c) {}
+    ~DecodedChunk() override {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_Chunk* chunk;
+};
+
+}  // namespace
+
+std::unique_ptr<DecodedClip> SdlAudioOutput::decodeClip(const std::vector<std::uint8_t>& fileBytes,
+                                                        std::string& error) {
     if (fileBytes.empty()) {
         error = "empty audio file";
-        return 0;
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    // The mixer converts the clip to the device format once, here.
+    // The mixer converts the clip to the device format once, here. It reads
+    // only the device format, fixed while the output is open, so any thread may.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         error = std::string("cannot decode audio clip: ") + Mix_GetError();
-        return 0;
+        return nullptr;
     }
+    return std::make_unique<DecodedChunk>(chunk);
+}
+
+ClipId SdlAudioOutput::addClip(std::unique_ptr<DecodedClip> decoded) {
+    auto* d = dynamic_cast<DecodedChunk*>(decoded.get());
+    if (!d || !d->chunk) return 0;
+    Mix_Chunk* chunk = std::exchange(d->chunk, nullptr);
     ClipId id = next_++;
     clips_[id] = {chunk, frameBytes_ > 0 ? chunk->alen / static_cast<std::size_t>(frameBytes_) : 0};
     return id;
+}
+
+ClipId SdlAudioOutput::loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) {
+    auto decoded = decodeClip(fileBytes, error);
+    return decoded ? addClip(std::move(decoded)) : 0;
 }
 
 void SdlAudioOutput::releaseClip(ClipId clip) {

@@ -52,6 +52,11 @@ public:
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     ClipId loadClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) override;
+    // The mixer converts a whole clip to the device format when it loads it
+    // (an Ogg is decoded in full): worth a worker thread.
+    bool decodesOffThread() const override { return true; }
+    std::unique_ptr<DecodedClip> decodeClip(const std::vector<std::uint8_t>& fileBytes, std::string& error) override;
+    ClipId addClip(std::unique_ptr<DecodedClip> decoded) override;
     void releaseClip(ClipId clip) override;
     double clipLength(ClipId clip) const override;
     VoiceId play(ClipId clip, float volume, bool loop, double startAt) override;
