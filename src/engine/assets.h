@@ -71,6 +71,17 @@ public:
     // Decodes the pixels now if still encoded; false with the codec's error
     // when they cannot be (then the picture is empty from now on).
     bool decodeNow(std::string& error) const;
+    // The file's bytes while encoded (to decode them elsewhere); empty once decoded.
+    const std::vector<std::uint8_t>& encodedBytes() const { return encoded_; }
+    // Takes the pixels of encodedBytes() decoded elsewhere (a background job);
+    // nothing changes once decoded, or for empty pixels (then the first use
+    // decodes, and reports the failure).
+    void adoptDecoded(platform::Image image) {
+        if (encoded_.empty() || image.empty()) return;
+        image_ = std::move(image);
+        std::vector<std::uint8_t>().swap(encoded_);
+        dirty_ = true;
+    }
     // Replaces the pixels (generated textures); the GPU copy follows on next use.
     void setImage(platform::Image image) {
         image_ = std::move(image);

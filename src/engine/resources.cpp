@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/runtime.h"
+
 namespace engine {
 namespace {
 
@@ -116,6 +118,44 @@ int Resources::unloadUnused() {
         }
     }
     return n;
+}
+
+void Resources::warmUpPictures() {
+    auto* rt = Runtime::currentOrNull();
+    if (!jobs_ || !rt) return;
+    platform::ImageCodec* codec = rt->backend().images.get();
+    while (warming_ < kWarmingJobs && !toWarm_.empty()) {
+        // A few pictures a job, in the order they were loaded.
+        std::vector<std::weak_ptr<Texture>> batch;
+        auto bytes = std::make_shared<std::vector<std::vector<std::uint8_t>>>();
+        while (batch.size() < kPicturesPerWarmingJob && !toWarm_.empty()) {
+            std::shared_ptr<Texture> texture = toWarm_.front().lock();
+            toWarm_.pop_front();
+            if (!texture || !texture->encoded()) continue;  // gone, or drawn meanwhile
+            batch.push_back(texture);
+            bytes->push_back(texture->encodedBytes());
+        }
+        if (batch.empty()) return;
+        std::weak_ptr<void> alive = alive_;
+        ++warming_;
+        jobs_->submit(
+            // The backend outlives the pool, which waits for its jobs when it goes.
+            [codec, bytes] {
+                std::vector<platform::Image> images(bytes->size());
+                for (std::size_t i = 0; i < bytes->size(); ++i) {
+                    std::string error;
+                    if (!codec->decode((*bytes)[i], images[i], error)) images[i] = {};
+                }
+                return images;
+            },
+            [this, alive, batch](platform::JobResult<std::vector<platform::Image>> result) {
+                if (alive.expired()) return;
+                --warming_;
+                if (!result.ok()) return;
+                for (std::size_t i = 0; i < batch.size() && i < result.value->size(); ++i)
+                    if (auto t = batch[i].lock()) t->adoptDecoded(std::move((*result.value)[i]));
+            });
+    }
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -84,8 +85,19 @@ public:
             return nullptr;
         }
         cache_[key] = asset;
+        if constexpr (std::is_same_v<T, Texture>)
+            if (asset->encoded()) toWarm_.push_back(asset);
         return asset;
     }
+
+    // Pictures load() left encoded are decoded on the jobs pool afterwards, a
+    // few at a time in the order they were loaded: the first frame does not wait
+    // for pictures it does not show, and one that comes into view later (a
+    // list scrolled) is mostly decoded by then. Called once a frame, after the
+    // frame is drawn (main thread).
+    void warmUpPictures();
+    // Pictures waiting for their background decoding (tests).
+    std::size_t picturesToWarm() const { return toWarm_.size(); }
 
     // Every asset of the type in the folder `path`, in natural name order.
     template <class T>
@@ -216,6 +228,10 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::shared_ptr<Asset>> cache_;
     platform::JobPool* jobs_ = nullptr;
+    static constexpr int kWarmingJobs = 2;
+    static constexpr std::size_t kPicturesPerWarmingJob = 6;
+    std::deque<std::weak_ptr<Texture>> toWarm_;
+    int warming_ = 0;  // background decodings running
     // Main-thread tasks of background loads check it before touching the cache.
     std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };

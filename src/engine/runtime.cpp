@@ -323,6 +323,7 @@ void Runtime::frame() {
     Lifecycle::each(list, &Behaviour::lateUpdate);
 
     render();
+    resources_->warmUpPictures();
     routines_.resumeEndOfFrame([this](const Behaviour* b) { return hostCanRun(b); });
     for (auto& s : systems_) s->endFrame(*this);
 

@@ -1,6 +1,7 @@
-// Pictures loaded by path stay encoded until they are drawn: what is masked
-// away is never decoded, what is drawn is decoded once, and a picture whose
-// pixels cannot be decoded reports what an eager load reports.
+// Pictures loaded by path stay encoded until they are drawn or, after the
+// frame, decoded on the jobs pool: what is masked away is not decoded for the
+// frame, what is drawn is decoded once, and a picture whose pixels cannot be
+// decoded reports what an eager load reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,6 +88,28 @@ TEST_F(LazyPictureTest, OnlyWhatIsDrawnIsDecodedAndOnlyOnce) {
     frame();
     EXPECT_FALSE(belowTexture->encoded());
     EXPECT_EQ(device().textures.size(), 3u);
+}
+
+TEST_F(LazyPictureTest, PicturesNotDrawnAreDecodedOnThePoolAfterTheFrame) {
+    const platform::Image first = writePng("Pics/first", 6, 5);
+    const platform::Image second = writePng("Pics/second", 7, 3);
+    writePng("Pics/dropped", 4, 4);
+    auto a = texture("Pics/first");
+    texture("Pics/dropped");
+    rt().resources().unload("Pics/dropped");  // gone before its turn: skipped
+    auto b = texture("Pics/second");
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->encoded() && b->encoded()) << "nothing decoded at load";
+    for (int i = 0; i < 2000 && (a->encoded() || b->encoded()); ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(a->encoded());
+    EXPECT_FALSE(b->encoded());
+    EXPECT_EQ(a->image().rgba, first.rgba);
+    EXPECT_EQ(b->image().rgba, second.rgba);
+    EXPECT_EQ(rt().resources().picturesToWarm(), 0u);
+    EXPECT_TRUE(device().textures.empty()) << "decoded, not uploaded: nothing drew them";
 }
 
 TEST_F(LazyPictureTest, LoadsOnThePoolComeDecoded) {
