@@ -75,6 +75,8 @@ IntRect vertexBounds(const Vertex* v, int count) {
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
+constexpr std::size_t kMaxScatteredAreas = 48;
+
 // Merges areas that touch, then the pairs that grow least, until at most `limit` remain.
 void mergeAreas(std::vector<IntRect>& areas, int limit) {
     for (bool merged = true; merged;) {
@@ -87,6 +89,14 @@ void mergeAreas(std::vector<IntRect>& areas, int limit) {
                     merged = true;
                     break;
                 }
+    }
+    // Many scattered areas: one around them all, rather than pairing them off
+    // at a cost that grows with the cube of their number.
+    if (areas.size() > kMaxScatteredAreas) {
+        IntRect all;
+        for (const IntRect& a : areas) all = unite(all, a);
+        areas.assign(1, all);
+        return;
     }
     while (static_cast<int>(areas.size()) > limit) {
         std::size_t bi = 0, bj = 1;

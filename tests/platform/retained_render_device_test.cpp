@@ -309,3 +309,33 @@ TEST(RetainedRenderDevice, ATextureChangedAfterADrawKeepsThatDrawAsItWas) {
         EXPECT_TRUE(pair.retained().lastFrame().full) << "frame " << frame;
     }
 }
+
+TEST(RetainedRenderDevice, ManyScatteredChangesAreDrawnAsFewAreas) {
+    ScreenPair pair;
+    ASSERT_TRUE(pair.ok()) << pair.error();
+    const int texture = pair.addTexture(pattern(kW, kH, 6, 255));
+    Sprite background;
+    background.texture = texture;
+    background.w = kW;
+    background.h = kH;
+    // A field of sparks, each away from the others, every one changing colour each frame.
+    std::vector<Sprite> sparks;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) {
+            Sprite s;
+            s.x = 4.f + static_cast<float>(x) * 15;
+            s.y = 4.f + static_cast<float>(y) * 14;
+            s.w = s.h = 3;
+            sparks.push_back(s);
+        }
+    for (int frame = 0; frame < 4; ++frame) {
+        for (std::size_t i = 0; i < sparks.size(); ++i) sparks[i].g = static_cast<std::uint8_t>(frame * 60 + i);
+        pair.both([&](platform::RenderDevice& d, int which) {
+            d.beginFrame(0, 0, 0);
+            pair.draw(d, which, background);
+            for (const Sprite& s : sparks) pair.draw(d, which, s);
+        });
+        EXPECT_EQ(pair.finish(), 0) << "frame " << frame;
+        EXPECT_LE(pair.retained().lastFrame().changedAreas, platform::RetainedRenderDevice::kMaxAreas);
+    }
+}
