@@ -40,6 +40,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/scroll/scroll_rect.h"
+#include "scratch_folder.h"
 
 extern char** environ;
 
@@ -96,15 +97,11 @@ public:
 
     // `args` are app options as on the command line (--now, --network, --ads, ...);
     // the backend, size, fixed step and data folder are set here.
-    AppInProcess(const std::string& name, std::vector<std::string> args) : name_(name) {
+    AppInProcess(const std::string& name, std::vector<std::string> args) : name_(name), folder_(name, kEmptyScene) {
         engine::log::setConsoleEnabled(false);
-        dir_ = std::filesystem::temp_directory_path() / ("sc_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::filesystem::create_directories(dir_ / "data");
-        std::ofstream(dir_ / "scenes" / (std::string(kEmptyScene) + ".json")) << R"({"objects": []})";
 
         std::vector<std::string> argv = {name, "--headless", "--size", std::to_string(kWidth) + "x" +
-                                         std::to_string(kHeight), "--fixed-step", "--data-dir", (dir_ / "data").string()};
+                                         std::to_string(kHeight), "--fixed-step", "--data-dir", folder_.dataDir().string()};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<const char*> raw;
         for (const auto& a : argv) raw.push_back(a.c_str());
@@ -125,8 +122,8 @@ public:
         }
         engine::RuntimeOptions ro;
         // The scratch folder holds only the empty scene, so it shadows nothing.
-        ro.resourceRoots = {SC_CONTENT_DIR, SC_RESOURCES_DIR, dir_};
-        ro.dataDir = dir_ / "data";
+        ro.resourceRoots = {SC_CONTENT_DIR, SC_RESOURCES_DIR, folder_.path()};
+        ro.dataDir = folder_.dataDir();
         ro.fixedStep = true;
         ro.now = options_.now;
         ro.seed = options_.seed;
@@ -139,11 +136,6 @@ public:
             rt_.reset();
             fail(e.what());
         }
-    }
-    ~AppInProcess() {
-        rt_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     AppInProcess(const AppInProcess&) = delete;
     AppInProcess& operator=(const AppInProcess&) = delete;
@@ -253,7 +245,7 @@ private:
     }
 
     std::string name_;
-    std::filesystem::path dir_;
+    ScratchFolder folder_;
     engine::AppOptions options_;
     const platform::BackendEntry* entry_ = nullptr;
     std::unique_ptr<engine::Runtime> rt_;

@@ -4,35 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/int_rect.h"
+
 namespace platform {
 namespace {
-
-bool emptyRect(const IntRect& r) { return r.w <= 0 || r.h <= 0; }
-
-IntRect intersect(const IntRect& a, const IntRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-IntRect unite(const IntRect& a, const IntRect& b) {
-    if (emptyRect(a)) return b;
-    if (emptyRect(b)) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool touches(const IntRect& a, const IntRect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-bool contains(const IntRect& outer, const IntRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-std::int64_t area(const IntRect& r) { return emptyRect(r) ? 0 : static_cast<std::int64_t>(r.w) * r.h; }
 
 bool sameClip(const std::optional<IntRect>& a, const std::optional<IntRect>& b) {
     if (a.has_value() != b.has_value()) return false;
@@ -151,7 +126,7 @@ void RetainedRenderDevice::textureChanging(TextureId id) {
     if (it == textures_.end()) return;
     ++it->second.version;
     // A draw recorded earlier this frame must see the texture as it was.
-    if (it->second.usedThisFrame && recording_ && !applied_) apply(true);
+    if (it->second.usedInFrame == frame_ && recording_ && !applied_) apply(true);
 }
 
 bool RetainedRenderDevice::setTarget(TextureId target, int originX, int originY) {
@@ -183,7 +158,7 @@ void RetainedRenderDevice::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8
     current_.clear[0] = r;
     current_.clear[1] = g;
     current_.clear[2] = b;
-    for (auto& [id, state] : textures_) state.usedThisFrame = false;
+    ++frame_;
     clip_.reset();
     recording_ = true;
     applied_ = false;
@@ -210,7 +185,7 @@ void RetainedRenderDevice::drawGeometry(TextureId texture, const Vertex* vertice
     if (auto it = textures_.find(texture); it != textures_.end()) {
         d.textureVersion = it->second.version;
         d.blend = it->second.blend;
-        it->second.usedThisFrame = true;
+        it->second.usedInFrame = frame_;
     }
     d.clip = clip_;
     d.firstVertex = static_cast<std::uint32_t>(current_.vertices.size());
@@ -225,7 +200,6 @@ void RetainedRenderDevice::drawGeometry(TextureId texture, const Vertex* vertice
     d.hash = hashBytes(vertices, sizeof(Vertex) * static_cast<std::size_t>(vertexCount), texture);
     if (d.indexCount) d.hash = hashBytes(indices, sizeof(int) * d.indexCount, d.hash);
     d.bounds = vertexBounds(vertices, vertexCount);
-    d.clipChangesPixels = screen_->clipChangesPixels(texture, vertices, vertexCount, indices, indexCount);
     if (d.clip) d.bounds = intersect(d.bounds, *d.clip);
     current_.draws.push_back(d);
     // After the recording went out (a read-back, a texture change), draws go straight on.
@@ -275,12 +249,12 @@ bool RetainedRenderDevice::changedAreas(std::vector<IntRect>& areas) const {
         }
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (!wasMatched[i] && !emptyRect(was[head + i].bounds)) areas.push_back(was[head + i].bounds);
+        if (!wasMatched[i] && !isEmpty(was[head + i].bounds)) areas.push_back(was[head + i].bounds);
     for (std::size_t j = 0; j < m; ++j)
-        if (!nowMatched[j] && !emptyRect(now[head + j].bounds)) areas.push_back(now[head + j].bounds);
+        if (!nowMatched[j] && !isEmpty(now[head + j].bounds)) areas.push_back(now[head + j].bounds);
     const IntRect screen{0, 0, current_.width, current_.height};
     for (auto& a : areas) a = intersect(a, screen);
-    areas.erase(std::remove_if(areas.begin(), areas.end(), emptyRect), areas.end());
+    areas.erase(std::remove_if(areas.begin(), areas.end(), isEmpty), areas.end());
     mergeAreas(areas, kMaxAreas);
     // A draw that a clip would change is drawn again whole, with its own clip
     // only: an area it reaches into grows to hold all of it.
@@ -288,9 +262,8 @@ bool RetainedRenderDevice::changedAreas(std::vector<IntRect>& areas) const {
         grown = false;
         for (auto& a : areas)
             for (const Draw& d : now) {
-                if (!d.clipChangesPixels) continue;
                 const IntRect whole = intersect(d.bounds, screen);
-                if (!emptyRect(intersect(whole, a)) && !contains(a, whole)) {
+                if (!isEmpty(intersect(whole, a)) && !contains(a, whole) && unclippable(d)) {
                     a = unite(a, whole);
                     grown = true;
                 }
@@ -302,10 +275,26 @@ bool RetainedRenderDevice::changedAreas(std::vector<IntRect>& areas) const {
     return changed <= static_cast<std::int64_t>(kFullRedrawShare * static_cast<double>(area(screen)));
 }
 
+bool RetainedRenderDevice::unclippable(const Draw& d) const {
+    if (d.unclippable < 0)
+        d.unclippable = screen_->clipChangesPixels(d.texture, &current_.vertices[d.firstVertex],
+                                                   static_cast<int>(d.vertexCount),
+                                                   d.indexCount ? &current_.indices[d.firstIndex] : nullptr,
+                                                   static_cast<int>(d.indexCount));
+    return d.unclippable > 0;
+}
+
 void RetainedRenderDevice::replay(const Draw& d, const std::optional<IntRect>& clip) {
-    if (auto it = deviceBlend_.find(d.texture); d.texture && (it == deviceBlend_.end() || it->second != d.blend)) {
-        screen_->setTextureBlending(d.texture, d.blend);
-        deviceBlend_[d.texture] = d.blend;
+    if (d.texture) {
+        // The device has what the frame last set, unless a replay changed it.
+        auto changed = deviceBlend_.find(d.texture);
+        auto set = textures_.find(d.texture);
+        const bool onDevice = changed != deviceBlend_.end() ? changed->second
+                                                             : (set == textures_.end() || set->second.blend);
+        if (onDevice != d.blend) {
+            screen_->setTextureBlending(d.texture, d.blend);
+            deviceBlend_[d.texture] = d.blend;
+        }
     }
     screen_->setClip(clip);
     screen_->drawGeometry(d.texture, &current_.vertices[d.firstVertex], static_cast<int>(d.vertexCount),
@@ -323,9 +312,9 @@ void RetainedRenderDevice::drawAreas(const std::vector<IntRect>& areas) {
     for (const IntRect& a : areas) {
         screen_->clearArea(a, current_.clear[0], current_.clear[1], current_.clear[2]);
         for (const Draw& d : current_.draws) {
-            if (emptyRect(intersect(d.bounds, a))) continue;
+            if (isEmpty(intersect(d.bounds, a))) continue;
             // Draws that a clip would change lie wholly inside the area.
-            if (d.clipChangesPixels) replay(d, d.clip);
+            if (unclippable(d)) replay(d, d.clip);
             else replay(d, d.clip ? intersect(*d.clip, a) : a);
         }
         last_.changedPixels += area(a);
@@ -352,8 +341,6 @@ void RetainedRenderDevice::apply(bool forceFull) {
                 std::memcmp(current_.clear, previous_.clear, 3) != 0;
     std::vector<IntRect> areas;
     if (!full) full = !changedAreas(areas);
-    // The device's blending of each texture is what the rest of the frame set.
-    for (const auto& [id, state] : textures_) deviceBlend_[id] = state.blend;
     if (full) {
         drawAll();
         last_.full = true;

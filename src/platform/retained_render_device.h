@@ -80,7 +80,9 @@ private:
         std::uint32_t firstIndex = 0, indexCount = 0;
         bool indexed = false;
         IntRect bounds;  // the screen pixels the draw can reach; empty: none
-        bool clipChangesPixels = false;  // drawn again only whole (see drawAreas)
+        // Whether a clip would change its pixels (then it is drawn again only
+        // whole); asked of the device the first time it matters, -1 till then.
+        mutable signed char unclippable = -1;
         std::uint64_t hash = 0;
     };
     struct Frame {
@@ -98,10 +100,12 @@ private:
     struct TextureState {
         std::uint64_t version = 0;
         bool blend = true;
-        bool usedThisFrame = false;
+        std::uint64_t usedInFrame = 0;  // the last frame that drew with it
     };
 
     bool sameDraw(const Draw& a, const Frame& fa, const Draw& b, const Frame& fb) const;
+    // For a draw of this frame.
+    bool unclippable(const Draw& d) const;
     // Screen areas whose pixels differ between the last frame and this one;
     // false when the whole screen must be drawn.
     bool changedAreas(std::vector<IntRect>& areas) const;
@@ -122,6 +126,7 @@ private:
     TextureId target_ = 0;
     int targetOriginX_ = 0, targetOriginY_ = 0;
     std::optional<IntRect> clip_;
+    std::uint64_t frame_ = 0;  // frames begun
     std::unordered_map<TextureId, bool> deviceBlend_;  // blending changed on the device while replaying
     FrameStats last_;
 };

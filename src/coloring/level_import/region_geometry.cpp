@@ -98,9 +98,6 @@ const GeosLibrary& geosLib() {
     return library;
 }
 
-}  // namespace
-namespace {
-
 void ignoreMessage(const char*, void*) {}
 
 // The tap rule counts a point exactly on a triangle's edge as outside it.

@@ -27,15 +27,6 @@ platform::IntRect outerPixels(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool empty(const platform::IntRect& r) { return r.w <= 0 || r.h <= 0; }
-
-platform::IntRect unite(const platform::IntRect& a, const platform::IntRect& b) {
-    if (empty(a)) return b;
-    if (empty(b)) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
-}
-
 platform::IntRect tileRect(int column, int row) {
     return {column * RasterCache::kTileSize, row * RasterCache::kTileSize, RasterCache::kTileSize,
             RasterCache::kTileSize};
@@ -66,7 +57,7 @@ void RasterCache::invalidateLocal(const Rect& local) {
         for (Tile& t : layer->tiles) {
             const platform::IntRect tr = tileRect(t.column, t.row);
             platform::IntRect hit = intersect(area, tr);
-            if (empty(hit)) continue;
+            if (isEmpty(hit)) continue;
             hit.x -= tr.x;
             hit.y -= tr.y;
             t.dirty = unite(t.dirty, hit);
@@ -120,7 +111,7 @@ void RasterCache::release() {
 bool RasterCache::placeTiles(platform::RenderDevice& device, Layer& layer, const platform::IntRect& area) {
     const int c0 = floorDiv(area.x, kTileSize), c1 = floorDiv(area.x + area.w - 1, kTileSize);
     const int r0 = floorDiv(area.y, kTileSize), r1 = floorDiv(area.y + area.h - 1, kTileSize);
-    const bool none = empty(area);
+    const bool none = isEmpty(area);
     if (!none && (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxTiles) return false;
     auto wanted = [&](const Tile& t) { return !none && t.column >= c0 && t.column <= c1 && t.row >= r0 && t.row <= r1; };
     for (Tile& t : layer.tiles)
@@ -153,8 +144,8 @@ void RasterCache::rasterise(platform::RenderDevice& device, Layer& layer, const 
     for (Tile& t : layer.tiles) {
         const platform::IntRect tr = tileRect(t.column, t.row);
         platform::IntRect r = intersect(t.dirty, {0, 0, kTileSize, kTileSize});
-        if (empty(r) || (newOnly && t.ready)) continue;
-        if (empty(intersect(tr, view)) && spare-- <= 0) continue;  // later
+        if (isEmpty(r) || (newOnly && t.ready)) continue;
+        if (isEmpty(intersect(tr, view)) && spare-- <= 0) continue;  // later
         t.dirty = {};
         t.ready = true;
         // The tile holds the layer's pixels from its corner on: everything
@@ -191,7 +182,7 @@ bool RasterCache::rasteriseInto(platform::RenderDevice& device, platform::Textur
 bool RasterCache::drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
                             const platform::IntRect& view, const DrawSubtree& drawSubtree) {
     // Nothing of it shows (a thumbnail in the row below the view): no texture yet.
-    if (empty(intersect(outerPixels(screenBounds(toScreen, localRect)), view))) return true;
+    if (isEmpty(intersect(outerPixels(screenBounds(toScreen, localRect)), view))) return true;
     platform::RenderDevice& device = batch.device();
     auto dropTexture = [&] {
         if (whole_.texture) device.destroyTexture(whole_.texture);
@@ -236,7 +227,7 @@ bool RasterCache::drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rec
         whole_.dirty = bounds;
     }
     const platform::IntRect dirty = intersect(whole_.dirty, whole_.bounds);
-    if (!empty(dirty)) {
+    if (!isEmpty(dirty)) {
         batch.flush();
         const bool known = rasteriseInto(device, whole_.texture, 0, 0, dirty, whole_.raster, drawSubtree, false);
         device.setTarget(0);
@@ -284,7 +275,7 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
     static const int quad[6] = {0, 1, 2, 2, 3, 0};
     platform::RenderDevice& device = batch.device();
     auto put = [&](const Tile& t, const platform::IntRect& part) {
-        if (empty(part)) return;
+        if (isEmpty(part)) return;
         const platform::IntRect tr = tileRect(t.column, t.row);
         const float x0 = static_cast<float>(part.x) + shift.x, y0 = static_cast<float>(part.y) + shift.y;
         const float x1 = x0 + static_cast<float>(part.w), y1 = y0 + static_cast<float>(part.h);
@@ -300,12 +291,12 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
     };
     // Copied: the parts inside the opaque rectangle. Blended: the rest of each
     // tile, as up to four strips around that part.
-    const bool copy = alpha == 255 && !empty(inner);
+    const bool copy = alpha == 255 && !isEmpty(inner);
     for (const Tile& t : main_.tiles) {
         if (!t.ready) continue;
         const platform::IntRect tr = tileRect(t.column, t.row);
         const platform::IntRect in = copy ? intersect(tr, inner) : platform::IntRect{};
-        if (empty(in)) {
+        if (isEmpty(in)) {
             put(t, tr);
             continue;
         }
@@ -318,7 +309,7 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
     batch.flush();
     for (const Tile& t : main_.tiles) {
         const platform::IntRect in = intersect(tileRect(t.column, t.row), inner);
-        if (!t.ready || empty(in)) continue;
+        if (!t.ready || isEmpty(in)) continue;
         device.setTextureBlending(t.texture, false);
         put(t, in);
         batch.flush();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math.h"
+#include "platform/int_rect.h"
 #include "platform/render_device.h"
 
 namespace engine {
@@ -29,10 +30,6 @@ inline platform::IntRect toPixelRect(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-inline platform::IntRect intersect(const platform::IntRect& a, const platform::IntRect& b) {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
+using platform::intersect;
 
 }  // namespace engine

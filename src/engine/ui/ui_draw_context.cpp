@@ -7,6 +7,7 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/screen_bounds.h"
 #include "engine/ui/ui_draw_batch.h"
 
 namespace engine {
@@ -79,17 +80,8 @@ bool UiDrawContext::outsideClip(const UiVertex* vertices, int vertexCount) const
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool first = true;
-    for (Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
-        const Vec2 q = matrix_.apply(corner);
-        minX = first ? q.x : std::min(minX, q.x);
-        minY = first ? q.y : std::min(minY, q.y);
-        maxX = first ? q.x : std::max(maxX, q.x);
-        maxY = first ? q.y : std::max(maxY, q.y);
-        first = false;
-    }
-    // A pixel of margin: only geometry that cannot touch a clipped-in pixel is left out.
+    const Rect r = screenBounds(matrix_, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    const float minX = r.x, minY = r.y, maxX = r.x + r.width, maxY = r.y + r.height;
     return maxX < clip->x - 1 || maxY < clip->y - 1 || minX > clip->x + clip->w + 1 || minY > clip->y + clip->h + 1;
 }
 
