@@ -14,6 +14,9 @@ out=build/tour
 rm -rf "$out"
 mkdir -p "$out"
 sed "s#@OUT@#$out#g" resources/tour/tour.txt > "$out/tour.txt"
-build/bin/singcolor --headless --fixed-step --now 2026-06-01T10:00:00 --data-dir "$out/data" --log "$out/log.txt" --script "$out/tour.txt" "$@"
+# Online, with ad loads that take an hour: no ad covers a screen the tour walks
+# through, whatever this machine's own connection is.
+build/bin/singcolor --headless --fixed-step --now 2026-06-01T10:00:00 --network on --ad-latency 3600 \
+  --data-dir "$out/data" --log "$out/log.txt" --script "$out/tour.txt" "$@"
 echo "Tour screenshots are in $(pwd)/$out:"
 ls -1 "$out"/*.png
