@@ -32,6 +32,7 @@ public:
 protected:
     void Begin() override {}
     void DoWork() override;
+    std::string WorkName() const override { return "the parse of a level file"; }
 
 private:
     bool complete = false;

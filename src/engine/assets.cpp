@@ -83,7 +83,8 @@ bool AudioClip::openInBackground() {
     if (!rt || !rt->backend().audio->decodesOffThread() || !rt->services().jobs) return false;
     auto opening = std::make_shared<Opening>();
     platform::AudioOutput* out = rt->backend().audio.get();
-    // Ends the opening as failed when the pool drops the job without running it.
+    // Ends the opening as failed when the pool drops the job, or its result,
+    // without handing the result over.
     struct Cancelled {
         explicit Cancelled(std::shared_ptr<Opening> o) : opening(std::move(o)) {}
         Cancelled(const Cancelled&) = delete;
@@ -95,19 +96,20 @@ bool AudioClip::openInBackground() {
             opening->done = true;
         }
     };
-    // The backend (and so the output) outlives the jobs pool, which waits for running jobs.
+    // The backend (and so the output) outlives the jobs pool, which waits for
+    // running jobs. The job fills the opening; the done callback, on the main
+    // thread, is what makes it done for ready().
     rt->services().jobs->submit(
-        [out, guard = std::make_shared<Cancelled>(opening), bytes = bytes_] {
-            auto& o = *guard->opening;
-            o.decoded = out->decodeClip(*bytes, o.error);
+        [out, opening, bytes = bytes_] { opening->decoded = out->decodeClip(*bytes, opening->error); },
+        [guard = std::make_shared<Cancelled>(opening)](const std::string& error) {
+            Opening& o = *guard->opening;
+            if (!error.empty()) {
+                o.decoded.reset();
+                o.error = error;
+            }
             o.done = true;
         },
-        [opening](const std::string& error) {
-            if (!error.empty() && !opening->done) {
-                opening->error = error;
-                opening->done = true;
-            }
-        });
+        "decode the sound " + resourcePath());
     opening_ = std::move(opening);
     return true;
 }

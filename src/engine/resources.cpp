@@ -154,7 +154,8 @@ void Resources::warmUpPictures() {
                 if (!result.ok()) return;
                 for (std::size_t i = 0; i < batch.size() && i < result.value->size(); ++i)
                     if (auto t = batch[i].lock()) t->adoptDecoded(std::move((*result.value)[i]));
-            });
+            },
+            "decode pictures in the background");
     }
 }
 

@@ -109,11 +109,11 @@ public:
     }
 
     // Reads and decodes on the background jobs pool (pictures included, which
-    // load() leaves encoded until first drawn). The request is done (on
-    // that thread) once the asset is decoded; the asset joins the cache on
-    // the main thread, in the next drain of the main-thread queue. A load the
-    // pool drops (it shut down first) ends as failed. Without a pool the load
-    // happens at once.
+    // load() leaves encoded until first drawn). The request is done, and the
+    // asset joins the cache, on the main thread in the first drain of the
+    // main-thread queue after the decoding (a fixed-step run: in the next
+    // frame). A load the pool drops (it shut down first) ends as failed.
+    // Without a pool the load happens at once.
     template <class T>
     std::shared_ptr<ResourceRequest<T>> loadAsync(const std::string& path) {
         return startAsync<T>(path, true);
@@ -160,24 +160,24 @@ private:
             return request;
         }
         auto pending = std::make_shared<PendingLoad<T>>(request);
-        platform::JobPool* jobs = jobs_;
         std::weak_ptr<void> alive = alive_;
         jobs_->submit(
-            [this, jobs, alive, pending, path, file, key, cached] {
-                std::string error;
-                auto asset = file ? decodeFile<T>(*file, path, error, true) : nullptr;
-                if (!file) error = "no file for this path";
-                // Queued for the cache before the request reads done, so the
-                // frame after isDone() finds the asset cached.
-                if (asset && cached)
-                    jobs->postToMainThread([this, alive, key, asset] {
-                        if (!alive.expired()) cache_.emplace(key, asset);
-                    });
-                pending->request->finish(asset, error);
+            [path, file] {
+                Decoded<T> out;
+                out.asset = file ? decodeFile<T>(*file, path, out.error, true) : nullptr;
+                if (!file) out.error = "no file for this path";
+                return out;
             },
-            [pending](const std::string& error) {
-                if (!error.empty() && !pending->request->isDone()) pending->request->finish(nullptr, error);
-            });
+            // On the main thread: the asset joins the cache as the request is done.
+            [this, alive, pending, key, cached](platform::JobResult<Decoded<T>> result) {
+                if (!result.ok()) {
+                    pending->request->finish(nullptr, result.error);
+                    return;
+                }
+                if (result.value->asset && cached && !alive.expired()) cache_.emplace(key, result.value->asset);
+                pending->request->finish(std::move(result.value->asset), std::move(result.value->error));
+            },
+            "load " + path);
         return request;
     }
     template <class T>
@@ -216,6 +216,11 @@ private:
     }
     // Held by a background load; finishes the request as failed when the
     // job is dropped without running.
+    template <class T>
+    struct Decoded {
+        std::shared_ptr<T> asset;
+        std::string error;
+    };
     template <class T>
     struct PendingLoad {
         explicit PendingLoad(std::shared_ptr<ResourceRequest<T>> r) : request(std::move(r)) {}

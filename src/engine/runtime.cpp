@@ -14,6 +14,7 @@
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
 #include "platform/atomic_file.h"
+#include "platform/background_clock.h"
 #include "platform/termination.h"
 #include "platform/testing/test_services.h"
 #include "platform/thread_registry.h"
@@ -22,6 +23,10 @@ namespace engine {
 namespace {
 
 Runtime* gCurrent = nullptr;
+
+// How long, in wall time, a fixed-step frame waits for one piece of background
+// work that is due: far more than any job takes on a slow, busy machine.
+constexpr double kBackgroundWaitLimit = 120;
 
 double realSeconds() {
     using namespace std::chrono;
@@ -63,6 +68,9 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions opti
         if (std::size_t stale = platform::removeStaleTemporaries(options_.dataDir))
             log::info("removed {} temporary file(s) left by an earlier run", stale);
     }
+    // Background work joins the frame clock: a result arrives at a frame fixed
+    // by app time, and the frame waits for it there.
+    if (options_.fixedStep) platform::BackgroundClock::process().startFixedStep(time_.unscaledTime, kBackgroundWaitLimit);
     routines_.scaledTime = [this] { return time_.time; };
     routines_.realTime = [this] { return time_.unscaledTime; };
     routines_.frame = [this] { return time_.frameCount; };
@@ -70,6 +78,8 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions opti
 }
 
 Runtime::~Runtime() {
+    // From here on background results arrive as their work finishes.
+    if (options_.fixedStep) platform::BackgroundClock::process().stop();
     // Tear the scenes down while every service still exists.
     if (scene_) Lifecycle::teardown(scene_->root());
     Lifecycle::teardown(persistent_->root());
@@ -295,6 +305,10 @@ void Runtime::frame() {
     time_.unscaledTime += dt;
     time_.time += dt * time_.timeScale;
     backend_->audio->advance(dt);
+    for (const std::string& late : platform::BackgroundClock::process().settle(time_.unscaledTime))
+        log::error("background work '{}' did not finish within {:.0f} s of wall time after it was due (frame {}); "
+                   "this run is no longer repeatable",
+                   late, kBackgroundWaitLimit, time_.frameCount);
 
     handleEvents();
     services_->update();  // background results (resource loads among them) arrive here

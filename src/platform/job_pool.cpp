@@ -50,9 +50,11 @@ std::string JobPool::runCatching(const std::function<void()>& f) {
     }
 }
 
-void JobPool::postToMainThread(std::function<void()> task) {
-    if (!*open_) return;
-    mainThread_.post([open = open_, task = std::move(task)]() mutable {
+void JobPool::postToMainThread(std::function<void()> task) { post(open_, mainThread_, std::move(task)); }
+
+void JobPool::post(const std::shared_ptr<std::atomic<bool>>& open, MainThreadQueue& queue, std::function<void()> task) {
+    if (!*open) return;
+    queue.post([open, task = std::move(task)]() mutable {
         if (*open) task();
     });
 }

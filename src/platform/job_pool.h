@@ -10,6 +10,11 @@
 //   ...
 //   queue.drain();      // once per frame: results arrive here
 //
+// In a fixed-step run each job takes a ticket of the BackgroundClock, so its
+// done callback arrives in the frame after it was submitted, whatever the
+// machine's speed (the frame waits for it there); `name` says what the job is
+// when it does not finish in time.
+//
 // A job that throws does not take the process down: its done callback gets
 // the exception's text as the error. shutdown() (and the destructor) drops
 // the jobs that have not started, waits for the running ones, and from then
@@ -35,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/background_clock.h"
 #include "platform/main_thread_queue.h"
 
 namespace platform {
@@ -67,25 +73,19 @@ public:
     // (empty on success) when it returns nothing. After shutdown() nothing is
     // run and done is never called.
     template <class Work, class Done>
-    void submit(Work work, Done done) {
-        using R = std::invoke_result_t<Work&>;
-        enqueue([this, work = std::move(work), done = std::move(done)]() mutable {
-            if constexpr (std::is_void_v<R>) {
-                std::string error = runCatching([&] { work(); });
-                if (isEmpty(done)) return;
-                postToMainThread([done = std::move(done), error = std::move(error)]() mutable { done(error); });
-            } else {
-                JobResult<R> result;
-                result.error = runCatching([&] { result.value.emplace(work()); });
-                if (isEmpty(done)) return;
-                postToMainThread(
-                    [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
-            }
-        });
+    void submit(Work work, Done done, std::string name = "a background job") {
+        submitWithTicket(std::move(work), std::move(done), BackgroundClock::process().take(std::move(name)));
     }
     template <class Work>
     void submit(Work work) {
         submit(std::move(work), std::function<void(const std::string&)>{});
+    }
+    // As submit(), for work that waits on the world outside the app (a network
+    // answer): it is not on a fixed-step run's clock, since nothing the app
+    // does decides when the answer comes, and no frame waits for it.
+    template <class Work, class Done>
+    void submitOffClock(Work work, Done done) {
+        submitWithTicket(std::move(work), std::move(done), nullptr);
     }
 
     // From any thread: a task for the main thread that is dropped if the pool
@@ -104,7 +104,34 @@ public:
     std::size_t queued() const;
 
 private:
+    template <class Work, class Done>
+    void submitWithTicket(Work work, Done done, BackgroundClock::TicketPtr clockTicket) {
+        using R = std::invoke_result_t<Work&>;
+        // Shared: a job copied into the queue's std::function must stay copyable.
+        auto ticket = std::make_shared<TicketGuard>(std::move(clockTicket));
+        enqueue([open = open_, queue = &mainThread_, ticket, work = std::move(work), done = std::move(done)]() mutable {
+            if constexpr (std::is_void_v<R>) {
+                std::string error = runCatching([&] { work(); });
+                if (isEmpty(done)) return;
+                ticket->finish([open, queue, done = std::move(done), error = std::move(error)]() mutable {
+                    post(open, *queue, [done = std::move(done), error = std::move(error)]() mutable { done(error); });
+                });
+            } else {
+                JobResult<R> result;
+                result.error = runCatching([&] { result.value.emplace(work()); });
+                if (isEmpty(done)) return;
+                ticket->finish([open, queue, done = std::move(done), result = std::move(result)]() mutable {
+                    post(open, *queue,
+                         [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+                });
+            }
+        });
+    }
     void enqueue(std::function<void()> job);
+    // Posts task for the main thread unless the pool has shut down. Static:
+    // a job's result may be handed over after the pool is gone, and then
+    // `open` reads false.
+    static void post(const std::shared_ptr<std::atomic<bool>>& open, MainThreadQueue& queue, std::function<void()> task);
     void workLoop();
     // The text of what f throws, or "" when it returns.
     static std::string runCatching(const std::function<void()>& f);

@@ -12,6 +12,8 @@
 
 #include "e2e/app_runner.h"
 #include "e2e/coloring_script.h"
+#include "e2e/fixture_photo.h"
+#include "coloring/my_photos/photo_import_worker.h"
 #include "platform/image_codec.h"
 
 namespace {
@@ -19,37 +21,14 @@ namespace {
 using e2e::coloringOf;
 using e2e::paintAll;
 using e2e::tapAt;
+using e2e::writeFixturePhoto;
 
 const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
 const std::string kMyPhotos = "My Photos";
-
-// A "photo" of sky, ground and a sun, each with a little grain; large enough
-// that its import lasts many frames (it is scaled down first).
-void writeFixturePhoto(const std::filesystem::path& path) {
-    platform::Image img;
-    img.width = 1440;
-    img.height = 1080;
-    img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-    std::uint32_t state = 11;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = static_cast<int>((state >> 24) % 9) - 4;
-            int r = 90, g = 150, b = 230;                                   // sky
-            if (y > 680) r = 70, g = 160, b = 60;                              // ground
-            if (std::hypot(x - 1080.0, y - 270.0) < 160) r = 250, g = 210, b = 40;  // sun
-            std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
-            p[0] = static_cast<std::uint8_t>(r + grain);
-            p[1] = static_cast<std::uint8_t>(g + grain);
-            p[2] = static_cast<std::uint8_t>(b + grain);
-            p[3] = 255;
-        }
-    std::vector<std::uint8_t> png;
-    std::string error;
-    ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(img, png, error)) << error;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                 static_cast<std::streamsize>(png.size()));
-}
+// A fixed-step run shows an import for its scheduled time, then has its
+// result, on any machine: that time and a few frames.
+const std::string kUntilImported =
+    "seconds " + std::to_string(coloring::PhotoImportWorker::kScheduledSeconds + 0.1) + "\n";
 
 // The levels of the category of that name in the dump, or null when it is not listed.
 nlohmann::json categoryLevels(const nlohmann::json& dump, const std::string& name) {
@@ -79,7 +58,7 @@ TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
     // The "+" tile: the import runs (a second tap meanwhile only says so), then
     // the library shows the My Photos tab with the picture.
     auto first = runner.run(
-        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\nseconds 30\ndump after\n", pick);
+        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\n" + kUntilImported + "dump after\n", pick);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(categoryLevels(first.dump("before"), kMyPhotos).is_null()) << "no photos yet, no tab";
     EXPECT_EQ(coloringOf(first.dump("during"))["importing"], true);
@@ -152,7 +131,7 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
     e2e::AppRunner runner("my_photos_bad");
     const auto notes = runner.dir() / "notes.jpg";
     std::ofstream(notes) << "shopping list: milk, bread\n";
-    auto run = runner.run(kToLibrary + "click AddPhoto\nseconds 5\ndump after\nclick AddPhoto\nseconds 5\ndump again\n",
+    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\nclick AddPhoto\n" + kUntilImported + "dump again\n",
                           {"--pick-image", notes.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.logHas("[MyPhotos] Toast: This file is not a picture that can be imported.")) << run.log;

@@ -14,7 +14,6 @@
 #include "engine/log.h"
 #include "log_capture.h"
 #include "platform/testing/silent_audio_output.h"
-#include "platform/wait_for.h"
 #include "runtime_fixture.h"
 
 using engine::AudioSource;
@@ -279,8 +278,7 @@ TEST_F(AudioSourceTest, ScenesCanCallItsOperations) {
 
 namespace {
 
-// A mixer whose decoding runs where the engine puts it (on the jobs pool),
-// held back by a gate so a test decides when it finishes.
+// A mixer whose decoding runs where the engine puts it (on the jobs pool).
 class PoolDecodingOutput : public platform::SilentAudioOutput {
 public:
     struct Samples : platform::DecodedClip {
@@ -289,7 +287,6 @@ public:
     bool decodesOffThread() const override { return true; }
     std::unique_ptr<platform::DecodedClip> decodeClip(const std::vector<std::uint8_t>& bytes,
                                                       std::string& error) override {
-        gate.wait();
         offMainThread = std::this_thread::get_id() != mainThread_;
         std::unique_ptr<Samples> samples;
         if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF")) {
@@ -305,7 +302,6 @@ public:
         std::string error;
         return loadClip(static_cast<Samples&>(*decoded).bytes, error);
     }
-    platform_test::Gate gate;
     std::atomic<int> decodes{0};
     std::atomic<bool> offMainThread{false};
 
@@ -322,10 +318,6 @@ protected:
         rt().backend().audio = std::move(out);
         silent = pool;
     }
-    void TearDown() override {
-        pool->gate.open();  // the pool waits for a running decode when it shuts down
-        AudioSourceTest::TearDown();
-    }
     PoolDecodingOutput* pool = nullptr;
 };
 
@@ -336,18 +328,16 @@ TEST_F(BackgroundClipTest, ALongClipDecodesOnThePoolAndSoundsAsFarInAsTheClockHa
     s->play();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_EQ(pool->activeVoices(), 0u) << "nothing to sound yet";
-    frames(3);
-    EXPECT_TRUE(s->isPlaying());
-    EXPECT_NEAR(s->time(), 0.3, 1e-6) << "the position runs on while it decodes";
-    pool->gate.open();
-    ASSERT_TRUE(platform_test::waitFor([&] { return pool->decodes == 1; }));
-    EXPECT_TRUE(pool->offMainThread);
+    // The fixed-step clock hands the decoding over in the next frame, which
+    // waits for it; the clip then sounds from where the clock has got to.
     frames(1);
+    EXPECT_EQ(pool->decodes, 1);
+    EXPECT_TRUE(pool->offMainThread);
     ASSERT_TRUE(onlyVoice());
-    EXPECT_NEAR(s->time(), 0.4, 1e-6);
+    EXPECT_NEAR(s->time(), 0.1, 1e-6) << "the position ran on while it decoded";
     // Ends in the same frame as a clip that sounded from the first frame
     // (the eleventh, for one second at ten frames a second).
-    frames(6);
+    frames(9);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_NEAR(s->time(), 1.0, 1e-6);
     frames(1);
@@ -369,8 +359,6 @@ TEST_F(BackgroundClipTest, AClipThatFailsOnThePoolIsReportedOnceAndStopsPlaying)
     enginetest::ErrorLog log;
     auto* s = source("A", "Sounds/noise");
     s->play();
-    pool->gate.open();
-    ASSERT_TRUE(platform_test::waitFor([&] { return pool->decodes == 1; }));
     frames(2);
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(pool->activeVoices(), 0u);

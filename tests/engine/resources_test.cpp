@@ -55,17 +55,17 @@ TEST_F(ResourcesTest, UnloadForgetsOneAssetAndUnloadUnusedForgetsWhatNobodyHolds
     EXPECT_NE(again.get(), a.get()) << "the next load reads the file afresh";
 }
 
-TEST_F(ResourcesTest, AsyncLoadFinishesOffTheMainThreadAndJoinsTheCache) {
+TEST_F(ResourcesTest, AsyncLoadArrivesInTheNextFrameAndJoinsTheCache) {
     writeResource("Big.bytes", std::string(1 << 20, 'x'));
     auto request = rt().resources().loadAsync<engine::BytesAsset>("Big");
-    for (int i = 0; i < 2000 && !request->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto missing = rt().resources().loadAsync<engine::BytesAsset>("Absent");
+    EXPECT_FALSE(request->isDone()) << "a result is handed over by a frame, never inside the call";
+    // A fixed-step frame waits for the decoding, however slow the machine.
+    frames(1);
     ASSERT_TRUE(request->isDone());
     ASSERT_TRUE(request->asset());
     EXPECT_EQ(request->asset()->bytes.size(), 1u << 20);
-    frames(1);
-    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Big").get(), request->asset().get());
-    auto missing = rt().resources().loadAsync<engine::BytesAsset>("Absent");
-    for (int i = 0; i < 2000 && !missing->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Big").get(), request->asset().get()) << "cached as it arrived";
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset());
     EXPECT_FALSE(missing->error().empty());
@@ -94,9 +94,9 @@ TEST_F(ResourcesTest, AsyncLoadDroppedWithItsPoolEndsAsFailedAndTheNextPoolTakes
     EXPECT_EQ(waiting->error(), "the load was cancelled");
 
     auto again = rt().resources().loadAsync<engine::BytesAsset>("Level");
-    ASSERT_TRUE(platform_test::waitFor([&] { return again->isDone(); }));
-    ASSERT_TRUE(again->asset()) << again->error();
     frames(1);
+    ASSERT_TRUE(again->isDone());
+    ASSERT_TRUE(again->asset()) << again->error();
     EXPECT_EQ(rt().resources().load<engine::BytesAsset>("Level").get(), again->asset().get());
 }
 

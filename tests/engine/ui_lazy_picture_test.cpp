@@ -100,10 +100,10 @@ TEST_F(LazyPictureTest, PicturesNotDrawnAreDecodedOnThePoolAfterTheFrame) {
     auto b = texture("Pics/second");
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(a->encoded() && b->encoded()) << "nothing decoded at load";
-    for (int i = 0; i < 2000 && (a->encoded() || b->encoded()); ++i) {
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // Queued after the first frame is drawn, handed over at the start of the next.
+    frame();
+    EXPECT_TRUE(a->encoded() && b->encoded()) << "the decoding arrives in the next frame";
+    frame();
     EXPECT_FALSE(a->encoded());
     EXPECT_FALSE(b->encoded());
     EXPECT_EQ(a->image().rgba, first.rgba);
@@ -115,7 +115,7 @@ TEST_F(LazyPictureTest, PicturesNotDrawnAreDecodedOnThePoolAfterTheFrame) {
 TEST_F(LazyPictureTest, LoadsOnThePoolComeDecoded) {
     const platform::Image picture = writePng("Pics/async", 5, 4);
     auto request = rt().resources().loadAsync<engine::Texture>("Pics/async");
-    for (int i = 0; i < 2000 && !request->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frame();
     ASSERT_TRUE(request->asset()) << request->error();
     EXPECT_FALSE(request->asset()->encoded());
     EXPECT_EQ(request->asset()->image().rgba, picture.rgba);

@@ -1,5 +1,6 @@
 #include "framework/workers/worker_behaviour.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,20 +10,13 @@
 
 namespace {
 
-using workerstest::Gate;
-using workerstest::waitFor;
-
-// A one-shot job that finishes when the test opens its gate.
-class GatedJob : public Quillon::Worker {
-public:
-    Gate gate;
-
+// A one-shot job that is done at once but, on the fixture's fixed-step clock,
+// shows as stopped only half a second of app time after it started.
+class ScheduledJob : public Quillon::Worker {
 protected:
     void Begin() override {}
-    void DoWork() override {
-        gate.wait();
-        Stop();
-    }
+    void DoWork() override { Stop(); }
+    double ScheduledSeconds() const override { return 0.5; }
 };
 
 class WorkerBehaviourTest : public workerstest::WorkersTest {};
@@ -33,7 +27,7 @@ TEST_F(WorkerBehaviourTest, CallsBackOnceInTheFirstFrameAfterTheWorkerStoppedThe
         bool onExistingBehaviour;
     };
     for (const Case& c : {Case{"worker", false}, Case{"Other", true}}) {
-        auto job = std::make_shared<GatedJob>();
+        auto job = std::make_shared<ScheduledJob>();
         std::vector<std::shared_ptr<Quillon::Worker>> calls;
         auto record = [&](const std::shared_ptr<Quillon::Worker>& w) { calls.push_back(w); };
         engine::Ref<Quillon::WorkerBehaviour> watcher;
@@ -46,11 +40,11 @@ TEST_F(WorkerBehaviourTest, CallsBackOnceInTheFirstFrameAfterTheWorkerStoppedThe
         }
         ASSERT_TRUE(watcher.get()) << c.host;
         ASSERT_TRUE(rt().find(c.host)) << c.host;
-        frames(3);
-        EXPECT_TRUE(calls.empty()) << c.host << ": the worker is still running";
+        const int due = static_cast<int>(std::ceil(0.5 / rt().time().fixedStepSeconds()));
+        frames(due - 1);
+        EXPECT_TRUE(calls.empty()) << c.host << ": the worker's stop is not due yet";
+        EXPECT_FALSE(job->Stopped());
 
-        job->gate.open();
-        ASSERT_TRUE(waitFor([&] { return job->Stopped(); }));
         frames(1);
         ASSERT_EQ(calls.size(), 1u) << c.host;
         EXPECT_EQ(calls[0].get(), job.get());

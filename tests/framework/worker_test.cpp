@@ -1,6 +1,8 @@
 #include "framework/workers/worker.h"
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -143,3 +145,45 @@ TEST_F(WorkerShutdownTest, EngineShutdownStopsAndWaitsForWorkersNobodyStopped) {
 }
 
 }  // namespace
+
+// On a fixed-step clock a worker's stop is part of the run: it shows at the
+// frame its schedule names, never earlier, and that frame waits for it.
+class SleepyJob : public Quillon::Worker {
+public:
+    double scheduled = 0;
+    std::chrono::milliseconds takes{0};
+    std::thread::id onStoppedThread;
+
+protected:
+    void Begin() override {}
+    void DoWork() override {
+        std::this_thread::sleep_for(takes);  // a job slower than the frame that wants it
+        Progress(0.9f);
+        Stop();
+    }
+    double ScheduledSeconds() const override { return scheduled; }
+};
+
+TEST_F(WorkerShutdownTest, AFixedStepFrameWaitsForAWorkerThatIsDueAndShowsNoStopBeforeItsTime) {
+    auto slow = std::make_shared<SleepyJob>();
+    slow->takes = std::chrono::milliseconds(40);
+    slow->OnStopped = [raw = slow.get()] { raw->onStoppedThread = std::this_thread::get_id(); };
+    slow->StartWorker();
+    EXPECT_FALSE(slow->Stopped());
+    frames(1);
+    EXPECT_TRUE(slow->Stopped()) << "the next frame waited for the job";
+    EXPECT_EQ(slow->onStoppedThread, std::this_thread::get_id()) << "OnStopped runs in that frame, on the main thread";
+
+    auto scheduled = std::make_shared<SleepyJob>();
+    scheduled->scheduled = 0.5;
+    scheduled->StartWorker();
+    const int due = static_cast<int>(std::ceil(0.5 / rt().time().fixedStepSeconds()));
+    frames(due / 2);
+    EXPECT_FALSE(scheduled->Stopped()) << "done on its thread long ago, but not due";
+    EXPECT_NEAR(scheduled->Progress(), 0.5, 0.05) << "the progress shown is the schedule's";
+    frames(due - due / 2 - 1);
+    EXPECT_FALSE(scheduled->Stopped());
+    frames(1);
+    EXPECT_TRUE(scheduled->Stopped());
+    EXPECT_FLOAT_EQ(scheduled->Progress(), 0.9f) << "once stopped, the job's own progress";
+}

@@ -36,9 +36,15 @@ public:
     // What the toast tells the user about a failed import.
     std::string UserMessage() const;
 
+    // A fixed-step run shows the import for this long, about what a phone
+    // takes on a photo, so the progress ring is part of the run.
+    static constexpr double kScheduledSeconds = 2;
+
 protected:
     void Begin() override {}
     void DoWork() override;
+    std::string WorkName() const override { return "the import of " + path; }
+    double ScheduledSeconds() const override { return kScheduledSeconds; }
 
 private:
     void Finish(Outcome o, std::string why = {});

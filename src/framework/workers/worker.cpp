@@ -27,6 +27,7 @@ void Worker::StartWorker() {
         return;
     }
     std::weak_ptr<Worker> weak = self;
+    ticket_ = platform::BackgroundClock::process().take(WorkName(), ScheduledSeconds());
     platform::ThreadRegistry::process().start([self] { self->Run(); },
                                               [weak] {
                                                   if (auto w = weak.lock()) w->Stop();
@@ -45,10 +46,12 @@ bool Worker::Stopping() const {
 
 bool Worker::Stopped() const {
     std::lock_guard lock(stopLock);
-    return stopped;
+    return released;
 }
 
 float Worker::Progress() const {
+    if (ticket_ && !Stopped() && platform::BackgroundClock::process().fixedStep())
+        return static_cast<float>(platform::BackgroundClock::process().scheduledProgress(ticket_));
     std::lock_guard lock(progressLock);
     return progress;
 }
@@ -73,7 +76,23 @@ void Worker::Run() {
 void Worker::SetStopped() {
     {
         std::lock_guard lock(stopLock);
+        if (stopped) return;
         stopped = true;
+    }
+    // At once in real time; at the job's frame in a fixed-step run. The
+    // clock holds the worker until then, as the thread did.
+    std::shared_ptr<Worker> self = weak_from_this().lock();
+    if (!self) {
+        Release();  // run without StartWorker(): there is no ticket either
+        return;
+    }
+    platform::BackgroundClock::finish(ticket_, [self] { self->Release(); });
+}
+
+void Worker::Release() {
+    {
+        std::lock_guard lock(stopLock);
+        released = true;
     }
     if (OnStopped) OnStopped();
 }

@@ -23,12 +23,20 @@
 // thread. The engine stops and waits for every worker thread when it shuts
 // down. A failure (a C++ exception) in Begin() or DoWork() ends the job: it
 // is caught on the worker thread and becomes `error`, the worker logs nothing.
+//
+// In a fixed-step run the job is on the frame clock (platform/background_clock.h):
+// Stopped() turns true, and OnStopped runs on the main thread, in the first
+// frame at least ScheduledSeconds() of app time after StartWorker(), however
+// fast the thread was; that frame waits for the thread if it is not done.
+// Until then Progress() reads the share of that time that has passed.
 #pragma once
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include "platform/background_clock.h"
 
 namespace Quillon {
 
@@ -42,8 +50,9 @@ public:
     // and its trace text (empty: C++ exceptions carry none). Written by the
     // worker thread, read by the owner once Stopped() is true.
     std::string error;
-    // Called on the worker thread right after Stopped() became true; may be
-    // empty. Set it before StartWorker().
+    // Called right after Stopped() became true: on the worker thread, or on
+    // the main thread in a fixed-step run; may be empty. Set it before
+    // StartWorker().
     std::function<void()> OnStopped;
 
     // Starts the thread whose body is Run() and returns at once. Call it once,
@@ -67,15 +76,25 @@ protected:
     virtual void DoWork() = 0;
     // Set-up on the worker thread before the first DoWork().
     virtual void Begin() = 0;
+    // What the job is, for the error of a fixed-step run it holds up.
+    virtual std::string WorkName() const { return "a worker"; }
+    // App time a fixed-step run gives the job before its result shows: what it
+    // takes on a phone, so that the progress a user sees is part of the run.
+    virtual double ScheduledSeconds() const { return 0; }
     // Marks the worker stopped, then calls OnStopped (outside the lock).
     virtual void SetStopped();
     void Progress(float value);
 
 private:
+    // Makes the stop visible to the owner (Stopped()) and calls OnStopped.
+    void Release();
+
+    platform::BackgroundClock::TicketPtr ticket_;  // set before the thread starts
     mutable std::mutex stopLock;
     mutable std::mutex progressLock;
     bool stopping = false;
-    bool stopped = false;
+    bool stopped = false;   // the thread is done
+    bool released = false;  // ... and the owner may see it
     float progress = 0;
     std::atomic<bool> started_{false};
 };

@@ -36,7 +36,8 @@ void CurlHttpsClient::get(std::string url, Headers headers, Callback done) {
         });
         return;
     }
-    pool_.submit(
+    // A network answer comes when it comes: no fixed-step frame waits for it.
+    pool_.submitOffClock(
         [cancelled, options = options_, url = std::move(url), headers = std::move(headers)] {
             if (*cancelled) return Response{.status = 0, .body = {}, .error = "cancelled"};
             return curlFetch(url, headers, options, *cancelled);
