@@ -97,13 +97,13 @@ ListenerId FullScreenAd::onFailedToShow(std::function<void(AdError)> l) {
 }
 
 InterstitialAd::InterstitialAd(const std::shared_ptr<detail::FullScreenAdObject>& ad) : FullScreenAd(ad) {
-    assert(!ad || ad->format() == AdFormat::Interstitial);
+    assert((!ad || ad->format() == AdFormat::Interstitial) && "an InterstitialAd handle wraps an ad of another format");
 }
 RewardedAd::RewardedAd(const std::shared_ptr<detail::FullScreenAdObject>& ad) : FullScreenAd(ad) {
-    assert(!ad || ad->format() == AdFormat::Rewarded);
+    assert((!ad || ad->format() == AdFormat::Rewarded) && "a RewardedAd handle wraps an ad of another format");
 }
 AppOpenAd::AppOpenAd(const std::shared_ptr<detail::FullScreenAdObject>& ad) : FullScreenAd(ad) {
-    assert(!ad || ad->format() == AdFormat::AppOpen);
+    assert((!ad || ad->format() == AdFormat::AppOpen) && "an AppOpenAd handle wraps an ad of another format");
 }
 
 }  // namespace platform

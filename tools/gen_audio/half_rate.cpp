@@ -70,7 +70,7 @@ bool fitsHalfRate(const std::vector<const std::vector<float>*>& channels) {
 }
 
 std::vector<float> halveLoopRate(const std::vector<float>& loop) {
-    assert(loop.size() % 2 == 0);
+    assert(loop.size() % 2 == 0 && "halving the rate needs an even number of samples");
     std::vector<float> half(loop.size() / 2);
     for (size_t i = 0; i < half.size(); ++i) half[i] = static_cast<float>(lowPassedAt(loop, 2 * i));
     return half;
