@@ -98,25 +98,20 @@ protected:
         return level(name);
     }
 
-    // Runs frames, with a short sleep between them for the background reads
-    // and parses, until the condition holds; false after ten seconds.
+    // Runs frames until the condition holds; false after ten seconds of app
+    // time. The runtime's fixed-step clock hands background reads and parses
+    // over at fixed frames, so this is the same number of frames on any machine.
     template <class Condition>
     bool framesUntil(Condition done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int limit = static_cast<int>(10 / rt().time().fixedStepSeconds());
+        for (int i = 0; !done(); ++i) {
+            if (i == limit) return false;
             frames(1);
         }
         return true;
     }
-    // Runs frames for a while, giving background work time to finish.
-    void settle(int count = 30) {
-        for (int i = 0; i < count; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            frames(1);
-        }
-    }
+    // Runs a number of frames: background work queued meanwhile has arrived.
+    void settle(int count = 30) { frames(count); }
 
     coloring::GameManager* game = nullptr;
     coloring::LoadManager* loads = nullptr;
