@@ -21,6 +21,12 @@ function(sc_library name dir)
   target_link_libraries(sc_${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# Test code is compiled at -Og: it costs far less to build than -O2 and stays
+# easy to debug, while the code under test (the src/ libraries, the tools) keeps
+# the preset's optimisation. It comes after the build type's flags on the
+# command line, so it wins over their -O2; a Debug build keeps its -O0.
+set(SC_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>)
+
 # sc_test(NAME DIR [LINKS ...]): one GoogleTest binary of every .cpp in DIR.
 function(sc_test name dir)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -29,7 +35,7 @@ function(sc_test name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${SC_WARNINGS})
+  target_compile_options(${name} PRIVATE ${SC_WARNINGS} ${SC_TEST_OPTIMIZATION})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
