@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the app and starts it: in a window with sound where a display exists;
-# elsewhere a headless tour through the screens, with screenshots.
+# Builds the app and its generated content (nothing of the tests or benchmarks)
+# and starts it: in a window with sound where a display exists; elsewhere a
+# headless tour through the screens, with screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh singcolor content
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec build/bin/singcolor "$@"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages, when missing), configures and
-# builds everything, content included. Safe to run again: it only does what is
-# missing or out of date.
+# Installs what the build needs (Debian packages, when missing), configures the
+# default preset and builds the targets named, or everything when none is.
+# Safe to run again: it only does what is missing or out of date.
+#
+#   scripts/setup.sh                     everything: app, content, tools, tests, benchmarks
+#   scripts/setup.sh singcolor content   the app and its generated content only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +22,9 @@ if (( ${#missing[@]} )); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+targets=()
+for target in "$@"; do
+  targets+=(--target "$target")
+done
 cmake --preset default > /dev/null
-cmake --build --preset default -- -j"$(nproc)"
+cmake --build --preset default "${targets[@]}" -- -j"$(nproc)"

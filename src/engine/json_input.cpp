@@ -1,5 +1,7 @@
 #include "engine/json_input.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input_limits.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 //   auto j = engine::parseJsonInput(text, error);
 //   if (!j) log::error("{}: {}", path, error);   // "not valid JSON: ..." or the limit
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -27,7 +27,7 @@
 // before every reference of the scene is bound.
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/object.h"

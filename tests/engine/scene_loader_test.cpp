@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -40,12 +40,19 @@ const std::vector<double>& lowPassTaps() {
     return taps;
 }
 
-// The low-passed loop at sample `at`, the loop taken as a cycle.
+// The low-passed loop at sample `at`, the loop taken as a cycle. The taps meet
+// the samples from at - mid on, wrapping at the loop's end: one division finds
+// the first and the rest step along (a division per tap took most of the
+// generator's time). The sum is the same, term by term and in the same order.
 double lowPassedAt(const std::vector<float>& loop, size_t at) {
     const std::vector<double>& h = lowPassTaps();
     const size_t n = loop.size(), mid = h.size() / 2;
+    size_t j = (at + n * h.size() - mid) % n;
     double acc = 0;
-    for (size_t k = 0; k < h.size(); ++k) acc += h[k] * loop[(at + n * h.size() + k - mid) % n];
+    for (size_t k = 0; k < h.size(); ++k) {
+        acc += h[k] * loop[j];
+        if (++j == n) j = 0;
+    }
     return acc;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/automation/dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/runtime.h"

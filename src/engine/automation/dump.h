@@ -1,7 +1,7 @@
 // The automation dump: the state of the running app as JSON, written by the
 // script line "dump PATH".
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

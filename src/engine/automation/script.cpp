@@ -1,6 +1,7 @@
 #include "engine/automation/script.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
