@@ -19,6 +19,11 @@ function(sc_library name dir)
   target_include_directories(sc_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(sc_${name} PRIVATE ${SC_WARNINGS})
   target_link_libraries(sc_${name} PUBLIC ${ARG_LINKS})
+  # Eight sources a translation unit: most of a source's compile is parsing the
+  # headers it shares with its neighbours, so the first build takes about half
+  # the CPU time. Names in an anonymous namespace must therefore be unique
+  # within a library.
+  set_target_properties(sc_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # Test code is compiled at -Og: it costs far less to build than -O2 and stays

@@ -65,12 +65,12 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     return s;
 }
 
-struct Backend {
+struct ServiceSet {
     std::string_view name;
     DeviceServices (*make)(const DesktopServiceOptions&);
 };
 
-constexpr std::array<Backend, 3> kBackends = {{
+constexpr std::array<ServiceSet, 3> kServiceSets = {{
     {"desktop", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, true); }},
     {"headless", [](const DesktopServiceOptions& o) { return makeDesktopSet(o, false); }},
     {"test",
@@ -87,7 +87,7 @@ constexpr std::array<Backend, 3> kBackends = {{
 DeviceServices makeDesktopServices(const DesktopServiceOptions& options) { return makeDesktopSet(options, true); }
 
 std::optional<DeviceServices> makeDeviceServices(std::string_view backend, const DesktopServiceOptions& options) {
-    for (const auto& b : kBackends) {
+    for (const auto& b : kServiceSets) {
         if (b.name == backend) return b.make(options);
     }
     orStderr(options.log)(LogError, "Unknown device services backend: " + std::string(backend));
@@ -96,7 +96,7 @@ std::optional<DeviceServices> makeDeviceServices(std::string_view backend, const
 
 std::vector<std::string_view> deviceServiceBackends() {
     std::vector<std::string_view> names;
-    for (const auto& b : kBackends) names.push_back(b.name);
+    for (const auto& b : kServiceSets) names.push_back(b.name);
     return names;
 }
 
