@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/share_sheet_overlay.h"
-#include "engine/ui/test_ad_overlay.h"
+#include "app/share_sheet_overlay.h"
+#include "app/test_ad_overlay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,9 +87,9 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     };
     if (auto services = platform::makeDeviceServices(backend.services, so))
         rt.setServices(std::move(*services));
-    if (auto* ads = simulatedAds(rt)) rt.addSystem(std::make_unique<engine::TestAdOverlay>(rt, *ads));
+    if (auto* ads = simulatedAds(rt)) rt.addSystem(std::make_unique<app::TestAdOverlay>(rt, *ads));
     if (auto* sheet = dynamic_cast<platform::DesktopShareSheet*>(rt.services().shareSheet.get()))
-        rt.addSystem(std::make_unique<engine::ShareSheetOverlay>(*sheet));
+        rt.addSystem(std::make_unique<app::ShareSheetOverlay>(*sheet));
     rt.addDumpSection("shareSheet", [&rt](nlohmann::json& out) { describeShareSheet(rt, out); });
 }
 

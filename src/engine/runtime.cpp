@@ -16,7 +16,6 @@
 #include "platform/atomic_file.h"
 #include "platform/background_clock.h"
 #include "platform/termination.h"
-#include "platform/testing/test_services.h"
 #include "platform/thread_registry.h"
 
 namespace engine {
@@ -48,7 +47,7 @@ Runtime* Runtime::currentOrNull() { return gCurrent; }
 
 Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions options)
     : backend_(std::move(backend)),
-      services_(std::make_unique<platform::DeviceServices>(platform::makeTestDeviceServices())),
+      services_(std::make_unique<platform::DeviceServices>(platform::makeStandInDeviceServices())),
       options_(std::move(options)),
       random_(options_.seed ? *options_.seed : clockSeed()),
       resources_(std::make_unique<Resources>(options_.resourceRoots, services_->jobs.get())),

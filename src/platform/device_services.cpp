@@ -84,6 +84,8 @@ constexpr std::array<ServiceSet, 3> kServiceSets = {{
 
 }  // namespace
 
+DeviceServices makeStandInDeviceServices() { return makeTestDeviceServices(); }
+
 DeviceServices makeDesktopServices(const DesktopServiceOptions& options) { return makeDesktopSet(options, true); }
 
 std::optional<DeviceServices> makeDeviceServices(std::string_view backend, const DesktopServiceOptions& options) {

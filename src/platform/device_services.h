@@ -25,7 +25,7 @@
 
 #include "platform/ad_service.h"
 #include "platform/desktop/curl_fetch.h"
-#include "platform/desktop/simulated_ad_options.h"
+#include "platform/simulated_ad_options.h"
 #include "platform/https_client.h"
 #include "platform/job_pool.h"
 #include "platform/log_sink.h"
@@ -89,6 +89,10 @@ struct DesktopServiceOptions {
 
 // "on" -> true, "off" -> false, anything else -> nothing (for --network).
 std::optional<bool> parseNetworkSwitch(std::string_view word);
+
+// The test set (no devices; links, shares and HTTPS go nowhere): what a runtime
+// has until the app installs the services of its backend.
+DeviceServices makeStandInDeviceServices();
 
 DeviceServices makeDesktopServices(const DesktopServiceOptions& options);
 // The services of a backend by name, or nothing (after logging an error) for

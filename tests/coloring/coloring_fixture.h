@@ -2,12 +2,10 @@
 // manager, the loading cache and the game manager, with level files and the
 // catalog written into the scratch resource folder.
 #pragma once
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "coloring/coloring_components.h"

@@ -4,17 +4,15 @@
 // with its progress. A file that is not a picture gives a toast and nothing else.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "coloring/my_photos/photo_import_worker.h"
 #include "e2e/app_runner.h"
 #include "e2e/coloring_script.h"
 #include "e2e/fixture_photo.h"
-#include "coloring/my_photos/photo_import_worker.h"
-#include "platform/image_codec.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The include graph of src/: each folder includes only its own headers and
-// those of the folders below it, and no system folder includes SDL.
+// those of the folders below it, no system folder includes SDL, and only
+// platform/ names a concrete backend (desktop, testing, sdl).
 //
 //   platform <- engine <- core <- framework <- {soundtest, ads, popups, coloring}
 //
@@ -50,6 +51,14 @@ bool namesSdl(const std::string& target) {
     return target.rfind("SDL", 0) == 0 || target.rfind("platform/sdl/", 0) == 0;
 }
 
+// The backends behind the device interfaces: only platform/ itself (its
+// table of backends) and app/ pick one.
+bool namesConcreteBackend(const std::string& target) {
+    for (const char* folder : {"platform/desktop/", "platform/testing/", "platform/sdl/"})
+        if (target.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
 struct Scan {
     int files = 0;
     std::vector<std::string> violations;  // "src/core/x.cpp:3: core includes "ads/y.h""
@@ -67,7 +76,8 @@ void checkFile(const fs::path& file, const std::string& shown, const std::string
         const std::string top = target.substr(0, target.find('/'));
         const bool wrongFolder = top != folder && graph().count(top) && !rule.mayInclude.count(top);
         const bool sdl = !rule.mayIncludeSdl && namesSdl(target);
-        if (wrongFolder || sdl)
+        const bool backend = folder != "platform" && namesConcreteBackend(target);
+        if (wrongFolder || sdl || backend)
             scan.violations.push_back(shown + ":" + std::to_string(n) + ": " + folder + " includes \"" + target + "\"");
     }
 }
@@ -119,6 +129,11 @@ TEST(IncludeGraph, WrongWayIncludesAreFound) {
         {"popups/a.cpp", "#include <SDL.h>\n", true},
         {"core/a.cpp", "#include \"platform/sdl/sdl_window.h\"\n", true},
         {"extra/a.cpp", "#include \"engine/b.h\"\n", true},
+        {"engine/a.cpp", "#include \"platform/testing/test_services.h\"\n", true},
+        {"engine/ui/a.cpp", "#include \"platform/desktop/desktop_share_sheet.h\"\n", true},
+        {"framework/a.h", "#include \"platform/desktop/simulated_ad_options.h\"\n", true},
+        {"engine/a.cpp", "#include \"platform/sdl/sdl_window.h\"\n", true},
+        {"platform/a.cpp", "#include \"platform/testing/test_services.h\"\n", false},
         {"coloring/a.cpp", "#include \"framework/b.h\"\n#include \"core/c.h\"\n#include \"platform/d.h\"\n", false},
         {"popups/a.cpp", "#include \"popups/b.h\"\n#include \"engine/c.h\"\n#include <nlohmann/json.hpp>\n", false},
         {"soundtest/a.cpp", "// #include \"popups/b.h\"\n", false},

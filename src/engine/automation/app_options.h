@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "platform/desktop/simulated_ad_options.h"
+#include "platform/simulated_ad_options.h"
 #include "platform/platform.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // DesktopShareSheet: the share sheet of the desktop build, shown inside the
 // app. A share is written as a record into <data dir>/Shared/ (see
-// ShareRecordWriter) and becomes the sheet on screen: the engine's overlay
-// (engine/ui/share_sheet_overlay.h) draws showing() and offers its actions.
+// ShareRecordWriter) and becomes the sheet on screen: the app's overlay
+// (app/share_sheet_overlay.h) draws showing() and offers its actions.
 //
 //   platform::DesktopShareSheet sheet({.dataDir = dir, .startPrograms = true,
 //                                      .clipboard = platform::sdlSetClipboardText});

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/ad_service.h"
-#include "platform/desktop/simulated_ad_options.h"
+#include "platform/simulated_ad_options.h"
 #include "platform/log_sink.h"
 #include "platform/reachability.h"
 

@@ -6,7 +6,7 @@
 // "ShareSheetCopy" (the text onto the clipboard), "ShareSheetOpenFolder"
 // (the picture's folder in the file manager) and "ShareSheetClose".
 //
-//   rt.addSystem(std::make_unique<engine::ShareSheetOverlay>(desktopShareSheet));
+//   rt.addSystem(std::make_unique<app::ShareSheetOverlay>(desktopShareSheet));
 #pragma once
 #include <cstdint>
 
@@ -18,23 +18,26 @@ class DesktopShareSheet;
 }
 
 namespace engine {
-
 class Object;
+}  // namespace engine
 
-class ShareSheetOverlay : public EngineSystem {
+namespace app {
+
+
+class ShareSheetOverlay : public engine::EngineSystem {
 public:
     // sheet must outlive the runtime's systems (it belongs to the runtime's services).
     explicit ShareSheetOverlay(platform::DesktopShareSheet& sheet) : sheet_(sheet) {}
 
-    void afterUpdate(Runtime& runtime) override;
+    void afterUpdate(engine::Runtime& runtime) override;
 
 private:
-    void build(Runtime& runtime);
-    void fill(Runtime& runtime);
+    void build(engine::Runtime& runtime);
+    void fill(engine::Runtime& runtime);
 
     platform::DesktopShareSheet& sheet_;
     std::uint64_t filledFor_ = 0;  // the sheet's shownCount() the panel shows
-    Ref<Object> root_, sheetObject_, picture_, subject_, text_, openFolder_;
+    engine::Ref<engine::Object> root_, sheetObject_, picture_, subject_, text_, openFolder_;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "engine/ui/test_ad_overlay.h"
+#include "app/test_ad_overlay.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "platform/desktop/simulated_ad_service.h"
 
-namespace engine {
+namespace app {
+// The overlays are built of engine objects and components throughout.
+using namespace engine;
 namespace {
 
 // Above every canvas a scene brings.
@@ -129,4 +131,4 @@ void TestAdOverlay::afterUpdate(engine::Runtime& runtime) {
     if (auto* t = label_->getComponent<engine::Text>()) t->text = text;
 }
 
-}  // namespace engine
+}  // namespace app

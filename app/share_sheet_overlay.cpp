@@ -1,4 +1,4 @@
-#include "engine/ui/share_sheet_overlay.h"
+#include "app/share_sheet_overlay.h"
 
 #include <string>
 
@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "platform/desktop/desktop_share_sheet.h"
 
-namespace engine {
+namespace app {
+// The overlays are built of engine objects and components throughout.
+using namespace engine;
 namespace {
 
 // Above every canvas a scene brings, and above the test ads.
@@ -127,4 +129,4 @@ void ShareSheetOverlay::afterUpdate(Runtime& runtime) {
     sheetObject_->setActive(showing);
 }
 
-}  // namespace engine
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/desktop/simulated_ad_options.h"
+#include "platform/simulated_ad_options.h"
 
 namespace platform {
 

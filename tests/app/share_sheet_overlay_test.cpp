@@ -2,7 +2,7 @@
 // subject and text over everything, its buttons reach the sheet (copy,
 // close), a tap beside the panel closes it without reaching the screen
 // below, and a share without a file shows neither picture nor folder button.
-#include "engine/ui/share_sheet_overlay.h"
+#include "app/share_sheet_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/desktop_share_sheet.h"
-#include "runtime_fixture.h"
+#include "engine/runtime_fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
             .log = [](int, std::string_view) {}});
         sheet = owned.get();
         rt().services().shareSheet = std::move(owned);
-        rt().addSystem(std::make_unique<engine::ShareSheetOverlay>(*sheet));
+        rt().addSystem(std::make_unique<app::ShareSheetOverlay>(*sheet));
         frames(1);
     }
 

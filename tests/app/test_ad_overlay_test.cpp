@@ -1,7 +1,7 @@
 // The test ad network on screen: the overlay mirrors the simulated ad service
 // (banner strip at the bottom, full-screen overlay with its close button), and
 // taps on it reach the service as clicks and closes.
-#include "engine/ui/test_ad_overlay.h"
+#include "app/test_ad_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "platform/desktop/simulated_ad_service.h"
 #include "platform/testing/test_reachability.h"
-#include "runtime_fixture.h"
+#include "engine/runtime_fixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
                                                                   options, [](int, std::string_view) {});
         ads = sim.get();
         services.ads = std::move(sim);
-        rt().addSystem(std::make_unique<engine::TestAdOverlay>(rt(), *ads));
+        rt().addSystem(std::make_unique<app::TestAdOverlay>(rt(), *ads));
     }
 
     void runSeconds(double s) {

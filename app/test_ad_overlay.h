@@ -6,7 +6,7 @@
 // only once its reward is granted. It also adds the "testAds" dump section
 // (ads ready per format, what is showing, the banner's state).
 //
-//   rt.addSystem(std::make_unique<engine::TestAdOverlay>(rt, simulatedAds));
+//   rt.addSystem(std::make_unique<app::TestAdOverlay>(rt, simulatedAds));
 #pragma once
 #include "engine/engine_system.h"
 #include "engine/handle.h"
@@ -16,10 +16,12 @@ class SimulatedAdService;
 }
 
 namespace engine {
-
 class Object;
+}  // namespace engine
 
-class TestAdOverlay : public EngineSystem {
+namespace app {
+
+class TestAdOverlay : public engine::EngineSystem {
 public:
     // ads must outlive the runtime's systems (it belongs to the runtime's services).
     TestAdOverlay(engine::Runtime& runtime, platform::SimulatedAdService& ads);
@@ -33,4 +35,4 @@ private:
     engine::Ref<engine::Object> root_, banner_, fullScreen_, label_, close_;
 };
 
-}  // namespace engine
+}  // namespace app
