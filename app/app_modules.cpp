@@ -12,12 +12,13 @@
 #include "coloring/my_photos/my_photos_components.h"
 #include "core/core_components.h"
 #include "core/store_addresses.h"
+#include "demo/demo_components.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/simulated_ad_service.h"
-#include "platform/device_services.h"
+#include "platform/backends/device_service_table.h"
 #include "platform/testing/test_share_sheet.h"
 #include "popups/popup_components.h"
 #include "soundtest/soundtest_components.h"
@@ -70,6 +71,7 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     coloring::registerColoringComponents(rt);
     coloring::registerMyPhotosComponents(rt);
     Quillon::registerFrameworkComponents(rt);
+    demo::registerDemoComponents(rt.registry());
     platform::DesktopServiceOptions so;
     so.dataDir = rt.dataDir();
     so.network = options.network;

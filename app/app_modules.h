@@ -2,7 +2,7 @@
 // framework) and the device services, installed into the runtime.
 #pragma once
 #include "engine/automation/app_options.h"
-#include "platform/platform.h"
+#include "platform/devices/backend.h"
 
 namespace engine {
 class Runtime;

@@ -13,8 +13,8 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "platform/atomic_file.h"
-#include "platform/termination.h"
+#include "platform/support/atomic_file.h"
+#include "platform/support/termination.h"
 
 namespace {
 
@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
     ro.now = options.now;
     ro.seed = options.seed;
     ro.platformName = options.platform;
-    engine::Runtime rt(std::move(backend), ro);
+    // The backend's own services need the runtime's data folder, clock and
+    // resources, so the app installs them (installAppModules) over the stand-in set.
+    engine::Runtime rt(std::move(backend), platform::makeStandInDeviceServices(), ro);
     try {
         engine::installEngineModules(rt);
         app::installAppModules(rt, *entry, options);

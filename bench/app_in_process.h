@@ -128,7 +128,7 @@ public:
         ro.now = options_.now;
         ro.seed = options_.seed;
         ro.platformName = options_.platform;
-        rt_ = std::make_unique<engine::Runtime>(std::move(backend), ro);
+        rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), ro);
         try {
             engine::installEngineModules(*rt_);
             app::installAppModules(*rt_, *entry_, options_);

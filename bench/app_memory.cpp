@@ -16,8 +16,8 @@
 #include "app_in_process.h"
 #include "app_screens.h"
 #include "coloring/game_manager.h"
-#include "coloring/load_manager.h"
-#include "platform/process_stats.h"
+#include "coloring/levels/load_manager.h"
+#include "platform/support/process_stats.h"
 
 namespace {
 

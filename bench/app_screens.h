@@ -14,7 +14,7 @@
 
 #include "app_in_process.h"
 #include "coloring/game_manager.h"
-#include "coloring/library_screen.h"
+#include "coloring/screens/library_screen.h"
 #include "engine/runtime.h"
 #include "engine/ui/scroll/scroll_rect.h"
 

@@ -36,7 +36,7 @@ public:
             options.resourceRoots = {folder_.path()};
             options.fixedStep = true;
             if (withDataDir) options.dataDir = folder_.dataDir();
-            rt_ = std::make_unique<engine::Runtime>(std::move(backend), options);
+            rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), options);
             engine::installEngineModules(*rt_);
             if (!rt_->loadSceneNow("Empty", error)) rt_.reset();
         }

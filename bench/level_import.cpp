@@ -18,9 +18,9 @@
 #include "coloring/level_format/level_file_output.h"
 #include "coloring/level_import/image_input.h"
 #include "coloring/level_import/level_importer.h"
-#include "level_import/test_pictures.h"
-#include "platform/atomic_file.h"
-#include "platform/image_codec.h"
+#include "coloring/level_import/test_pictures.h"
+#include "platform/support/atomic_file.h"
+#include "platform/devices/image_codec.h"
 
 namespace {
 

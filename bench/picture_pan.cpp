@@ -22,9 +22,9 @@
 
 #include "bench_runtime.h"
 #include "big_picture.h"
-#include "coloring/picture_area.h"
-#include "coloring/picture_scroll_area.h"
-#include "coloring/picture_source.h"
+#include "coloring/picture/picture_area.h"
+#include "coloring/picture/picture_scroll_area.h"
+#include "coloring/picture/picture_source.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "coloring/game_manager.h"
-#include "coloring/level_data.h"
-#include "coloring/picture_creator.h"
-#include "coloring/picture_image.h"
-#include "coloring/region_hit_grid.h"
+#include "coloring/levels/level_data.h"
+#include "coloring/picture/picture_creator.h"
+#include "coloring/picture/picture_image.h"
+#include "coloring/picture/region_hit_grid.h"
 #include "engine/assets.h"
 #include "bench_runtime.h"
 #include "big_picture.h"

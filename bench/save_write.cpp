@@ -18,7 +18,7 @@
 #include "coloring/game_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/utilities/utilities.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace {
 

@@ -64,10 +64,18 @@ function(sc_test_precompiled_header target)
   target_precompile_headers(${target} REUSE_FROM sc_test_pch)
 endfunction()
 
-# sc_test(NAME DIR [LINKS ...]): one GoogleTest binary of every .cpp in DIR.
+# sc_test(NAME DIR [LABEL L] [EXCLUDE SUBDIR ...] [LINKS ...]): one GoogleTest binary of every .cpp
+# below DIR, leaving out the sub-folders that are binaries of their own; its tests carry the label L
+# (default DIR).
 function(sc_test name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "LABEL" "LINKS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${dir}/${sub}/")
+  endforeach()
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL ${dir})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -78,7 +86,7 @@ function(sc_test name dir)
     sc_test_precompiled_header(${name})
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${dir})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${ARG_LABEL})
 endfunction()
 
 # Every binary carries a GNU build-id, which matches a crash report to its build

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "coloring/coloring_catalog.h"
-#include "coloring/level_data.h"
+#include "coloring/levels/coloring_catalog.h"
+#include "coloring/levels/level_data.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -18,7 +18,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "platform/platform.h"
+#include "platform/devices/backend.h"
 
 namespace fuzz {
 
@@ -65,7 +65,7 @@ inline std::unique_ptr<engine::Runtime> makeRuntime(const Scratch& scratch) {
     o.dataDir = scratch.data();
     o.fixedStep = true;
     o.seed = 7;
-    return std::make_unique<engine::Runtime>(std::move(backend), o);
+    return std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), o);
 }
 
 // A fault the fuzzer should report: a broken invariant, not a sanitizer find.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "coloring/level_data.h"
+#include "coloring/levels/level_data.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,6 +13,7 @@
 #include "core/core_components.h"
 #include "engine/engine_modules.h"
 #include "engine/scene_loader.h"
+#include "demo/demo_components.h"
 #include "framework/framework_components.h"
 #include "fuzz_support.h"
 #include "popups/popup_components.h"
@@ -30,7 +31,7 @@ engine::Runtime& runtime() {
         o.dataDir = scratch.data();
         o.fixedStep = true;
         o.seed = 7;
-        auto r = std::make_unique<engine::Runtime>(std::move(backend), o);
+        auto r = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), o);
         engine::installEngineModules(*r);
         core::registerCoreComponents(*r);
         ads::registerAdsComponents(*r);
@@ -38,6 +39,7 @@ engine::Runtime& runtime() {
         popups::registerPopupComponents(*r);
         coloring::registerColoringComponents(*r);
         Quillon::registerFrameworkComponents(*r);
+        demo::registerDemoComponents(r->registry());
         return r;
     }();
     (void)scratch;

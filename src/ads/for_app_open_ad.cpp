@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "platform/ad_service.h"
+#include "platform/devices/ad_service.h"
 
 namespace ads {
 

@@ -9,8 +9,8 @@
 //   { "name": "ForAppOpenAd", "active": false, "components": [{"type": "ForAppOpenAd"}] }
 #pragma once
 #include "engine/behaviour.h"
-#include "platform/ad_types.h"
-#include "platform/listener_list.h"
+#include "platform/devices/ad_types.h"
+#include "platform/support/listener_list.h"
 
 namespace ads {
 

@@ -8,8 +8,8 @@
 #include "engine/object.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
-#include "platform/ad_service.h"
-#include "platform/device_services.h"
+#include "platform/devices/ad_service.h"
+#include "platform/devices/device_services.h"
 
 namespace ads {
 namespace {

@@ -26,8 +26,8 @@
 
 #include "ads/ad_settings.h"
 #include "core/ad_operations.h"
-#include "platform/ad_handles.h"
-#include "platform/ad_types.h"
+#include "platform/devices/ad_handles.h"
+#include "platform/devices/ad_types.h"
 
 namespace platform {
 class AdService;

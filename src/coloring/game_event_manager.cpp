@@ -1,6 +1,6 @@
 #include "coloring/game_event_manager.h"
 
-#include "coloring/level_data.h"
+#include "coloring/levels/level_data.h"
 
 namespace coloring {
 

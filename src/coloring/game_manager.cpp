@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "coloring/coloring_catalog.h"
+#include "coloring/levels/coloring_catalog.h"
 #include "coloring/game_event_manager.h"
-#include "coloring/load_manager.h"
-#include "coloring/region_hit_test.h"
+#include "coloring/levels/load_manager.h"
+#include "coloring/level_format/region_hit_test.h"
 #include "core/game_info.h"
 #include "core/open_link.h"
 #include "engine/fields.h"

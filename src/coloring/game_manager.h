@@ -35,15 +35,15 @@
 #include <utility>
 #include <vector>
 
-#include "coloring/category_data.h"
-#include "coloring/insertion_ordered_set.h"
-#include "coloring/level_data.h"
-#include "coloring/level_save_data.h"
-#include "coloring/region_hit_grid.h"
+#include "coloring/levels/category_data.h"
+#include "coloring/levels/insertion_ordered_set.h"
+#include "coloring/levels/level_data.h"
+#include "coloring/levels/level_save_data.h"
+#include "coloring/picture/region_hit_grid.h"
 #include "framework/popups/popup.h"
 #include "framework/save/saveable.h"
 #include "framework/singleton/singleton_component.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace coloring {
 

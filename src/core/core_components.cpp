@@ -10,7 +10,7 @@
 #include "core/intro_progress_bar.h"
 #include "core/main_mod_manager.h"
 #include "core/nested_scroll_view.h"
-#include "core/progress_bar.h"
+#include "core/loading_progress_bar.h"
 #include "core/scene_change_flags.h"
 #include "core/snap_scrolling.h"
 #include "core/start_up_islemler.h"

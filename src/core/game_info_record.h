@@ -14,7 +14,7 @@
 #include "core/karakter_bilgi.h"
 #include "engine/clock.h"
 #include "engine/handle.h"
-#include "platform/ad_handles.h"
+#include "platform/devices/ad_handles.h"
 
 namespace engine {
 class Object;

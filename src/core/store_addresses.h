@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/url_opener.h"
+#include "platform/devices/url_opener.h"
 
 namespace core {
 

@@ -11,7 +11,7 @@
 #pragma once
 #include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace core {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/instance_counter.h"
-#include "platform/audio_output.h"
-#include "platform/image.h"
-#include "platform/render_device.h"
+#include "platform/devices/audio_output.h"
+#include "platform/devices/pixel_image.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

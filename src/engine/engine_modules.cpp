@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio_module.h"
-#include "engine/demo/lifecycle_probe.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas.h"
@@ -19,9 +18,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toast_overlay.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/gallery_demo_click_counter.h"
-#include "engine/ui/controls/gallery_demo_nested_scroll.h"
-#include "engine/ui/controls/gallery_demo_show_on_click.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
@@ -60,12 +56,8 @@ void installEngineModules(Runtime& rt) {
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<LayoutElement>("LayoutElement");
     r.add<ScrollRect>("ScrollRect");
-    r.add<GalleryClickCounter>("GalleryClickCounter");
-    r.add<GalleryShowOnClick>("GalleryShowOnClick");
-    r.add<GalleryNestedScroll>("GalleryNestedScroll");
     rt.addSystem(std::make_unique<EventSystem>());
     rt.addSystem(std::make_unique<LayoutSystem>());
-    r.add<LifecycleProbe>("LifecycleProbe");
     installAudioModule(rt);
     installAnimationModule(rt);
     // Each engine module adds its components and systems here, one line each.

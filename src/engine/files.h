@@ -1,5 +1,5 @@
 // Whole-file reads. Writes go through platform::writeFileAtomically
-// (platform/atomic_file.h), so a crash never leaves half a file.
+// (platform/support/atomic_file.h), so a crash never leaves half a file.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -26,7 +26,7 @@
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "platform/job_pool.h"
+#include "platform/support/job_pool.h"
 
 namespace engine {
 

@@ -13,10 +13,10 @@
 #include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/scene_loader.h"
-#include "platform/atomic_file.h"
-#include "platform/background_clock.h"
-#include "platform/termination.h"
-#include "platform/thread_registry.h"
+#include "platform/support/atomic_file.h"
+#include "platform/support/background_clock.h"
+#include "platform/support/termination.h"
+#include "platform/support/thread_registry.h"
 
 namespace engine {
 namespace {
@@ -45,9 +45,9 @@ Runtime& Runtime::current() {
 
 Runtime* Runtime::currentOrNull() { return gCurrent; }
 
-Runtime::Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions options)
+Runtime::Runtime(std::unique_ptr<platform::Backend> backend, platform::DeviceServices services, RuntimeOptions options)
     : backend_(std::move(backend)),
-      services_(std::make_unique<platform::DeviceServices>(platform::makeStandInDeviceServices())),
+      services_(std::make_unique<platform::DeviceServices>(std::move(services))),
       options_(std::move(options)),
       random_(options_.seed ? *options_.seed : clockSeed()),
       resources_(std::make_unique<Resources>(options_.resourceRoots, services_->jobs.get())),

@@ -3,7 +3,7 @@
 // runs the frame loop. There is one at a time; behaviours reach it through
 // Runtime::current().
 //
-//   engine::Runtime rt(std::move(backend), options);
+//   engine::Runtime rt(std::move(backend), std::move(services), options);
 //   rt.loadSceneNow("YeniAcilisEkran", error);
 //   while (!rt.quitRequested()) rt.frame();
 #pragma once
@@ -27,8 +27,8 @@
 #include "engine/scene.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
-#include "platform/device_services.h"
-#include "platform/platform.h"
+#include "platform/devices/device_services.h"
+#include "platform/devices/backend.h"
 
 namespace engine {
 
@@ -43,7 +43,9 @@ struct RuntimeOptions {
 
 class Runtime {
 public:
-    Runtime(std::unique_ptr<platform::Backend> backend, RuntimeOptions options);
+    // The device services come from whoever creates the runtime (tests give the
+    // stand-in set of platform::makeStandInDeviceServices()); setServices swaps them.
+    Runtime(std::unique_ptr<platform::Backend> backend, platform::DeviceServices services, RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

@@ -13,7 +13,7 @@
 #include "engine/json_input.h"
 #include "engine/object_template.h"
 #include "engine/resources.h"
-#include "platform/termination.h"
+#include "platform/support/termination.h"
 
 namespace engine {
 namespace {

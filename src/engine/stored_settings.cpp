@@ -8,7 +8,7 @@
 #include "engine/files.h"
 #include "engine/json_input.h"
 #include "engine/log.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace engine {
 

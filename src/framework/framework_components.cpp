@@ -1,13 +1,12 @@
 #include "framework/framework_components.h"
 
 #include "engine/runtime.h"
-#include "framework/ads/ads_components.h"
+#include "framework/ads/framework_ads_components.h"
 #include "framework/animation/animation_components.h"
 #include "framework/currency/currency_components.h"
-#include "framework/demo/demo_components.h"
 #include "framework/lists/list_components.h"
 #include "framework/logging/logging_components.h"
-#include "framework/popups/popup_components.h"
+#include "framework/popups/framework_popup_components.h"
 #include "framework/save/save_components.h"
 #include "framework/screens/screen_components.h"
 #include "framework/sound/sound_components.h"
@@ -30,7 +29,6 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerWidgetComponents(r);
     registerScreenComponents(r);
     registerPopupComponents(r);
-    registerDemoComponents(r);
 }
 
 }  // namespace Quillon

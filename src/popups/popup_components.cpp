@@ -4,7 +4,7 @@
 #include "popups/oyundan_cikis_manager.h"
 #include "popups/puanla_manager.h"
 #include "popups/settings_manager.h"
-#include "popups/settings_popup.h"
+#include "popups/settings_pop_up.h"
 #include "popups/share_operation.h"
 #include "popups/store_page_button.h"
 #include "popups/uygulama_buton.h"

@@ -6,7 +6,7 @@
 #include "core/panel.h"
 #include "engine/behaviour.h"
 #include "engine/fields.h"
-#include "popups/settings_popup.h"
+#include "popups/settings_pop_up.h"
 
 namespace popups {
 

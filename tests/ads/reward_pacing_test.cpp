@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/framework_components.h"
-#include "platform/ad_service.h"
+#include "platform/devices/ad_service.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "engine/runtime_fixture.h"
 

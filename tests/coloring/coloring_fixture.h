@@ -11,9 +11,9 @@
 #include "coloring/coloring_components.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
-#include "coloring/level_data.h"
+#include "coloring/levels/level_data.h"
 #include "coloring/level_format/level_file_writer.h"
-#include "coloring/load_manager.h"
+#include "coloring/levels/load_manager.h"
 #include "framework/save_file_fixture.h"
 
 namespace coloringtest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "coloring/picture_area.h"
+#include "coloring/picture/picture_area.h"
 #include "coloring_fixture.h"
 #include "core/ad_operations.h"
 #include "core/game_info.h"

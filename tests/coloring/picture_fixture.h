@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
-#include "coloring/picture_source.h"
+#include "coloring/picture/picture_source.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui_events_fixture.h"
 

@@ -80,7 +80,7 @@ protected:
         o.now = engine::DateTime::parse(now);
         o.platformName = platformName;
         ASSERT_TRUE(o.now) << now;
-        rt_ = std::make_unique<engine::Runtime>(std::move(backend), o);
+        rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), o);
         engine::installEngineModules(*rt_);
         core::registerCoreComponents(*rt_);
         ads::registerAdsComponents(*rt_);

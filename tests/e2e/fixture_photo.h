@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/image_codec.h"
+#include "platform/devices/pixel_image.h"
+#include "platform/devices/image_codec.h"
 
 namespace e2e {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace e2e {
 

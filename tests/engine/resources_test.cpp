@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 #include "platform/testing/test_services.h"
 #include "platform/wait_for.h"
 #include "runtime_fixture.h"

@@ -68,7 +68,7 @@ protected:
         o.dataDir = dir_ / "data";
         o.fixedStep = true;
         o.seed = 7;
-        rt_ = std::make_unique<engine::Runtime>(std::move(backend), o);
+        rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), o);
         rt_->registry().add<Recorder>("Recorder");
     }
     void writeResource(const std::string& relative, const std::string& text) {

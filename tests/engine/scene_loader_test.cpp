@@ -5,7 +5,7 @@
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/polygon_mesh.h"
 #include "log_capture.h"
-#include "platform/termination.h"
+#include "platform/support/termination.h"
 #include "runtime_fixture.h"
 
 #include <csignal>

@@ -18,7 +18,7 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace uigfx {
 
@@ -102,7 +102,7 @@ protected:
         o.resourceRoots = {dir_ / "res"};
         o.fixedStep = true;
         o.seed = 3;
-        rt_ = std::make_unique<engine::Runtime>(std::move(backend), o);
+        rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), o);
         engine::installEngineModules(*rt_);
         writeResource("scenes/Empty.json", R"({"objects": []})");
         ASSERT_TRUE(rt_->loadSceneNow("Empty", error)) << error;

@@ -7,7 +7,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/utilities/utilities.h"
 #include "framework_fixture.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace fwtest {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace testimages {
 

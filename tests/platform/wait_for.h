@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/main_thread_queue.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform_test {
 

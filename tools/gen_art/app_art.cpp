@@ -4,7 +4,7 @@
 
 #include "art_item.h"
 #include "backgrounds.h"
-#include "canvas.h"
+#include "art_canvas.h"
 #include "draw.h"
 #include "glyph.h"
 #include "promo_art.h"

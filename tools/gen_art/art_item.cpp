@@ -1,6 +1,6 @@
 #include "art_item.h"
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "palette_png.h"
 
 namespace gen_art {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "character_look.h"
 #include "draw.h"
 #include "music_note.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "canvas.h"
+#include "art_canvas.h"
 
 namespace gen_art {
 

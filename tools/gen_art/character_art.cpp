@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "character_look.h"
 #include "character_painter.h"
 #include "character_pose.h"

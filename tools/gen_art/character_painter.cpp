@@ -5,7 +5,7 @@
 
 #include "accessories.h"
 #include "body_shape.h"
-#include "canvas.h"
+#include "art_canvas.h"
 #include "draw.h"
 #include "face.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "character_art.h"
 #include "character_look.h"
 #include "draw.h"
-#include "text.h"
+#include "art_text.h"
 
 namespace gen_art {
 

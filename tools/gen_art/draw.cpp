@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas.h"
+#include "art_canvas.h"
 
 namespace gen_art {
 

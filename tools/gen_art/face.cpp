@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "draw.h"
 
 namespace gen_art {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace gen_art {
 

@@ -1,6 +1,6 @@
 #include "music_note.h"
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "draw.h"
 
 namespace gen_art {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "art_canvas.h"
 
 namespace gen_art {
 

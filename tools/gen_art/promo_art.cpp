@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "canvas.h"
+#include "art_canvas.h"
 #include "character_art.h"
 #include "draw.h"
 #include "music_note.h"
-#include "text.h"
+#include "art_text.h"
 #include "ui_parts.h"
 
 namespace gen_art {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "canvas.h"
+#include "art_canvas.h"
 
 namespace gen_art {
 

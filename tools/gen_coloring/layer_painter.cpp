@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gen_art/canvas.h"
+#include "gen_art/art_canvas.h"
 
 namespace gen_coloring {
 

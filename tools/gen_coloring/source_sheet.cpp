@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "gen_art/canvas.h"
+#include "gen_art/art_canvas.h"
 
 namespace gen_coloring {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "gen_art/canvas.h"
+#include "gen_art/art_canvas.h"
 #include "layer_painter.h"
 
 namespace gen_coloring {

@@ -14,7 +14,7 @@
 #include "coloring/level_format/level_file_output.h"
 #include "coloring/level_import/image_input.h"
 #include "coloring/level_import/level_importer.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "coloring/color_numbers_text.h"
-#include "coloring/highlight_pattern.h"
+#include "coloring/picture/color_numbers_text.h"
+#include "coloring/picture/highlight_pattern.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
 #include "engine/assets.h"
 #include "engine/engine_modules.h"
@@ -116,7 +116,7 @@ bool renderPicture(const coloring::LevelFileData& data, const RenderSettings& se
     options.resourceRoots = resourceRoots();
     options.fixedStep = true;
     options.seed = 1;
-    engine::Runtime rt(std::move(backend), options);
+    engine::Runtime rt(std::move(backend), platform::makeStandInDeviceServices(), options);
     engine::installEngineModules(rt);
     rt.clearColor = {0, 0, 0, 1};
 

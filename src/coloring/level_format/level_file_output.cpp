@@ -1,7 +1,7 @@
 #include "coloring/level_format/level_file_output.h"
 
 #include "coloring/level_format/level_file_writer.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace coloring {
 

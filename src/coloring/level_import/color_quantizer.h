@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace level_import {
 

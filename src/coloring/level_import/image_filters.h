@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace level_import {
 

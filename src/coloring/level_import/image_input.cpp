@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/image_codec.h"
+#include "platform/devices/image_codec.h"
 
 namespace level_import {
 namespace {

@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace level_import {
 

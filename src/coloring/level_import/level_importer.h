@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace level_import {
 

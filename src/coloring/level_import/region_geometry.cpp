@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "coloring/region_hit_test.h"
+#include "coloring/level_format/region_hit_test.h"
 #include "engine/log.h"
-#include "platform/shared_library.h"
+#include "platform/support/shared_library.h"
 
 namespace level_import {
 namespace {

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "coloring/game_manager.h"
-#include "coloring/level_data.h"
-#include "coloring/library_screen.h"
-#include "coloring/native_plugin.h"
+#include "coloring/levels/level_data.h"
+#include "coloring/screens/library_screen.h"
+#include "coloring/native/native_plugin.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"

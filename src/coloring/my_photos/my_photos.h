@@ -23,8 +23,8 @@
 
 #include "coloring/my_photos/photo_import_worker.h"
 #include "coloring/my_photos/photo_store.h"
-#include "coloring/notification_toast.h"
-#include "coloring/photo_import_state.h"
+#include "coloring/screens/notification_toast.h"
+#include "coloring/native/photo_import_state.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "engine/ui/canvas_group.h"

@@ -8,7 +8,7 @@
 #include "coloring/level_format/level_file_reader.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace coloring {
 namespace {

@@ -10,7 +10,7 @@
 // "playOnAwake" (off unless the scene says so: then the source plays each
 // time it becomes active and enabled).
 //
-// Time runs on the engine clock (see platform/audio_output.h): isPlaying()
+// Time runs on the engine clock (see platform/devices/audio_output.h): isPlaying()
 // turns false in the first frame that starts after the clip's end. A source
 // whose object is switched off or destroyed, or that is disabled, stops.
 // isPlaying() is also true while a playDelayed() start is pending, so code

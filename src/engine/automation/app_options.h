@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "platform/simulated_ad_options.h"
-#include "platform/platform.h"
+#include "platform/devices/simulated_ad_options.h"
+#include "platform/devices/backend.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "platform/process_stats.h"
+#include "platform/support/process_stats.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/input_limits.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "engine/engine_system.h"
 #include "engine/math.h"
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/ui/text_layout.h"
-#include "platform/font_rasterizer.h"
-#include "platform/image.h"
+#include "platform/devices/font_rasterizer.h"
+#include "platform/devices/pixel_image.h"
 
 namespace engine {
 

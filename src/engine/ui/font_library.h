@@ -13,7 +13,7 @@
 
 #include "engine/engine_system.h"
 #include "engine/ui/font_atlas.h"
-#include "platform/font_rasterizer.h"
+#include "platform/devices/font_rasterizer.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@
 
 #include "engine/ui/textured_graphic.h"
 #include "engine/ui/ui_vertex.h"
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

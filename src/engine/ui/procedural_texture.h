@@ -12,7 +12,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
-#include "platform/image.h"
+#include "platform/devices/pixel_image.h"
 
 namespace engine {
 

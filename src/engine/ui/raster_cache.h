@@ -60,7 +60,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/math.h"
-#include "platform/int_rect.h"
-#include "platform/render_device.h"
+#include "platform/devices/int_rect.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 
 #include "engine/math.h"
 #include "engine/ui/ui_vertex.h"
-#include "platform/font_rasterizer.h"
+#include "platform/devices/font_rasterizer.h"
 
 namespace engine {
 

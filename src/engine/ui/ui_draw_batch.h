@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

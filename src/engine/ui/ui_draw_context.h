@@ -15,7 +15,7 @@
 
 #include "engine/math.h"
 #include "engine/ui/ui_vertex.h"
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace engine {
 

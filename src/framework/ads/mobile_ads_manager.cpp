@@ -13,7 +13,7 @@
 #include "framework/ads/mobile_ads_settings.h"
 #include "framework/logging/logger.h"
 #include "framework/save/save_manager.h"
-#include "platform/https_client.h"
+#include "platform/devices/https_client.h"
 
 namespace Quillon {
 namespace {

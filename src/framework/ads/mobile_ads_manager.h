@@ -26,7 +26,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "framework/save/saveable.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

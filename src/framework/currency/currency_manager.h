@@ -32,7 +32,7 @@
 
 #include "framework/save/saveable.h"
 #include "framework/singleton/singleton_component.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

@@ -12,7 +12,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/handle.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace engine {
 class Text;

@@ -11,7 +11,7 @@
 
 #include "engine/handle.h"
 #include "framework/animation/ui_base_behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace engine {
 class Button;

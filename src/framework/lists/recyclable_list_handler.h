@@ -32,7 +32,7 @@
 #include "engine/object.h"
 #include "framework/lists/object_pool.h"
 #include "framework/lists/recyclable_list_item.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace engine {
 class ScrollRect;

@@ -8,7 +8,7 @@
 #pragma once
 #include "engine/handle.h"
 #include "framework/animation/ui_base_behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

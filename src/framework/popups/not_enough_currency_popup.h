@@ -20,7 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/popups/popup.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

@@ -10,7 +10,7 @@
 #include "engine/fields.h"
 #include "framework/popups/popup.h"
 #include "framework/widgets/toggle_slider.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

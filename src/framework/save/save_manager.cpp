@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/utilities/utilities.h"
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace Quillon {
 

@@ -27,7 +27,7 @@
 #include "framework/animation/ui_animation.h"
 #include "framework/widgets/adjust_rect_transform_for_safe_area.h"
 #include "framework/widgets/animation_finish_action.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

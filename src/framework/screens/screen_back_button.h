@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/animation/ui_base_behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

@@ -29,7 +29,7 @@
 #include "engine/handle.h"
 #include "framework/screens/screen.h"
 #include "framework/singleton/singleton_component.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

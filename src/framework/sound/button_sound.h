@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

@@ -10,7 +10,7 @@
 // vertical offsets change; the horizontal ones keep their values.
 #pragma once
 #include "framework/animation/ui_base_behaviour.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

@@ -12,7 +12,7 @@
 
 #include "engine/handle.h"
 #include "framework/animation/ui_animation.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

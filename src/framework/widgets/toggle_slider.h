@@ -24,7 +24,7 @@
 #include "engine/ui/text.h"
 #include "framework/animation/ui_base_behaviour.h"
 #include "framework/widgets/animation_finish_action.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace Quillon {
 

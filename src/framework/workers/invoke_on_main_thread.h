@@ -19,7 +19,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/handle.h"
-#include "platform/main_thread_queue.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace Quillon {
 

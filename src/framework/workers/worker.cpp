@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/log.h"
-#include "platform/thread_registry.h"
+#include "platform/support/thread_registry.h"
 
 namespace Quillon {
 namespace {

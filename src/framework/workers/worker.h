@@ -24,7 +24,7 @@
 // down. A failure (a C++ exception) in Begin() or DoWork() ends the job: it
 // is caught on the worker thread and becomes `error`, the worker logs nothing.
 //
-// In a fixed-step run the job is on the frame clock (platform/background_clock.h):
+// In a fixed-step run the job is on the frame clock (platform/support/background_clock.h):
 // Stopped() turns true, and OnStopped runs on the main thread, in the first
 // frame at least ScheduledSeconds() of app time after StartWorker(), however
 // fast the thread was; that frame waits for the thread if it is not done.
@@ -36,7 +36,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/background_clock.h"
+#include "platform/support/background_clock.h"
 
 namespace Quillon {
 

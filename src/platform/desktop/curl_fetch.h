@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/https_client.h"
+#include "platform/devices/https_client.h"
 
 namespace platform {
 

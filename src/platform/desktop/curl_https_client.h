@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/desktop/curl_fetch.h"
-#include "platform/https_client.h"
-#include "platform/job_pool.h"
-#include "platform/main_thread_queue.h"
+#include "platform/devices/https_client.h"
+#include "platform/support/job_pool.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/curl_library.h"
 
-#include "platform/shared_library.h"
+#include "platform/support/shared_library.h"
 
 namespace platform {
 namespace {

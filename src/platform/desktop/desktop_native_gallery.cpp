@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/atomic_file.h"
-#include "platform/thread_registry.h"
+#include "platform/support/atomic_file.h"
+#include "platform/support/thread_registry.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/desktop/share_record_writer.h"
-#include "platform/native_share.h"
+#include "platform/devices/native_share.h"
 
 namespace platform {
 

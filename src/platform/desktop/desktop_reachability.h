@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/reachability.h"
+#include "platform/devices/reachability.h"
 
 struct ifaddrs;
 

@@ -18,7 +18,7 @@
 
 #include "platform/desktop/program_launcher.h"
 #include "platform/desktop/share_record_writer.h"
-#include "platform/share_sheet.h"
+#include "platform/devices/share_sheet.h"
 
 namespace platform {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/desktop/program_launcher.h"
-#include "platform/log_sink.h"
-#include "platform/url_opener.h"
+#include "platform/support/log_sink.h"
+#include "platform/devices/url_opener.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log_sink.h"
+#include "platform/support/log_sink.h"
 
 namespace platform {
 

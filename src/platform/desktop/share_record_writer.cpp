@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "platform/atomic_file.h"
+#include "platform/support/atomic_file.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/log_sink.h"
-#include "platform/share_sheet.h"
+#include "platform/support/log_sink.h"
+#include "platform/devices/share_sheet.h"
 
 namespace platform {
 

@@ -12,10 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ad_service.h"
-#include "platform/simulated_ad_options.h"
-#include "platform/log_sink.h"
-#include "platform/reachability.h"
+#include "platform/devices/ad_service.h"
+#include "platform/devices/simulated_ad_options.h"
+#include "platform/support/log_sink.h"
+#include "platform/devices/reachability.h"
 
 namespace platform {
 

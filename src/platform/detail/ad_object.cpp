@@ -1,6 +1,6 @@
 #include "platform/detail/ad_object.h"
 
-#include "platform/ad_handles.h"
+#include "platform/devices/ad_handles.h"
 
 namespace platform::detail {
 

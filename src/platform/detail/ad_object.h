@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ad_types.h"
-#include "platform/listener_list.h"
-#include "platform/main_thread_queue.h"
+#include "platform/devices/ad_types.h"
+#include "platform/support/listener_list.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 class AdHandle;

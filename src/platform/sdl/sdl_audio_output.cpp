@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/sdl/sdl_backends.h"
-#include "platform/voice_clock.h"
+#include "platform/devices/voice_clock.h"
 
 namespace platform {
 namespace {

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_output.h"
+#include "platform/devices/audio_output.h"
 
 struct Mix_Chunk;
 

@@ -1,7 +1,7 @@
 #include <SDL.h>
 
-#include "platform/platform.h"
-#include "platform/retained_render_device.h"
+#include "platform/devices/backend.h"
+#include "platform/support/retained_render_device.h"
 #include "platform/sdl/sdl_backends.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_window.h"

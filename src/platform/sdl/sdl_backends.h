@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio_output.h"
-#include "platform/font_rasterizer.h"
-#include "platform/platform.h"
+#include "platform/devices/audio_output.h"
+#include "platform/devices/font_rasterizer.h"
+#include "platform/devices/backend.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/image_codec.h"
+#include "platform/devices/image_codec.h"
 
 namespace platform {
 namespace {

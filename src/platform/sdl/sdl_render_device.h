@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace platform {
 

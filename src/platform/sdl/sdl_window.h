@@ -2,7 +2,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/window.h"
+#include "platform/devices/window.h"
 
 namespace platform {
 

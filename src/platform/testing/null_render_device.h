@@ -4,7 +4,7 @@
 #pragma once
 #include <map>
 
-#include "platform/render_device.h"
+#include "platform/devices/render_device.h"
 
 namespace platform {
 

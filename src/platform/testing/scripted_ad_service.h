@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ad_service.h"
+#include "platform/devices/ad_service.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/testing/silent_audio_output.h"
 
-#include "platform/voice_clock.h"
+#include "platform/devices/voice_clock.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <map>
 
-#include "platform/audio_output.h"
+#include "platform/devices/audio_output.h"
 
 namespace platform {
 

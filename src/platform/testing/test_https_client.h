@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/https_client.h"
-#include "platform/main_thread_queue.h"
+#include "platform/devices/https_client.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

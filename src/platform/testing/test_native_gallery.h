@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/native_gallery.h"
+#include "platform/devices/native_gallery.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/main_thread_queue.h"
-#include "platform/native_permissions.h"
+#include "platform/support/main_thread_queue.h"
+#include "platform/devices/native_permissions.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/native_share.h"
+#include "platform/devices/native_share.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // TestReachability: answers what the test set (reachable until told
 // otherwise) and counts how often it was asked.
 #pragma once
-#include "platform/reachability.h"
+#include "platform/devices/reachability.h"
 
 namespace platform {
 

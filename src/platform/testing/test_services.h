@@ -7,7 +7,7 @@
 //   t.ads().completeLoad(platform::AdFormat::Rewarded);
 //   t.services().update();
 #pragma once
-#include "platform/device_services.h"
+#include "platform/devices/device_services.h"
 #include "platform/testing/scripted_ad_service.h"
 #include "platform/testing/test_https_client.h"
 #include "platform/testing/test_native_gallery.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/share_sheet.h"
+#include "platform/devices/share_sheet.h"
 
 namespace platform {
 

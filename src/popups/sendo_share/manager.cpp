@@ -1,6 +1,6 @@
 #include "popups/sendo_share/manager.h"
 
-#include "popups/sendo_share/share_manager.h"
+#include "popups/sendo_share/sendo_share_manager.h"
 
 namespace SendoShare {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/controls/graphic_tint.h"
 #include "engine/ui/events/pointer_handlers.h"
 #include "engine/ui/graphic.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/ui/events/pointer_handlers.h"
-#include "platform/listener_list.h"
+#include "platform/support/listener_list.h"
 
 namespace engine {
 

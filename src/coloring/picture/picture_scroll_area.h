@@ -1,0 +1,114 @@
+// PictureScrollArea: the pan-and-zoom viewport of the picture. Pointer events
+// on its own object (through an EventTrigger, added if missing) drive a small
+// state machine:
+//
+//   None  --press-->  Click  --release-->  None, OnClick(release position)   (a tap)
+//   Click --drag threshold passed-->  Move (pan)        --release--> None
+//   Click --held delayTillDrag s-->   Drag (long press) --release--> None, OnDragEnd
+//   Click/Move --second press-->      Pinch  --one finger up--> Move
+//
+// A pinch scales the content by (change in finger distance) x zoomScale,
+// clamped to [minZoom, maxZoom], keeping the content point under the second
+// finger in place. The mouse wheel zooms about the cursor (mouseWheelZoomScale
+// per wheel step). ZoomTo animates position and scale over 0.5 s, easing out;
+// input is ignored while it runs, while DisableTouch is set and while the
+// behaviour is disabled. The content never leaves a gap at a viewport edge.
+//
+// The content is a child rectangle centred in the viewport; its anchored
+// position and uniform scale are what moves.
+//
+//   area->OnClick.add([](engine::Vec2 screen) { ... });
+//   area->ZoomTo(0, 0, area->MinZoom());
+#pragma once
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/ui/events/pointer_event_data.h"
+#include "platform/support/listener_list.h"
+
+namespace coloring {
+
+class PictureScrollArea : public engine::Behaviour {
+public:
+    enum class State { None = 0, Click = 1, Drag = 2, Pinch = 3, Move = 4 };
+    struct Pointer {
+        int id = 0;
+        engine::Vec2 position;  // screen pixels
+    };
+    struct ZoomValues {
+        float x = 0, y = 0, scale = 1;
+    };
+
+    static constexpr float kZoomDuration = 0.5f;
+
+    engine::Ref<engine::Object> content;
+    float minZoom = 1;
+    float maxZoom = 2;
+    float zoomScale = 0.01f;
+    float mouseWheelZoomScale = 0.03f;
+    float delayTillDrag = 1;
+    bool DisableTouch = false;
+
+    platform::ListenerList<engine::Vec2> OnClick;      // tap, screen position
+    platform::ListenerList<engine::Vec2> OnZoom;       // content scale
+    platform::ListenerList<engine::Vec2> OnMove;       // content anchored position
+    platform::ListenerList<engine::Vec2> OnDragStart;  // long press began, press position
+    platform::ListenerList<engine::Vec2> OnDragged;    // long-press drag, pointer position
+    platform::ListenerList<> OnDragEnd;
+
+    void visitFields(engine::FieldVisitor& v) override;
+    void describe(nlohmann::json& out) const override;
+    void start() override;
+    void update() override;
+
+    void ZoomTo(float x, float y, float scale);
+    // Back to rest: no pointers, no animation, content centred at scale 1.
+    void ResetObj();
+
+    float CurrentZoom() const;
+    void SetCurrentZoom(float zoom);
+    engine::Object* Content() const { return content.get(); }
+    engine::Object& RectT() { return object(); }
+    float MinZoom() const { return minZoom; }
+    float MaxZoom() const { return maxZoom; }
+
+    State state() const { return state_; }
+    bool isAnimating() const { return isAnimating_; }
+    const std::vector<Pointer>& pointers() const { return pointers_; }
+
+    // Pointer handlers (wired to the event trigger at start).
+    void OnPointerDown(engine::PointerEventData& e);
+    void OnPointerUp(engine::PointerEventData& e);
+    void OnBeginDrag(engine::PointerEventData& e);
+    void OnDrag(engine::PointerEventData& e);
+
+private:
+    bool acceptsInput() const;
+    Pointer* tracked(int id);
+    // A screen point in the viewport's local space, relative to its centre
+    // (where the content's anchored position counts from).
+    engine::Vec2 viewportPoint(engine::Vec2 screen) const;
+    void beginPan();
+    void pinchStep();
+    void wheelZoom(engine::Vec2 screen, float steps);
+    // Scales the content about a screen point, keeping the content point under it in place.
+    void scaleAbout(engine::Vec2 screen, float newScale);
+    void KeepInScrollArea();
+    void notifyZoom();
+    float pinchDistance() const;
+
+    State state_ = State::None;
+    std::vector<Pointer> pointers_;
+    engine::Vec2 moveOffset_;
+    float lastPinchDist_ = 0;
+    float timeTillDrag_ = 0;
+    bool hasFirstDragHappened_ = false;
+    bool isAnimating_ = false;
+    ZoomValues fromValues_, toValues_;
+    float animTimer_ = 0;
+    float animDuration_ = kZoomDuration;
+};
+
+}  // namespace coloring

@@ -1,0 +1,247 @@
+#include "coloring/screens/game_screen.h"
+
+#include "coloring/game_event_manager.h"
+#include "coloring/game_manager.h"
+#include "core/game_info.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "framework/animation/ui_animation.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+
+namespace coloring {
+
+using engine::setActive;
+
+namespace {
+
+void play(const char* soundId) {
+    if (Quillon::SoundManager::Exists()) Quillon::SoundManager::Instance()->Play(soundId);
+}
+
+// Whether the group takes part in input (interactive and catching pointer events).
+void setLive(engine::CanvasGroup* group, bool live) {
+    if (!group) return;
+    group->interactable = live;
+    group->blocksRaycasts = live;
+}
+
+std::shared_ptr<LevelData> activeLevel() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->ActiveLevelData() : nullptr;
+}
+
+}  // namespace
+
+void GameScreen::visitFields(engine::FieldVisitor& v) {
+    Screen::visitFields(v);
+    v.field("pictureArea", pictureArea);
+    v.field("colorList", colorList);
+    v.field("levelLoadingIndicator", levelLoadingIndicator);
+    v.field("gameplayUI", gameplayUI);
+    v.field("levelCompleteUI", levelCompleteUI);
+    v.field("awardedHintTextContainer", awardedHintTextContainer);
+    v.field("awardedCoinsTextContainer", awardedCoinsTextContainer);
+    v.field("awardedCoinsAmountText", awardedCoinsAmountText);
+    v.field("notificationContainer", notificationContainer);
+    v.field("notificationText", notificationText);
+    v.field("replayDuration", replayDuration);
+}
+
+void GameScreen::Initialize() {
+    Screen::Initialize();
+    if (GameEventManager* events = GameEventManager::Instance()) {
+        events->RegisterEventHandler(GameEventManager::LevelLoadingEvent,
+                                     Quillon::EventHandler(this, &GameScreen::OnLevelLoading));
+        events->RegisterEventHandler(GameEventManager::LevelLoadFinishedEvent,
+                                     Quillon::EventHandler(this, &GameScreen::OnLevelLoadFinished));
+        registered_ = true;
+    } else {
+        engine::log::error("[GameScreen] Initialize | there is no GameEventManager; levels will not show.");
+    }
+    engine::Ref<GameScreen> self = ref<GameScreen>();
+    if (PictureArea* area = pictureArea.get()) {
+        area->Initialize();
+        area->OnPixelClicked = [self](int x, int y) {
+            if (GameScreen* screen = self.get()) screen->OnPixelClicked(x, y);
+        };
+    }
+    if (ColorList* palette = colorList.get()) {
+        palette->Initialize();
+        palette->OnColorSelected.clear();
+        palette->OnColorSelected.add([self](int colorIndex) {
+            if (GameScreen* screen = self.get()) screen->OnColorSelected(colorIndex);
+        });
+    }
+    if (engine::CanvasGroup* g = gameplayUI.get()) g->object().setActive(true);
+    if (engine::CanvasGroup* g = levelCompleteUI.get()) g->object().setActive(true);
+}
+
+void GameScreen::onDestroy() {
+    if (registered_ && GameEventManager::Exists()) {
+        GameEventManager* events = GameEventManager::Instance();
+        events->UnRegisterEventHandler(GameEventManager::LevelLoadingEvent,
+                                       Quillon::EventHandler(this, &GameScreen::OnLevelLoading));
+        events->UnRegisterEventHandler(GameEventManager::LevelLoadFinishedEvent,
+                                       Quillon::EventHandler(this, &GameScreen::OnLevelLoadFinished));
+    }
+    StopReplay();
+    Screen::onDestroy();
+}
+
+void GameScreen::OnLevelLoading(const std::string&, const Quillon::EventData&) {
+    StopReplay();
+    setActive(levelLoadingIndicator, true);
+    if (PictureArea* area = pictureArea.get()) area->Clear();
+    if (ColorList* palette = colorList.get()) palette->Clear();
+    ResetUI();
+}
+
+void GameScreen::OnLevelLoadFinished(const std::string&, const Quillon::EventData& data) {
+    setActive(levelLoadingIndicator, false);
+    const bool success = !data.empty() && data[0].get<bool>() && *data[0].get<bool>();
+    if (!success) return;
+    if (PictureArea* area = pictureArea.get()) area->Setup(activeLevel(), 0);
+    if (ColorList* palette = colorList.get()) palette->Setup(0);
+    ResetUI();
+}
+
+void GameScreen::ResetUI() {
+    if (engine::CanvasGroup* g = gameplayUI.get()) {
+        setLive(g, true);
+        g->alpha = 1;
+    }
+    if (engine::CanvasGroup* g = levelCompleteUI.get()) {
+        setLive(g, false);
+        g->alpha = 0;
+    }
+}
+
+void GameScreen::OnColorSelected(int colorIndex) {
+    if (PictureArea* area = pictureArea.get())
+        if (PictureCreator* creator = area->pictureCreator()) creator->SetSelectedColor(colorIndex);
+}
+
+void GameScreen::OnPixelClicked(int x, int y) {
+    if (IsReplaying()) return;
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->ActiveLevelData()) return;
+    ColorList* palette = colorList.get();
+    const int colorIndex = palette ? palette->SelectedColorIndex : 0;
+    bool completed = false, hintAwarded = false, coinsAwarded = false;
+    const bool painted = game->TryColorRegion(x, y, colorIndex, completed, hintAwarded, coinsAwarded);
+    core::GameInfo::levelCompleted() = completed;
+    if (!painted) return;
+    if (palette) palette->CheckCompleted(colorIndex, true);
+    if (PictureArea* area = pictureArea.get()) area->NotifyRegionColored();
+    if (completed) {
+        LevelCompleted(hintAwarded, coinsAwarded);
+        play("level-completed");
+    } else {
+        play("region-colored");
+    }
+}
+
+void GameScreen::Fade(engine::CanvasGroup* group, float to, float duration, bool easeOut) {
+    if (!group) return;
+    if (Quillon::UIAnimation* fade = Quillon::UIAnimation::Alpha(*group, to, duration)) {
+        if (easeOut) fade->style = Quillon::UIAnimation::Style::EaseOut;
+        fade->Play();
+    }
+}
+
+void GameScreen::LevelCompleted(bool hintAwarded, bool coinsAwarded) {
+    const std::shared_ptr<LevelData> level = activeLevel();
+    if (!level) return;
+    if (PictureArea* area = pictureArea.get()) area->NotifyLevelCompleted();
+    setActive(awardedHintTextContainer, hintAwarded);
+    setActive(awardedCoinsTextContainer, coinsAwarded);
+    if (coinsAwarded)
+        if (engine::Text* amount = awardedCoinsAmountText.get()) amount->text = std::to_string(level->coinsToAward);
+    Fade(gameplayUI.get(), 0, kCompleteFadeDuration, true);
+    Fade(levelCompleteUI.get(), 1, kCompleteFadeDuration, true);
+    setLive(gameplayUI.get(), false);
+    setLive(levelCompleteUI.get(), true);
+}
+
+void GameScreen::OnHintButtonClicked() {
+    const std::shared_ptr<LevelData> level = activeLevel();
+    if (!level) return;
+    ColorList* palette = colorList.get();
+    const int colorIndex = palette ? palette->SelectedColorIndex : 0;
+    const int regionId = level->GetSmallestUncoloredRegion(colorIndex);
+    if (regionId == -1) return;
+    const auto data = level->LevelFileData();
+    const Region* region = nullptr;
+    if (data)
+        for (const Region& r : data->regions)
+            if (r.id == regionId) {
+                region = &r;
+                break;
+            }
+    if (!region) return;  // the picture's data went away: spend nothing
+    Quillon::CurrencyManager* currency = Quillon::CurrencyManager::Instance();  // logs when missing
+    if (!currency || !currency->TrySpend("hints", 1)) return;
+    if (PictureArea* area = pictureArea.get()) area->ZoomInOnRegion(*region);
+    play("hint-used");
+}
+
+void GameScreen::ShowNotification(const std::string& message) {
+    notification_.Show(*this, notificationContainer, notificationText.get(), message);
+}
+
+void GameScreen::HideNotification() { NotificationToast::Hide(notificationContainer.get()); }
+
+void GameScreen::OnSaveToPhotosResponse(bool success) {
+    if (success) {
+        ShowNotification("Picture saved to device!");
+        return;
+    }
+    if (Quillon::PopupManager* popups = Quillon::PopupManager::Instance())
+        popups->Show("permissions", {std::any(std::string("Storage"))});
+}
+
+void GameScreen::OnReplayButtonClicked() {
+    if (IsReplaying()) return;
+    const std::shared_ptr<LevelData> level = activeLevel();
+    PictureArea* area = pictureArea.get();
+    if (!level || !area || area->Source().empty()) return;
+    const auto progress = level->LevelSaveData();
+    if (!progress || !progress->isCompleted) return;
+    replay_.Start({progress->coloredRegions.begin(), progress->coloredRegions.end()}, replayDuration);
+    area->ShowSource(replay_.Over(area->Source()));
+    replayRoutine_ = startRoutine(RunReplay());
+}
+
+engine::Routine GameScreen::RunReplay() {
+    while (IsReplaying()) {
+        co_await engine::WaitFrames{1};
+        PictureArea* area = pictureArea.get();
+        PictureCreator* creator = area ? area->pictureCreator() : nullptr;
+        for (std::int32_t regionId : replay_.Advance(engine::Runtime::current().time().deltaTime))
+            if (creator) creator->SetRegionDirty(regionId);
+        if (replay_.IsFinished()) EndReplay();
+    }
+}
+
+void GameScreen::EndReplay() {
+    if (!IsReplaying()) return;
+    replay_.Stop();
+    if (PictureArea* area = pictureArea.get()) area->RestoreSource();
+    if (ColorList* palette = colorList.get()) OnColorSelected(palette->SelectedColorIndex);
+}
+
+void GameScreen::StopReplay() {
+    if (replayRoutine_) stopRoutine(replayRoutine_);
+    replayRoutine_ = {};
+    EndReplay();
+}
+
+void GameScreen::OnHiding() {
+    Screen::OnHiding();
+    StopReplay();
+}
+
+}  // namespace coloring

@@ -1,0 +1,87 @@
+// GameScreen: the screen "game", where a picture is painted. It ties the
+// picture area, the palette and the game manager together: the loading
+// events set the picture and palette up, a tap on the picture asks the game
+// manager to paint, and the last region brings the completion panel.
+//
+//   { "type": "GameScreen", "id": "game", "pictureArea": "PictureArea", "colorList": "Palette",
+//     "levelLoadingIndicator": {"ref": "Spinner"}, "gameplayUI": "Gameplay", "levelCompleteUI": "Complete",
+//     "awardedHintTextContainer": {"ref": "Complete/HintLine"},
+//     "awardedCoinsTextContainer": {"ref": "Complete/CoinsLine"}, "awardedCoinsAmountText": "Complete/CoinsLine/Amount",
+//     "notificationContainer": "Toast", "notificationText": "Toast/Text" }
+//
+// The hint button's click calls OnHintButtonClicked; the completion panel's
+// replay button calls OnReplayButtonClicked, which paints the finished picture
+// again in the order it was painted, over "replayDuration" seconds (4 by
+// default), without touching the saved progress. Sounds: "region-colored",
+// "level-completed", "hint-used".
+#pragma once
+#include <string>
+
+#include "coloring/screens/color_list.h"
+#include "coloring/screens/notification_toast.h"
+#include "coloring/picture/picture_area.h"
+#include "coloring/picture/picture_replay.h"
+#include "engine/fields.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/events/event_data.h"
+#include "framework/events/event_handler.h"
+#include "framework/screens/screen.h"
+
+namespace coloring {
+
+class GameScreen : public Quillon::Screen {
+public:
+    static constexpr float kCompleteFadeDuration = 0.5f;
+    static constexpr float kNotificationFadeDuration = NotificationToast::kFadeDuration;
+    static constexpr float kNotificationShowSeconds = NotificationToast::kShowSeconds;
+
+    engine::ComponentRef<PictureArea> pictureArea;
+    engine::ComponentRef<ColorList> colorList;
+    engine::Ref<engine::Object> levelLoadingIndicator;
+    engine::ComponentRef<engine::CanvasGroup> gameplayUI;
+    engine::ComponentRef<engine::CanvasGroup> levelCompleteUI;
+    engine::Ref<engine::Object> awardedHintTextContainer;
+    engine::Ref<engine::Object> awardedCoinsTextContainer;
+    engine::ComponentRef<engine::Text> awardedCoinsAmountText;
+    engine::ComponentRef<engine::CanvasGroup> notificationContainer;
+    engine::ComponentRef<engine::Text> notificationText;
+    float replayDuration = PictureReplay::kDuration;
+
+    void Initialize() override;
+    void OnLevelLoading(const std::string& eventId, const Quillon::EventData& data);
+    void OnLevelLoadFinished(const std::string& eventId, const Quillon::EventData& data);
+    void OnColorSelected(int colorIndex);
+    void OnPixelClicked(int x, int y);
+    void LevelCompleted(bool hintAwarded, bool coinsAwarded);
+    // Playing controls on and in front, the completion panel invisible and deaf.
+    void ResetUI();
+    void OnHintButtonClicked();
+    void ShowNotification(const std::string& message);
+    void HideNotification();
+    void OnSaveToPhotosResponse(bool success);
+    // Replays the finished level's painting; nothing while a replay runs or
+    // when the active level is not finished.
+    void OnReplayButtonClicked();
+    bool IsReplaying() const { return replay_.IsRunning(); }
+    // Ends a running replay at once and shows the level's own picture again.
+    void StopReplay();
+    void OnHiding() override;
+
+    void visitFields(engine::FieldVisitor& v) override;
+    void onDestroy() override;
+
+private:
+    void Fade(engine::CanvasGroup* group, float to, float duration, bool easeOut);
+    engine::Routine RunReplay();
+    void EndReplay();
+
+    bool registered_ = false;
+    NotificationToast notification_;
+    PictureReplay replay_;
+    engine::RoutineHandle replayRoutine_{};
+};
+
+}  // namespace coloring

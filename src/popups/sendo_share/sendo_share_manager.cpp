@@ -1,0 +1,59 @@
+#include "popups/sendo_share/sendo_share_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_info.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "platform/devices/share_sheet.h"
+
+namespace SendoShare {
+
+std::optional<std::string> parseStoreDetailsAddress(std::string_view json, std::string& error) {
+    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    const auto field = j.is_object() ? j.find("storeDetailsAddress") : j.end();
+    if (field == j.end() || !field->is_string()) {
+        error = "expected an object with the text \"storeDetailsAddress\"";
+        return std::nullopt;
+    }
+    std::string address = field->get<std::string>();
+    if (address.rfind("https://", 0) != 0 || address.size() == 8) {
+        error = "\"storeDetailsAddress\" must be an https address, got '" + address + "'";
+        return std::nullopt;
+    }
+    return address;
+}
+
+ShareManager& ShareManager::Instance() {
+    static ShareManager manager;
+    return manager;
+}
+
+std::string ShareManager::ShareTextWithStoreLink() {
+    std::string text = std::string(kShareMessage) + "\n\n";
+    auto settings = engine::Runtime::current().resources().readTextOnce(kShareSettingsResource);
+    if (!settings) return text;  // the loader has logged the missing resource
+    std::string error;
+    auto address = parseStoreDetailsAddress(*settings, error);
+    if (!address) {
+        engine::log::error("{}: {}", kShareSettingsResource, error);
+        return text;
+    }
+    return text + *address + core::GameInfo::UygulamaPaketAdresi();
+}
+
+void ShareManager::SharePicture(const std::string& path) {
+    platform::ShareRequest request;
+    request.text = ShareTextWithStoreLink();
+    request.filePath = path;
+    request.subject = kShareSubject;
+    auto& sheet = engine::Runtime::current().services().shareSheet;
+    if (!sheet || !sheet->share(request)) engine::log::warning("The share sheet could not be shown for {}", path);
+    core::GameInfo::ShareMetotBaslatildi() = false;
+}
+
+}  // namespace SendoShare

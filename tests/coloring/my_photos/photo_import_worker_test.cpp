@@ -1,0 +1,83 @@
+// Importing a picture file on a worker: a photo becomes a level with the
+// photo settings' bounds and a file that cannot be imported says why.
+#include "coloring/my_photos/photo_import_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "coloring/level_import/test_pictures.h"
+#include "platform/devices/image_codec.h"
+#include "platform/temp_dir.h"
+
+namespace {
+
+using coloring::PhotoImportWorker;
+using Outcome = PhotoImportWorker::Outcome;
+
+void writePng(const std::filesystem::path& path, const platform::Image& image) {
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(image, png, error)) << error;
+    platform_test::writeFile(path, std::string(png.begin(), png.end()));
+}
+
+// Runs the worker to its end (or gives up after a minute).
+void runToEnd(PhotoImportWorker& worker) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!worker.Stopped() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(worker.Stopped());
+}
+
+TEST(PhotoImportWorker, ALargePhotoBecomesALevelWithinThePhotoBounds) {
+    platform_test::TempDir dir;
+    writePng(dir / "photo.png", level_import_test::photoLike(1600, 1200));
+    auto worker = std::make_shared<PhotoImportWorker>((dir / "photo.png").string());
+    worker->StartWorker();
+    runToEnd(*worker);
+    ASSERT_EQ(worker->outcome, Outcome::Imported) << worker->failure << worker->error;
+    const auto settings = PhotoImportWorker::PhotoSettings();
+    EXPECT_EQ(std::max(worker->level.imageWidth, worker->level.imageHeight), settings.maxSize);
+    EXPECT_LE(static_cast<int>(worker->level.colors.size()), settings.colors);
+    EXPECT_FALSE(worker->level.regions.empty());
+    EXPECT_FLOAT_EQ(worker->Progress(), 1.f);
+}
+
+TEST(PhotoImportWorker, UnimportableFilesSayWhy) {
+    platform_test::TempDir dir;
+    platform_test::writeFile(dir / "notes.png", "these are notes, not a picture");
+    // A PNG header that claims 20000 x 20000 pixels: refused before decoding.
+    std::string huge = "\x89PNG\r\n\x1a\n";
+    huge += std::string("\0\0\0\x0dIHDR", 8);
+    huge += std::string("\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 13);
+    platform_test::writeFile(dir / "huge.png", huge);
+    writePng(dir / "blank.png", level_import_test::filled(640, 480, {255, 255, 255}));
+    platform::Image specks = level_import_test::filled(12, 12, {20, 20, 200});
+    level_import_test::paint(specks, {250, 250, 0}, level_import_test::box(0, 0, 3, 3));
+    writePng(dir / "specks.png", specks);
+    struct Case {
+        const char* file;
+        Outcome outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"notes.png", Outcome::NotAPicture, "This file is not a picture that can be imported."},
+        {"missing.png", Outcome::NotAPicture, "This file is not a picture that can be imported."},
+        {"huge.png", Outcome::TooLarge, "This picture is too large to import."},
+        {"blank.png", Outcome::NothingFound, "Nothing to color was found in this picture."},
+        {"specks.png", Outcome::NothingFound, "Nothing to color was found in this picture."},
+    };
+    for (const Case& c : cases) {
+        auto worker = std::make_shared<PhotoImportWorker>((dir / c.file).string());
+        worker->StartWorker();
+        runToEnd(*worker);
+        EXPECT_EQ(worker->outcome, c.outcome) << c.file << ": " << worker->failure;
+        EXPECT_EQ(worker->UserMessage(), c.message) << c.file;
+        EXPECT_TRUE(worker->level.regions.empty()) << c.file;
+    }
+}
+
+}  // namespace

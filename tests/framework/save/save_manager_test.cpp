@@ -1,0 +1,201 @@
+#include "framework/save/save_manager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/files.h"
+#include "framework/utilities/utilities.h"
+#include "framework/save_file_fixture.h"
+#include "platform/support/atomic_file.h"
+
+using engine::log::Level;
+using Quillon::SaveManager;
+using Quillon::SaveMap;
+
+namespace {
+
+// A saveable behaviour that follows the usual calling order when it wakes:
+// register, ask for its section, fall back to starting values.
+class Owner : public engine::Behaviour, public Quillon::ISaveable {
+public:
+    explicit Owner(std::string id, SaveMap startingValues) : data(std::move(startingValues)), id_(std::move(id)) {}
+    std::string SaveId() const override { return id_; }
+    SaveMap Save() override { return data; }
+    void awake() override {
+        auto* saves = SaveManager::Instance();
+        saves->Register(this);
+        loaded = saves->LoadSave(this);
+    }
+    SaveMap data;
+    nlohmann::json loaded;
+
+private:
+    std::string id_;
+};
+
+const SaveMap kCurrency{{"amounts", SaveMap{{"hints", 3}}}};
+const SaveMap kSound{{"is_music_on", true}, {"is_sound_effects_on", false}};
+const std::string kCurrencyAndSound =
+    R"({"currency_manager":{"amounts":{"hints":3}},"sound_manager":{"is_music_on":true,"is_sound_effects_on":false}})";
+
+class SaveManagerTest : public fwtest::SaveFileTest {
+protected:
+    SaveManager* manager() { return object("SaveManager").addComponent<SaveManager>(); }
+    Owner* owner(const std::string& id, SaveMap values = {}) {
+        return object(id).addComponent<Owner>(id, std::move(values));
+    }
+    std::filesystem::path file() const { return saveFile(); }
+    void pause(bool paused = true) {
+        rt().injectEvent({paused ? platform::WindowEvent::Type::Pause : platform::WindowEvent::Type::Resume});
+        frames(1);
+    }
+    void writeRaw(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string readRaw(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveManagerTest, PauseWritesTheScrambledSectionsAndTheNextRunReadsThemBack) {
+    SaveManager* saves = manager();
+    Owner* currency = owner("currency_manager", kCurrency);
+    Owner* sound = owner("sound_manager", kSound);
+    EXPECT_TRUE(currency->loaded.is_null());
+    EXPECT_TRUE(sound->loaded.is_null());
+    frames(1);
+    EXPECT_EQ(saves->SaveFilePath(), (dir_ / "data").string() + "/save.txt");
+    EXPECT_EQ(count(Level::Info, "Save file path: " + saves->SaveFilePath()), 1);
+
+    pause();
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(plainSave(), kCurrencyAndSound) << "registration order, no whitespace";
+    EXPECT_EQ(readRaw(file()).find("hints"), std::string::npos) << "scrambled";
+    const std::string first = readRaw(file());
+    std::filesystem::remove(file());
+    pause(false);
+    EXPECT_FALSE(std::filesystem::exists(file())) << "a resume does not save";
+    pause();
+    EXPECT_EQ(readRaw(file()), first) << "nothing changed, same content";
+
+    restart();
+    manager();
+    currency = owner("currency_manager");
+    sound = owner("sound_manager");
+    Owner* ads = owner("mobile_ads_manager");
+    ASSERT_TRUE(currency->loaded.is_object());
+    const auto& hints = currency->loaded["amounts"]["hints"];
+    EXPECT_TRUE(hints.is_number_integer());
+    EXPECT_EQ(hints.get<int>(), 3);
+    EXPECT_TRUE(sound->loaded["is_music_on"].is_boolean());
+    EXPECT_EQ(sound->loaded["is_music_on"], true);
+    EXPECT_EQ(sound->loaded["is_sound_effects_on"], false);
+    EXPECT_TRUE(ads->loaded.is_null()) << "a section missing from the file";
+}
+
+TEST_F(SaveManagerTest, TheFileIsReadOnceAndTheCachedTreeOutlivesLaterSaves) {
+    writeSave(kCurrencyAndSound);
+    SaveManager* saves = manager();
+    Owner* currency = owner("currency_manager", kCurrency);
+    currency->data = SaveMap{{"amounts", SaveMap{{"hints", 9}}}};
+    pause();
+    EXPECT_EQ(saves->LoadSave("currency_manager")["amounts"]["hints"], 3) << "not read again after the save";
+    EXPECT_TRUE(saves->LoadSave("nobody").is_null());
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"not UTF-8", "\xff\xfe{"},
+        {"not JSON", "plain text"},
+        {"a JSON text that was never scrambled", kCurrencyAndSound},
+    };
+    std::filesystem::create_directories(dir_ / "data");
+    std::vector<std::filesystem::path> kept = {dir_ / "data/save.txt.damaged", dir_ / "data/save.txt.damaged.2",
+                                               dir_ / "data/save.txt.damaged.3"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        restart();
+        writeRaw(file(), cases[i].bytes);
+        logs.clear();
+        manager();
+        Owner* currency = owner("currency_manager", kCurrency);
+        EXPECT_TRUE(currency->loaded.is_null()) << cases[i].what;
+        EXPECT_EQ(count(Level::Error, "kept as " + kept[i].string()), 1) << cases[i].what;
+        EXPECT_EQ(readRaw(kept[i]), cases[i].bytes) << cases[i].what;
+        pause();
+        EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"hints":3}}})") << cases[i].what;
+    }
+    EXPECT_EQ(readRaw(kept[0]), cases[0].bytes) << "an earlier copy is never replaced";
+}
+
+TEST_F(SaveManagerTest, TwoSaveablesWithOneIdStopTheSaveAndLeaveTheFile) {
+    writeSave(kCurrencyAndSound);
+    const std::string before = readRaw(file());
+    manager();
+    owner("currency_manager", kCurrency);
+    Owner* twin = owner("currency_manager", kSound);
+    (void)twin;
+    pause();
+    EXPECT_EQ(readRaw(file()), before);
+    EXPECT_EQ(count(Level::Error, "\"currency_manager\""), 1);
+    EXPECT_EQ(count(Level::Error, "not written"), 1);
+}
+
+TEST_F(SaveManagerTest, ASaveableDestroyedBeforeTheManagerKeepsItsSection) {
+    writeSave(R"({"game_manager":{"levels":[1,2]},"currency_manager":{"amounts":{"hints":3}}})");
+    engine::Object& managerObject = object("SaveManager");
+    managerObject.addComponent<SaveManager>();
+    Owner* game = owner("game_manager");
+    Owner* currency = owner("currency_manager");
+    Owner* sound = owner("sound_manager", kSound);
+    game->data = SaveMap{{"levels", Quillon::SaveList{1, 2, 3}}};
+    currency->data = SaveMap{{"amounts", SaveMap{{"hints", 5}}}};
+    frames(1);
+
+    // The currency goes before it was ever saved; the game after one save and a later change.
+    rt().destroy(currency->object());
+    frames(1);
+    pause();
+    game->data = SaveMap{{"levels", Quillon::SaveList{9}}};
+    rt().destroy(game->object());
+    frames(1);
+    sound->data = SaveMap{{"is_music_on", false}};
+    rt().destroy(managerObject);
+    frames(1);
+    EXPECT_EQ(plainSave(),
+              R"({"game_manager":{"levels":[1,2,3]},"currency_manager":{"amounts":{"hints":3}},)"
+              R"("sound_manager":{"is_music_on":false}})");
+    EXPECT_TRUE(lines(Level::Error).empty());
+}
+
+TEST_F(SaveManagerTest, ALaterSaveableTakesOverTheIdOfADestroyedOne) {
+    manager();
+    Owner* old = owner("game_manager", SaveMap{{"v", 1}});
+    pause();
+    rt().destroy(old->object());
+    pause(false);
+    owner("game_manager", SaveMap{{"v", 2}});
+    pause();
+    EXPECT_EQ(plainSave(), R"({"game_manager":{"v":2}})");
+    EXPECT_TRUE(lines(Level::Error).empty());
+}
+
+TEST_F(SaveManagerTest, AppExitSavesWhatTheSaveablesHoldEvenWhenTheyAreTornDownFirst) {
+    // First in the tree, so torn down before the manager; it wakes once the manager exists.
+    engine::Object& gameObject = object("game_manager");
+    gameObject.setActive(false);
+    Owner* game = gameObject.addComponent<Owner>("game_manager", SaveMap{{"v", 1}});
+    manager();
+    gameObject.setActive(true);
+    frames(1);
+    game->data = SaveMap{{"v", 4}};
+    rt_.reset();
+    EXPECT_EQ(plainSave(), R"({"game_manager":{"v":4}})");
+}

@@ -1,0 +1,54 @@
+// The headless renderer draws textured triangles as the texture says, for
+// every vertex order and size (the software renderer alone gets large
+// triangles of some orders wrong).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/pixel_images.h"
+#include "platform/devices/backend.h"
+
+namespace {
+
+platform::Image checker(int w, int h) {
+    return testimages::make(w, h, [&](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(x * 255 / w);
+        p[1] = static_cast<std::uint8_t>(y * 255 / h);
+        p[2] = ((x / 64 + y / 64) % 2) ? 220 : 30;
+        p[3] = 255;
+    });
+}
+
+}  // namespace
+
+TEST(SdlRenderDevice, FullScreenTexturedTrianglesMatchTheTextureInEveryVertexOrder) {
+    std::string error;
+    auto b = platform::makeBackend("headless", {540, 960, "test"}, error);
+    ASSERT_TRUE(b) << error;
+    platform::Image tex = checker(1080, 1920);
+    auto id = b->render->createTexture(tex);
+    const float w = 540, h = 960;
+    // The upper-left half of the screen.
+    const platform::Vertex tri[3] = {{w, 0, 255, 255, 255, 255, 1, 0}, {0, 0, 255, 255, 255, 255, 0, 0},
+                                     {0, h, 255, 255, 255, 255, 0, 1}};
+    int order[3] = {0, 1, 2};
+    do {
+        b->render->beginFrame(0, 0, 0);
+        platform::Vertex v[3] = {tri[order[0]], tri[order[1]], tri[order[2]]};
+        b->render->drawGeometry(id, v, 3, nullptr, 0);
+        platform::Image out;
+        ASSERT_TRUE(b->render->readPixels(out));
+        b->render->endFrame();
+        int wrong = 0, checked = 0;
+        for (int y = 8; y < 950; y += 31)
+            for (int x = 4; x < 536; x += 17) {
+                if (x / w + y / h > 0.95f) continue;  // keep off the diagonal edge
+                ++checked;
+                const std::uint8_t* p = out.pixel(x, y);
+                const std::uint8_t* q = tex.pixel(x * 2, y * 2);
+                if (std::abs(p[0] - q[0]) > 12 || std::abs(p[1] - q[1]) > 12) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "order " << order[0] << order[1] << order[2] << ", " << checked << " pixels checked";
+    } while (std::next_permutation(order, order + 3));
+}
