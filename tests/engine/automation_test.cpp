@@ -141,6 +141,9 @@ TEST(AppOptionsTest, RejectsBadValuesWithAMessageNamingTheOption) {
         {{"--size", "1080"}, "--size expects WxH, e.g. 1080x1920 (got '1080')"},
         {{"--size", "0x10"}, "--size expects WxH, e.g. 1080x1920 (got '0x10')"},
         {{"--size", "10x10x"}, "--size expects WxH, e.g. 1080x1920 (got '10x10x')"},
+        // Sides that do not fit an int are refused, not wrapped round to 1x100 and 100x100.
+        {{"--size", "4294967297x100"}, "--size expects WxH, e.g. 1080x1920 (got '4294967297x100')"},
+        {{"--size", "100x4294967396"}, "--size expects WxH, e.g. 1080x1920 (got '100x4294967396')"},
         {{"--now", "2026-02-30T10:00:00"}, "--now expects YYYY-MM-DDTHH:MM:SS (got '2026-02-30T10:00:00')"},
         {{"--now", "yesterday"}, "--now expects YYYY-MM-DDTHH:MM:SS (got 'yesterday')"},
         {{"--network", "maybe"}, "--network expects on or off (got 'maybe')"},

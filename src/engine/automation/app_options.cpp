@@ -34,7 +34,9 @@ bool refuseValue(std::string& error, const std::string& message, const char* val
 bool setScreenSize(const char* v, AppOptions& out, std::string& error) {
     int w = 0, h = 0;
     char x = 0, tail = 0;
-    if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0)
+    // At most nine digits a side: a longer number would overflow the int, and
+    // %d wraps it round to a small side instead of refusing it.
+    if (std::sscanf(v, "%9d%c%9d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0)
         return refuseValue(error, "--size expects WxH, e.g. 1080x1920", v);
     if (std::max(w, h) > limits::kScreenSide.value) {
         error = "--size " + std::string(v) + ": " + limits::limitMessage(limits::kScreenSide, "a side", std::max(w, h));
