@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/app_modules.h"
+#include "app/version.h"
 #include "engine/automation/app_options.h"
 #include "engine/automation/script.h"
 #include "engine/engine_modules.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(engine::AppOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(app::versionLine().c_str());
         return 0;
     }
     if (!options.logFile.empty() && !engine::log::openFile(options.logFile, error)) {

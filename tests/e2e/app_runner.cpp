@@ -31,6 +31,15 @@ std::string quote(const std::string& s) {
     return out + "'";
 }
 
+std::string appBinary() { return quote(std::string(SC_BIN_DIR) + "/singcolor"); }
+
+// Runs the shell command with stdout and stderr into outFile; the exit code.
+int runInto(std::string cmd, const std::filesystem::path& outFile) {
+    cmd += " > " + quote(outFile.string()) + " 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 nlohmann::json AppRun::dump(const std::string& name) const {
@@ -85,17 +94,26 @@ AppRun AppRunner::run(const std::string& script, const std::vector<std::string>&
     std::filesystem::path logFile = dir_ / ("log" + std::to_string(runs_) + ".txt");
     std::filesystem::path outFile = dir_ / ("out" + std::to_string(runs_) + ".txt");
     std::ofstream(scriptFile) << out.str();
-    std::string cmd = quote(std::string(SC_BIN_DIR) + "/singcolor") + " --headless --fixed-step --data-dir " +
-                      quote((dir_ / "data").string()) + " --log " + quote(logFile.string()) + " --script " +
-                      quote(scriptFile.string());
+    std::string cmd = appBinary() + " --headless --fixed-step --data-dir " + quote((dir_ / "data").string()) +
+                      " --log " + quote(logFile.string()) + " --script " + quote(scriptFile.string());
     auto given = [&](const char* option) { return std::find(options.begin(), options.end(), option) != options.end(); };
     if (!given("--network")) cmd += " --network on";
     if (!given("--ads") && !given("--ad-latency")) cmd += " --ad-latency 3600";
     for (auto& o : options) cmd += " " + quote(o);
-    cmd += " > " + quote(outFile.string()) + " 2>&1";
-    int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exitCode = runInto(cmd, outFile);
     r.log = readAll(logFile);
+    r.output = readAll(outFile);
+    return r;
+}
+
+AppRun AppRunner::runWithArguments(const std::vector<std::string>& arguments) {
+    ++runs_;
+    AppRun r;
+    r.dir = dir_;
+    std::string cmd = appBinary();
+    for (auto& a : arguments) cmd += " " + quote(a);
+    std::filesystem::path outFile = dir_ / ("out" + std::to_string(runs_) + ".txt");
+    r.exitCode = runInto(cmd, outFile);
     r.output = readAll(outFile);
     return r;
 }

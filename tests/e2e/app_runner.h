@@ -40,6 +40,9 @@ public:
     // own connection does not decide what a test sees, and no ad covers a screen a
     // test walks through, nor logs a failed load.
     AppRun run(const std::string& script, const std::vector<std::string>& options = {});
+    // Runs the app with these arguments alone (no script, log or data dir), as
+    // `singcolor --version` is run; only exitCode and output are filled in.
+    AppRun runWithArguments(const std::vector<std::string>& arguments);
     const std::filesystem::path& dir() const { return dir_; }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "e2e/app_runner.h"
 
@@ -24,6 +26,16 @@ std::vector<std::string> probeLines(const std::string& log) {
         pos = end;
     }
     return out;
+}
+
+// The version the root CMakeLists.txt gives the project.
+std::string projectVersion() {
+    std::ifstream in(std::filesystem::path(SC_SOURCE_DIR) / "CMakeLists.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::smatch m;
+    const std::string cmake = text.str();
+    return std::regex_search(cmake, m, std::regex(R"(project\(SingColor VERSION ([0-9.]+))")) ? m[1].str() : "";
 }
 
 }  // namespace
@@ -106,6 +118,27 @@ TEST(FoundationE2E, BadInputGivesClearErrorsAndExitCodes) {
     auto badOption = runner.run("frames 1\n", {"--size", "big"});
     EXPECT_EQ(badOption.exitCode, 2);
     EXPECT_NE(badOption.output.find("--size"), std::string::npos);
+}
+
+TEST(FoundationE2E, VersionAndHelpPrintAndExitZeroAndAnUnknownOptionExitsTwo) {
+    e2e::AppRunner runner("version");
+    const std::string version = projectVersion();
+    ASSERT_FALSE(version.empty());
+    auto run = runner.runWithArguments({"--version"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string prefix = "singcolor " + version + " (";
+    ASSERT_EQ(run.output.rfind(prefix, 0), 0u) << run.output;
+    // The commit: a short hash, "-dirty" when the tree had changes, or "unknown" outside a git checkout.
+    const std::regex commit(R"(([0-9a-f]{7,}(-dirty)?|unknown)\)\n)");
+    EXPECT_TRUE(std::regex_match(run.output.substr(prefix.size()), commit)) << run.output;
+
+    auto help = runner.runWithArguments({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_NE(help.output.find("\n  --version "), std::string::npos) << help.output;
+
+    auto unknown = runner.runWithArguments({"--scene", "Demo", "--verison"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.output.rfind("singcolor: unknown option '--verison' (see --help)\n", 0), 0u) << unknown.output;
 }
 
 TEST(FoundationE2E, AnUnusableDataDirectoryIsReportedAtStartAndFailedSavesFailTheRun) {

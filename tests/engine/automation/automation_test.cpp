@@ -3,32 +3,100 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
+
 #include "engine/clock.h"
 #include "engine/input_limits.h"
 
-TEST(AppOptionsTest, ParsesEveryOption) {
-    const char* argv[] = {"singcolor", "--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step",
-                          "--now", "2026-03-31T10:05:00", "--network", "off", "--scene", "MainMod", "--log", "l.txt",
-                          "--script", "s.txt", "--seed", "99", "--platform", "IPhonePlayer", "--ads", "nofill",
-                          "--ad-latency", "2.25"};
-    engine::AppOptions o;
-    std::string error;
-    ASSERT_TRUE(engine::AppOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
-    EXPECT_EQ(o.backend, "headless");
-    EXPECT_EQ(*o.width, 720);
-    EXPECT_EQ(*o.height, 1600);
-    EXPECT_EQ(o.dataDir, "/tmp/x");
-    EXPECT_TRUE(o.fixedStep);
-    EXPECT_EQ(o.now->day, 31);
-    EXPECT_EQ(o.now->minute, 5);
-    EXPECT_EQ(o.network, false);
-    EXPECT_EQ(o.scene, "MainMod");
-    EXPECT_EQ(o.logFile, "l.txt");
-    EXPECT_EQ(o.script, "s.txt");
-    EXPECT_EQ(*o.seed, 99u);
-    EXPECT_EQ(o.platform, "IPhonePlayer");
-    EXPECT_EQ(o.adFill, platform::AdFill::NoFill);
-    EXPECT_DOUBLE_EQ(*o.adLatency, 2.25);
+namespace {
+
+bool parseArgs(const std::vector<const char*>& args, engine::AppOptions& o, std::string& error) {
+    std::vector<const char*> argv = {"singcolor"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return engine::AppOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+// Every field, so a case that sets the wrong one (or one too many) shows in the diff.
+std::string describe(const engine::AppOptions& o) {
+    auto text = [](const auto& v) { return v ? std::to_string(*v) : std::string("-"); };
+    std::string dirs;
+    for (auto& d : o.resourceDirs) dirs += d + ";";
+    return "backend=" + o.backend + " size=" + text(o.width) + "x" + text(o.height) + " dataDir=" + o.dataDir +
+           " fixedStep=" + std::to_string(o.fixedStep) + " fullRedraw=" + std::to_string(o.fullRedraw) +
+           " now=" + (o.now ? o.now->toString() : "-") + " network=" + text(o.network) +
+           " adFill=" + (o.adFill ? std::to_string(static_cast<int>(*o.adFill)) : "-") +
+           " adLatency=" + text(o.adLatency) + " scene=" + o.scene + " log=" + o.logFile + " script=" + o.script +
+           " seed=" + text(o.seed) + " platform=" + o.platform + " resources=" + dirs + " pickImage=" + o.pickImage +
+           " help=" + std::to_string(o.help) + " version=" + std::to_string(o.version);
+}
+
+}  // namespace
+
+TEST(AppOptionsTest, ParsesEachOptionIntoItsField) {
+    using O = engine::AppOptions;
+    const struct {
+        std::vector<const char*> args;
+        void (*expect)(O&);  // what the arguments change in the defaults
+    } cases[] = {
+        {{}, [](O&) {}},
+        {{"--size", "720x1600"},
+         [](O& o) {
+             o.width = 720;
+             o.height = 1600;
+         }},
+        {{"--size", "720X1600"},
+         [](O& o) {
+             o.width = 720;
+             o.height = 1600;
+         }},
+        {{"--data-dir", "/tmp/x"}, [](O& o) { o.dataDir = "/tmp/x"; }},
+        {{"--fixed-step", "--full-redraw"}, [](O& o) { o.fixedStep = o.fullRedraw = true; }},
+        {{"--now", "2026-03-31T10:05:00"}, [](O& o) { o.now = engine::DateTime::parse("2026-03-31T10:05:00"); }},
+        {{"--network", "on"}, [](O& o) { o.network = true; }},
+        {{"--network", "off"}, [](O& o) { o.network = false; }},
+        {{"--ads", "slow"}, [](O& o) { o.adFill = platform::AdFill::Slow; }},
+        {{"--ad-latency", "0"}, [](O& o) { o.adLatency = 0.0; }},
+        {{"--ad-latency", "3600"}, [](O& o) { o.adLatency = 3600.0; }},
+        {{"--seed", "18446744073709551615"}, [](O& o) { o.seed = UINT64_MAX; }},
+        {{"--platform", "IPhonePlayer"}, [](O& o) { o.platform = "IPhonePlayer"; }},
+        {{"--pick-image", "p.png"}, [](O& o) { o.pickImage = "p.png"; }},
+        // Folders are kept in the order given: the first is searched first.
+        {{"--resources", SC_SOURCE_DIR, "--resources", SC_SOURCE_DIR "/tests"},
+         [](O& o) { o.resourceDirs = {SC_SOURCE_DIR, SC_SOURCE_DIR "/tests"}; }},
+        {{"--help"}, [](O& o) { o.help = true; }},
+        {{"-h"}, [](O& o) { o.help = true; }},
+        {{"--version"}, [](O& o) { o.version = true; }},
+        {{"--scene", "--headless"}, [](O& o) { o.scene = "--headless"; }},  // a value is never read as an option
+        {{"--scene", "A", "--scene", "B"}, [](O& o) { o.scene = "B"; }},    // the last one wins
+        // Every option at once.
+        {{"--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step", "--now", "2026-03-31T10:05:00",
+          "--network", "off", "--scene", "MainMod", "--log", "l.txt", "--script", "s.txt", "--seed", "99",
+          "--platform", "IPhonePlayer", "--ads", "nofill", "--ad-latency", "2.25"},
+         [](O& o) {
+             o.backend = "headless";
+             o.width = 720;
+             o.height = 1600;
+             o.dataDir = "/tmp/x";
+             o.fixedStep = true;
+             o.now = engine::DateTime::parse("2026-03-31T10:05:00");
+             o.network = false;
+             o.scene = "MainMod";
+             o.logFile = "l.txt";
+             o.script = "s.txt";
+             o.seed = 99;
+             o.platform = "IPhonePlayer";
+             o.adFill = platform::AdFill::NoFill;
+             o.adLatency = 2.25;
+         }},
+    };
+    for (auto& c : cases) {
+        engine::AppOptions parsed, expected;
+        std::string error;
+        c.expect(expected);
+        ASSERT_TRUE(parseArgs(c.args, parsed, error)) << error;
+        EXPECT_EQ(describe(parsed), describe(expected)) << (c.args.empty() ? "(no arguments)" : c.args[0]);
+    }
 }
 
 TEST(AppOptionsTest, BackendByNameWithHeadlessAsItsShortFormAndTheBackendsDefaultSize) {
@@ -65,20 +133,67 @@ TEST(AppOptionsTest, BackendByNameWithHeadlessAsItsShortFormAndTheBackendsDefaul
         EXPECT_NE(usage.find(std::string(b.name) + " "), std::string::npos) << b.name;
 }
 
-TEST(AppOptionsTest, RejectsBadValuesNamingTheOption) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"--size", "1080"}, {"--size", "0x10"}, {"--now", "2026-02-30T10:00:00"}, {"--now", "yesterday"},
-        {"--network", "maybe"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}, {"--backend"},
-        {"--ads", "always"}, {"--ad-latency", "-1"}, {"--ad-latency", "1s"}, {"--ad-latency", "nan"},
-        {"--data-dir", ""}, {"--resources", "/nonexistent/resources"}, {"--resources", ""}};
+TEST(AppOptionsTest, RejectsBadValuesWithAMessageNamingTheOption) {
+    const struct {
+        std::vector<const char*> args;
+        std::string error;
+    } cases[] = {
+        {{"--size", "1080"}, "--size expects WxH, e.g. 1080x1920 (got '1080')"},
+        {{"--size", "0x10"}, "--size expects WxH, e.g. 1080x1920 (got '0x10')"},
+        {{"--size", "10x10x"}, "--size expects WxH, e.g. 1080x1920 (got '10x10x')"},
+        // Sides that do not fit an int are refused, not wrapped round to 1x100 and 100x100.
+        {{"--size", "4294967297x100"}, "--size expects WxH, e.g. 1080x1920 (got '4294967297x100')"},
+        {{"--size", "100x4294967396"}, "--size expects WxH, e.g. 1080x1920 (got '100x4294967396')"},
+        {{"--now", "2026-02-30T10:00:00"}, "--now expects YYYY-MM-DDTHH:MM:SS (got '2026-02-30T10:00:00')"},
+        {{"--now", "yesterday"}, "--now expects YYYY-MM-DDTHH:MM:SS (got 'yesterday')"},
+        {{"--network", "maybe"}, "--network expects on or off (got 'maybe')"},
+        {{"--seed", "-1"}, "--seed expects a whole number (got '-1')"},
+        {{"--seed", "18446744073709551616"}, "--seed expects a whole number (got '18446744073709551616')"},
+        {{"--ads", "always"}, "--ads expects fill, nofill or slow (got 'always')"},
+        {{"--ad-latency", "-1"}, "--ad-latency expects seconds from 0 to 3600 (got '-1')"},
+        {{"--ad-latency", "1s"}, "--ad-latency expects seconds from 0 to 3600 (got '1s')"},
+        {{"--ad-latency", "nan"}, "--ad-latency expects seconds from 0 to 3600 (got 'nan')"},
+        {{"--ad-latency", "3601"}, "--ad-latency expects seconds from 0 to 3600 (got '3601')"},
+        {{"--data-dir", ""}, "--data-dir needs a directory name (got an empty one)"},
+        {{"--resources", "/nonexistent/resources"},
+         "--resources expects an existing folder (got '/nonexistent/resources')"},
+        {{"--resources", ""}, "--resources expects an existing folder (got '')"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--backend"}, "--backend needs a value"},
+        {{"--headless", "--size"}, "--size needs a value"},
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--size=1x1"}, "unknown option '--size=1x1' (see --help)"},    // no NAME=VALUE form
+        {{"--he"}, "unknown option '--he' (see --help)"},                // no abbreviations
+        {{"headless"}, "unknown option 'headless' (see --help)"},        // no bare words
+        {{"--fixed-step", "yes"}, "unknown option 'yes' (see --help)"},  // a flag takes no value
+        // The first bad argument is the one reported.
+        {{"--scene", "A", "--bogus", "--size", "big"}, "unknown option '--bogus' (see --help)"},
+    };
     for (auto& c : cases) {
-        std::vector<const char*> argv = {"singcolor"};
-        argv.insert(argv.end(), c.begin(), c.end());
         engine::AppOptions o;
         std::string error;
-        EXPECT_FALSE(engine::AppOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << c[0];
-        EXPECT_NE(error.find(c[0]), std::string::npos) << error;
+        EXPECT_FALSE(parseArgs(c.args, o, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(AppOptionsTest, UsageListsEveryOptionOfTheTableWithItsValueAndMeaningOnce) {
+    const std::string usage = engine::AppOptions::usage();
+    std::set<std::string> names;
+    for (const auto& row : engine::AppOptions::table()) {
+        std::string head = "\n  " + std::string(row.name) + (row.alias ? ", " + std::string(row.alias) : "");
+        if (row.value) head += " " + std::string(row.value);
+        std::string firstLine(row.help, std::strcspn(row.help, "\n"));
+        const auto at = usage.find(head + " ");
+        ASSERT_NE(at, std::string::npos) << head << "\n" << usage;
+        EXPECT_EQ(usage.substr(usage.find_first_not_of(' ', at + head.size()), firstLine.size()), firstLine) << head;
+        // A name given twice would leave the second row unreachable.
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        if (row.alias) {
+            EXPECT_TRUE(names.insert(row.alias).second) << row.alias;
+        }
+    }
+    EXPECT_TRUE(names.count("--version"));
 }
 
 TEST(AppOptionsTest, ScreenSizesOverTheLimitsAreRefusedNamingTheLimit) {
