@@ -62,7 +62,9 @@ protected:
     }
     platform::Subscription listen(std::vector<PopupCall>& into) {
         return NotEnoughCurrencyRequests::of(rt())->requested.subscribe(
-            [&into](const std::string& id, const CurrencyManager::Settings& s) { into.push_back({id, s}); });
+            [&into](const std::string& id, const CurrencyManager::Settings& s) {
+                into.push_back({id, s});
+            });
     }
     std::string label(const std::string& object) { return rt().find(object)->getComponent<engine::Text>()->text; }
     std::vector<std::string> errors() const { return lines(Level::Error); }

@@ -277,7 +277,9 @@ TEST_F(MobileAdsManagerTest, ThePackagedSettingsKeepAdsOffAndNameTheConfiguratio
 // The reward of a video is paid by the app's pacing, so the manager offers no
 // close or reward callbacks that it would never call.
 template <class Manager>
-concept TakesRewardCallbacks = requires(Manager& m) { m.ShowRewardAd([] {}, [] {}); };
+concept TakesRewardCallbacks = requires(Manager& m) {
+    m.ShowRewardAd([] {}, [] {});
+};
 static_assert(!TakesRewardCallbacks<MobileAdsManager>);
 
 TEST_F(MobileAdsManagerTest, InstanceCreatesAManagerThatOutlivesTheScene) {
