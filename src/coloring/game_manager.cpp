@@ -310,7 +310,7 @@ Quillon::SaveMap GameManager::Save() {
 bool GameManager::LoadSave() {
     Quillon::SaveManager* saves = Quillon::SaveManager::Exists() ? Quillon::SaveManager::Instance() : nullptr;
     if (!saves) return false;
-    const nlohmann::json section = saves->LoadSave(this);
+    const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
     if (!section.is_object()) {
         engine::log::error("[GameManager] LoadSave | The saved section is not an object; no progress was loaded.");

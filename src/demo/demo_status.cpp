@@ -27,7 +27,7 @@ void DemoStatus::describe(nlohmann::json& out) const {
     if (ScreenManager::Exists()) {
         const ScreenManager* screens = ScreenManager::Instance();
         s["screen"] = screens->CurrentScreenId();
-        s["backStack"] = screens->backStack;
+        s["backStack"] = screens->backStack();
     }
     if (PopupManager::Exists()) {
         const PopupManager* popups = PopupManager::Instance();
@@ -36,7 +36,7 @@ void DemoStatus::describe(nlohmann::json& out) const {
         for (const PopupInfo& info : popups->popupInfos) {
             const Popup* popup = info.popup.get();
             if (!popup || states.contains(info.popupId)) continue;
-            states[info.popupId] = stateName(popup->state);
+            states[info.popupId] = stateName(popup->state());
         }
         for (const auto& ref : popups->activePopups)
             for (const PopupInfo& info : popups->popupInfos)

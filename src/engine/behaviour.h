@@ -28,6 +28,9 @@ public:
     // Active in the hierarchy, enabled and in a loaded scene.
     bool isActiveAndEnabled() const { return enabledState_; }
     bool started() const { return started_; }
+    // True once it has been torn down (destroyed with its object or removed);
+    // it may still exist while the teardown of its object finishes.
+    bool destroyed() const { return destroyed_; }
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -125,7 +125,7 @@ SaveMap MobileAdsManager::Save() { return SaveMap{{"consent_status", static_cast
 bool MobileAdsManager::LoadSave() {
     SaveManager* saves = SaveManager::Instance();
     if (!saves) return false;
-    nlohmann::json section = saves->LoadSave(this);
+    const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
     // Anything but an integer (a hand-edited file) leaves the consent unknown.
     auto status = section.is_object() ? section.find("consent_status") : section.end();

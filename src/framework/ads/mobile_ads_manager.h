@@ -58,16 +58,12 @@ public:
     void HideBannerAd();
     void LoadInterstitialAd();
     void LoadRewardAd();
+    // Takes no close or reward callbacks: nothing here would call them. The
+    // reward of the video is paid by the app's pacing (GameInfo's reward
+    // fields), so a caller states what it is worth there before asking.
     void ShowRewardAd();
     void SetConsentStatus(int) {}
     void SetConsentStatus(ConsentType) {}
-    // ShowRewardAd(); neither callback is ever called (the reward is paid
-    // through GameInfo's reward fields); answers true.
-    template <class Closed, class Granted>
-    bool ShowRewardAd(Closed&&, Granted&&) {
-        ShowRewardAd();
-        return true;
-    }
     float GetBannerHeightInPixels() const { return 0; }
     BannerPosition GetBannerPosition() const { return BannerPosition::Bottom; }
 

@@ -61,7 +61,7 @@ void RewardAdButton::OnClick() {
     // The app's hint poller pays the reward of the video: tell it what this one is worth.
     if (currencyId == kHintsCurrency && amountToReward >= 1 && amountToReward <= kMostHintsPerVideo)
         core::GameInfo::OdulAdet() = amountToReward;
-    ads->ShowRewardAd([] {}, [] {});
+    ads->ShowRewardAd();
 }
 
 void RewardAdButton::SetContainerVisible(bool visible) {

@@ -8,6 +8,8 @@
 
 #include "engine/fields.h"
 #include "engine/log.h"
+#include "engine/runtime.h"
+#include "framework/currency/not_enough_currency_requests.h"
 #include "framework/save/save_manager.h"
 
 namespace Quillon {
@@ -63,13 +65,6 @@ void CurrencyManager::CurrencyInfo::visitFields(engine::FieldVisitor& v) {
 
 void CurrencyManager::visitFields(engine::FieldVisitor& v) { v.records("currencyInfos", currencyInfos); }
 
-CurrencyManager::NotEnoughCurrencyPopupHook& CurrencyManager::popupHook() {
-    static NotEnoughCurrencyPopupHook hook;
-    return hook;
-}
-
-void CurrencyManager::SetNotEnoughCurrencyPopupHook(NotEnoughCurrencyPopupHook hook) { popupHook() = std::move(hook); }
-
 void CurrencyManager::awake() {
     SingletonComponent::awake();
     currencyAmounts.clear();
@@ -86,7 +81,7 @@ SaveMap CurrencyManager::Save() {
 bool CurrencyManager::LoadSave() {
     auto* saves = SaveManager::Exists() ? SaveManager::Instance() : nullptr;
     if (!saves) return false;
-    nlohmann::json section = saves->LoadSave(this);
+    const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
     if (!section.is_object() || !section.contains("amounts") || !section["amounts"].is_object()) {
         engine::log::error("[CurrencyManager] LoadSave : The saved section has no \"amounts\" object; no balance "
@@ -124,7 +119,10 @@ bool CurrencyManager::TrySpend(const std::string& currencyId, int amount) {
         return ChangeCurrency(currencyId, -static_cast<std::int64_t>(amount));
     }
     const Settings& settings = FindInfo(currencyId)->settings;
-    if (settings.showNotEnoughCurrencyPopup && popupHook()) popupHook()(settings.notEnoughCurrencyPopupId, settings);
+    if (settings.showNotEnoughCurrencyPopup)
+        if (auto* rt = engine::Runtime::currentOrNull())
+            if (auto* requests = NotEnoughCurrencyRequests::of(*rt))
+                requests->requested.notify(settings.notEnoughCurrencyPopupId, settings);
     return false;
 }
 

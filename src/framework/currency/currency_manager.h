@@ -20,12 +20,11 @@
 // "does not exist" error. A negative amount is a gift to TrySpend and a
 // charge to Give; nothing clamps a balance.
 //
-// A failed spend of a currency set up for it opens its not-enough popup
-// through the hook the popups area installs (SetNotEnoughCurrencyPopupHook);
-// without a hook nothing is shown.
+// A failed spend of a currency set up for it asks for its not-enough popup
+// on the runtime's NotEnoughCurrencyRequests channel, where the popups area
+// listens; without a listener nothing is shown.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,12 +63,6 @@ public:
         void visitFields(engine::FieldVisitor& v);
     };
 
-    // Opens the popup `popupId` with the currency's settings as its one input
-    // (the popups area shows it through its popup manager, if one exists).
-    using NotEnoughCurrencyPopupHook = std::function<void(const std::string& popupId, const Settings& settings)>;
-    // Replaces the hook; an empty one shows nothing.
-    static void SetNotEnoughCurrencyPopupHook(NotEnoughCurrencyPopupHook hook);
-
     // The configured currencies, given in the scene.
     std::vector<CurrencyInfo> currencyInfos;
     // Called with the currency id after every balance change.
@@ -104,8 +97,6 @@ private:
     bool CheckCurrencyExists(const std::string& id);
     // Adds amount; false (nothing changes) when the result leaves the 32-bit range.
     bool ChangeCurrency(const std::string& id, std::int64_t amount);
-
-    static NotEnoughCurrencyPopupHook& popupHook();
 
     // In the order the balances were first set, which is the order they are saved in.
     std::vector<std::pair<std::string, int>> currencyAmounts;

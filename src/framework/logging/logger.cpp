@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/runtime.h"
+#include "framework/singleton/instance_registry.h"
 
 namespace Quillon {
 namespace {
 
-engine::Ref<Logger>& registered() {
-    static engine::Ref<Logger> logger;
-    return logger;
+InstanceRegistry<Logger>& loggers() {
+    static InstanceRegistry<Logger> registry;
+    return registry;
 }
 
 }  // namespace
@@ -24,20 +22,23 @@ void Logger::visitFields(engine::FieldVisitor& v) {
 }
 
 void Logger::awake() {
-    Logger* current = registered().get();
+    Logger* current = loggers().registered();
     if (current == this) return;  // registered earlier by a lookup
     if (current) {
         engine::log::warning("[Logger] There is more than one Logger in the scene.");
         return;
     }
-    registered() = ref<Logger>();
+    loggers().setRegistered(*this);
 }
 
+void Logger::onAttached() { loggers().join(*this); }
+
+void Logger::onDetached() { loggers().leave(*this); }
+
 Logger* Logger::Instance() {
-    if (Logger* current = registered().get()) return current;
-    auto* rt = engine::Runtime::currentOrNull();
-    Logger* found = rt ? rt->findComponent<Logger>() : nullptr;
-    if (found) registered() = found->ref<Logger>();
+    if (Logger* current = loggers().registered()) return current;
+    Logger* found = loggers().firstReachable();
+    if (found) loggers().setRegistered(*found);
     return found;
 }
 

@@ -41,10 +41,16 @@ public:
 
     void visitFields(engine::FieldVisitor& v) override;
     void awake() override;
+    // Every logger is known from the moment it is attached, so the lookup
+    // below never walks the scenes (framework/singleton/instance_registry.h).
+    void onAttached() override;
+    void onDetached() override;
 
 private:
-    // The registered logger, else the first one in the loaded scenes (which is
-    // then registered); nullptr when the scenes have none.
+    // The registered logger, else the first one on an active object of the
+    // loaded scenes (which is then registered); nullptr when there is none.
+    // A logger whose object is being destroyed or that was torn down is
+    // never returned.
     static Logger* Instance();
     static void Write(engine::log::Level level, std::string_view tag, std::string_view message);
 

@@ -34,18 +34,18 @@ engine::Object& Popup::Container() {
 void Popup::Initialize() {
     object().setActive(false);
     CG().alpha = 0;
-    state = State::Hidden;
+    state_ = State::Hidden;
 }
 
 bool Popup::Show(std::vector<std::any> inData, PopupClosed popupClosed) {
-    if (state != State::Hidden) return false;
-    callback = std::move(popupClosed);
-    state = State::Showing;
+    if (state_ != State::Hidden) return false;
+    callback_ = std::move(popupClosed);
+    state_ = State::Showing;
     object().setActive(true);
 
     auto self = ref<Popup>();
     auto shown = [self] {
-        if (Popup* p = self.get(); p && p->state == State::Showing) p->state = State::Shown;
+        if (Popup* p = self.get(); p && p->state_ == State::Showing) p->state_ = State::Shown;
     };
     UIAnimation* fade = UIAnimation::Alpha(CG(), 0, 1, animDuration);
     fade->startOnFirstFrame = true;
@@ -81,16 +81,16 @@ void Popup::Hide(bool cancelled) {
 void Popup::HideWithAction(const std::string& action) { Hide(false, {std::any(action)}); }
 
 void Popup::Hide(bool cancelled, std::vector<std::any> outData) {
-    if (state == State::Hidden || state == State::Hidding) return;
-    if (state == State::Showing) {
+    if (state_ == State::Hidden || state_ == State::Hidding) return;
+    if (state_ == State::Showing) {
         // The show animation stops where it is; the fade out starts from full opacity.
         showFinished_.clear();
         UIAnimation::DestroyAllAnimations(object());
         if (engine::Object* container = animContainer.get()) UIAnimation::DestroyAllAnimations(*container);
     }
-    state = State::Hidding;
+    state_ = State::Hidding;
     // Called once: a callback that shows the popup again gets a fresh one.
-    if (PopupClosed closed = std::exchange(callback, nullptr)) closed(cancelled, outData);
+    if (PopupClosed closed = std::exchange(callback_, nullptr)) closed(cancelled, outData);
 
     UIAnimation* fade = UIAnimation::Alpha(CG(), 1, 0, animDuration);
     fade->style = UIAnimation::Style::EaseOut;
@@ -98,8 +98,8 @@ void Popup::Hide(bool cancelled, std::vector<std::any> outData) {
     auto self = ref<Popup>();
     hideFinished_.set(*fade, [self] {
         Popup* p = self.get();
-        if (!p || p->state != State::Hidding) return;
-        p->state = State::Hidden;
+        if (!p || p->state_ != State::Hidding) return;
+        p->state_ = State::Hidden;
         p->object().setActive(false);
     });
     fade->Play();

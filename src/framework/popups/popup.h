@@ -45,10 +45,13 @@ public:
     AnimType animType = AnimType::Fade;
     engine::AnimationCurve animCurve = engine::AnimationCurve::linear(0, 0, 1, 1);  // the zoom's easing
     engine::Ref<engine::Object> animContainer;  // the part that zooms (the popup itself when unset)
-    State state = State::Hidden;
-    PopupClosed callback;
 
     bool CanAndroidBackClosePopup() const { return canAndroidBackClosePopup; }
+    // Where the popup is in its show/hide cycle; only Show, Hide and the
+    // animations they start move it on.
+    State state() const { return state_; }
+    // What the popup was shown with, until hiding begins and calls it.
+    const PopupClosed& callback() const { return callback_; }
 
     void Show() { Show({}, {}); }
     // False, changing nothing, unless the popup is Hidden.
@@ -71,6 +74,8 @@ public:
 private:
     engine::Object& Container();
 
+    State state_ = State::Hidden;
+    PopupClosed callback_;
     AnimationFinishAction showFinished_;
     AnimationFinishAction hideFinished_;
 };

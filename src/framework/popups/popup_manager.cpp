@@ -7,6 +7,7 @@
 #include "core/rate_us_rule.h"
 #include "engine/log.h"
 #include "framework/currency/currency_manager.h"
+#include "framework/currency/not_enough_currency_requests.h"
 
 namespace Quillon {
 
@@ -14,14 +15,15 @@ void PopupManager::visitFields(engine::FieldVisitor& v) { v.records("popupInfos"
 
 void PopupManager::awake() {
     SingletonComponent::awake();
-    // From the first popup manager on, a failed spend opens the currency's
-    // not-enough popup through whichever manager is live then.
-    CurrencyManager::SetNotEnoughCurrencyPopupHook(
-        [](const std::string& popupId, const CurrencyManager::Settings& settings) {
-            if (PopupManager::Exists()) PopupManager::Instance()->Show(popupId, {std::any(settings)}, {});
-        });
     for (const PopupInfo& info : popupInfos)
         if (Popup* popup = info.popup.get()) popup->Initialize();
+}
+
+void PopupManager::ListenForNotEnoughCurrency(NotEnoughCurrencyRequests& requests) {
+    // Added once per runtime and never removed: the channel goes with the runtime.
+    requests.requested.add([](const std::string& popupId, const CurrencyManager::Settings& settings) {
+        if (PopupManager::Exists()) PopupManager::Instance()->Show(popupId, {std::any(settings)}, {});
+    });
 }
 
 Popup* PopupManager::Find(const std::string& id) const {

@@ -14,7 +14,9 @@
 // it names (switched off, Hidden).
 //
 // The popups area also opens the currency's not-enough popups: a failed
-// spend shows the currency's popup id here, with its settings as the one input.
+// spend shows the currency's popup id here, with its settings as the one input
+// (ListenForNotEnoughCurrency, connected once per runtime by
+// registerFrameworkComponents).
 //
 // PuanlamaPopUpGosterilsin and PuanlamaYapildiKaydiOlustur are the rate-us
 // operations for scene bindings. The first is a chance to ask: with a
@@ -33,6 +35,8 @@
 #include "framework/singleton/singleton_component.h"
 
 namespace Quillon {
+
+class NotEnoughCurrencyRequests;
 
 struct PopupInfo {
     std::string popupId;
@@ -59,6 +63,10 @@ public:
     bool CloseActivePopup();
     // Takes the popup off the open list (its last entry there).
     void OnPopupHiding(Popup& popup);
+
+    // Failed spends asked on this channel open their popup through the live
+    // popup manager, when there is one.
+    static void ListenForNotEnoughCurrency(NotEnoughCurrencyRequests& requests);
 
     void PuanlamaPopUpGosterilsin();
     void PuanlamaYapildiKaydiOlustur();

@@ -50,6 +50,12 @@ std::optional<SaveValue> toSaveValue(const nlohmann::json& j) {
     }
 }
 
+// What LoadSave answers for a missing section.
+const nlohmann::json& noSection() {
+    static const nlohmann::json none;
+    return none;
+}
+
 }  // namespace
 
 std::string SaveManager::SaveFilePath() const { return dataDir().string() + "/save.txt"; }
@@ -66,19 +72,20 @@ void SaveManager::Register(ISaveable* saveable) {
     saveables.push_back(std::move(r));
 }
 
-nlohmann::json SaveManager::LoadSave(ISaveable* saveable) {
-    if (!saveable) return nullptr;
+const nlohmann::json& SaveManager::LoadSave(ISaveable* saveable) {
+    if (!saveable) return noSection();
     return LoadSave(saveable->SaveId());
 }
 
-nlohmann::json SaveManager::LoadSave(const std::string& saveId) {
+const nlohmann::json& SaveManager::LoadSave(const std::string& saveId) {
     if (loadedSave.is_null()) {
         nlohmann::json read;
-        if (!LoadSave(read)) return nullptr;
-        loadedSave = std::move(read);
+        if (!LoadSave(read)) return noSection();
+        loadedSave = std::move(read);  // assigned once: references handed out stay valid
     }
-    if (loadedSave.is_object() && loadedSave.contains(saveId)) return loadedSave[saveId];
-    return nullptr;
+    if (!loadedSave.is_object()) return noSection();
+    auto section = loadedSave.find(saveId);
+    return section != loadedSave.end() ? *section : noSection();
 }
 
 void SaveManager::start() { engine::log::info("Save file path: {}", SaveFilePath()); }

@@ -6,7 +6,7 @@
 //
 //   auto* saves = Quillon::SaveManager::Instance();
 //   saves->Register(this);
-//   nlohmann::json section = saves->LoadSave(this);   // null: no section
+//   const nlohmann::json& section = saves->LoadSave(this);   // null: no section
 //
 // A file that exists but cannot be unscrambled or parsed is logged, kept
 // aside under a new name, and treated as no file, so the next save cannot
@@ -46,9 +46,12 @@ public:
     std::string SaveFilePath() const;
 
     void Register(ISaveable* saveable);
-    // The section of the saveable, or null when there is none.
-    nlohmann::json LoadSave(ISaveable* saveable);
-    nlohmann::json LoadSave(const std::string& saveId);
+    // The section of the saveable, or a null node when there is none. The
+    // node lives in the tree read from the file, which the manager keeps for
+    // its lifetime: read it in place rather than copying it (a copy recurses
+    // once per level of nesting).
+    const nlohmann::json& LoadSave(ISaveable* saveable);
+    const nlohmann::json& LoadSave(const std::string& saveId);
 
     void start() override;
     void onApplicationPause(bool paused) override;

@@ -7,7 +7,7 @@
 //       SingletonComponent::awake();
 //       if (auto* saves = SaveManager::Instance()) {
 //           saves->Register(this);
-//           nlohmann::json section = saves->LoadSave(this);
+//           const nlohmann::json& section = saves->LoadSave(this);
 //           if (section.is_null()) setStartingValues(); else read(section);
 //       }
 //   }

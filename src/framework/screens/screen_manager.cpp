@@ -21,7 +21,7 @@ std::string ScreenManager::CurrentScreenId() const {
 }
 
 void ScreenManager::start() {
-    backStack.clear();
+    backStack_.clear();
     for (auto& entry : screens) {
         Screen* screen = entry.get();
         if (!screen) continue;
@@ -46,18 +46,18 @@ void ScreenManager::Show(const std::string& screenId) {
 
 void ScreenManager::Back() {
     ResetAdPacing();
-    if (backStack.empty()) {
+    if (backStack_.empty()) {
         engine::log::warning("[ScreenController] There is no screen on the back stack to go back to.");
         return;
     }
-    const std::string screenId = backStack.back();
-    backStack.pop_back();
+    const std::string screenId = backStack_.back();
+    backStack_.pop_back();
     Show(screenId, true, false);
 }
 
 void ScreenManager::BackTo(const std::string& screenId) {
-    while (!backStack.empty() && backStack.back() != screenId) backStack.pop_back();
-    if (backStack.empty()) Home();
+    while (!backStack_.empty() && backStack_.back() != screenId) backStack_.pop_back();
+    if (backStack_.empty()) Home();
     else Back();
 }
 
@@ -65,7 +65,7 @@ void ScreenManager::Home() {
     ResetAdPacing();
     if (CurrentScreenId() == homeScreenId) return;
     Show(homeScreenId, true, false);
-    backStack.clear();
+    backStack_.clear();
 }
 
 void ScreenManager::ResetAdPacing() {
@@ -103,7 +103,7 @@ void ScreenManager::Show(const std::string& screenId, bool back, bool immediate)
     if (Screen* current = currentScreen.get()) {
         const std::string currentId = current->Id();
         current->Hide(back, immediate);
-        if (!back) backStack.push_back(currentId);
+        if (!back) backStack_.push_back(currentId);
         OnSwitchingScreens.notify(currentId, screenId);
     }
     next = nextRef.get();

@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::Object> MyWorksButton;         // shown while that list has an active entry
     std::string homeScreenId = "main";
     std::vector<engine::ComponentRef<Screen>> screens;
-    std::vector<std::string> backStack;  // last = top
     engine::Ref<Screen> currentScreen;
 
     // (from id, to id) when one screen replaces another.
@@ -50,6 +49,9 @@ public:
     platform::ListenerList<const std::string&> OnShowingScreen;
 
     const std::string& HomeScreenId() const { return homeScreenId; }
+    // The ids to go back to, last = top. Only switching screens changes it:
+    // a forward switch pushes, Back pops, BackTo shortens, Home empties.
+    const std::vector<std::string>& backStack() const { return backStack_; }
     // The current screen's id, or "" when there is none.
     std::string CurrentScreenId() const;
 
@@ -74,6 +76,8 @@ private:
     void ResetAdPacing();
     void RefreshMyWorksButton();
     Screen* FindScreen(const std::string& screenId) const;
+
+    std::vector<std::string> backStack_;
 };
 
 }  // namespace Quillon

@@ -54,7 +54,7 @@ bool SoundManager::LoadSave() {
     isMusicOn_ = isSoundEffectsOn_ = true;
     auto* saves = SaveManager::Exists() ? SaveManager::Instance() : nullptr;
     if (!saves) return false;
-    nlohmann::json section = saves->LoadSave(this);
+    const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
     // A switch the section lacks (or holds as something else) stays on.
     auto read = [&](const char* key, bool& out) {

@@ -23,7 +23,7 @@ void ToggleSlider::awake() {
     // Touch positions reach the track through the canvas above it
     // (Object::screenToLocal), so there is no camera to look up here.
     SetToggle(defaultIsOn, false);
-    SetColors(IsOn ? 1.f : 0.f);
+    SetColors(isOn_ ? 1.f : 0.f);
 }
 
 float ToggleSlider::TrackWidth() const {
@@ -32,7 +32,7 @@ float ToggleSlider::TrackWidth() const {
 }
 
 void ToggleSlider::SetToggle(bool on, bool animate) {
-    IsOn = on;
+    isOn_ = on;
     OnValueChanged.notify(on);
     const float targetX = TrackWidth() * (on ? 0.5f : -0.5f);
     engine::Object* knob = handle.get();
@@ -106,8 +106,8 @@ void ToggleSlider::HandlePosition(engine::Vec2 screenPosition, bool ended) {
         return;
     }
     // The side decides; released on the side it already has, the knob stays where it is.
-    if (x > 0 && !IsOn) SetToggle(true, true);
-    else if (x <= 0 && IsOn) SetToggle(false, true);
+    if (x > 0 && !isOn_) SetToggle(true, true);
+    else if (x <= 0 && isOn_) SetToggle(false, true);
 }
 
 void ToggleSlider::PlaceHandle(float x) {

@@ -5,7 +5,7 @@
 // follows the finger and the side it is released on decides.
 //
 //   slider->OnValueChanged.add([](bool on) { ... });
-//   slider->SetToggle(true, false);     // at once, no slide
+//   slider->SetToggle(true, false);     // at once, no slide (also slider->SetIsOn(true))
 //   slider->Toggle();                   // slides over handleAnimSpeed seconds
 //
 //   { "type": "framework.ToggleSlider", "handle": {"ref": "Track/Knob"}, "handleSlideArea": {"ref": "Track"},
@@ -47,11 +47,14 @@ public:
     bool isHandleMoving = false;     // a finger is down on the slider
     bool isHandleAnimating = false;  // the knob is sliding to its end
 
-    bool IsOn = false;
     platform::ListenerList<bool> OnValueChanged;
 
+    bool IsOn() const { return isOn_; }
+    // Writing the state places the knob at its end at once and fires
+    // OnValueChanged, as SetToggle(on, false) does.
+    void SetIsOn(bool on) { SetToggle(on, false); }
     void SetToggle(bool on, bool animate);
-    void Toggle() { SetToggle(!IsOn, true); }
+    void Toggle() { SetToggle(!isOn_, true); }
 
     void visitFields(engine::FieldVisitor& v) override;
     void awake() override;
@@ -69,6 +72,7 @@ private:
     void PlaceHandle(float x);
     void StopSlide();
 
+    bool isOn_ = false;
     AnimationFinishAction slideFinished_;
 };
 

@@ -210,12 +210,12 @@ TEST_F(ShareManagerTest, ADeniedSaveOpensThePermissionsPopupNamingThePermission)
     };
     grantPhotos(true);
     share().SaveImageToPhotos(picture(), respond);
-    EXPECT_EQ(get<PermissionsPopup>("Permissions").state, Quillon::Popup::State::Hidden) << "granted: no popup";
+    EXPECT_EQ(get<PermissionsPopup>("Permissions").state(), Quillon::Popup::State::Hidden) << "granted: no popup";
 
     grantPhotos(false);
     share().SaveImageToPhotos(picture(), respond);
     auto& popup = get<PermissionsPopup>("Permissions");
-    EXPECT_EQ(popup.state, Quillon::Popup::State::Showing);
+    EXPECT_EQ(popup.state(), Quillon::Popup::State::Showing);
     EXPECT_EQ(get<engine::Text>("Permissions/Message").text,
               "The required permission has not been granted to this application.\n\nPlease open your device settings "
               "and give this application the required Storage permission. Thank you!");

@@ -274,13 +274,13 @@ TEST_F(MobileAdsManagerTest, ThePackagedSettingsKeepAdsOffAndNameTheConfiguratio
     EXPECT_EQ(settings->CurrentPlatformSettings().rewardNetworkId, "None");
 }
 
-TEST_F(MobileAdsManagerTest, ShowRewardAdAnswersTrueAndNeverCallsBack) {
-    MobileAdsManager* manager = MobileAdsManager::Instance();
-    int closed = 0, granted = 0;
-    EXPECT_TRUE(manager->ShowRewardAd([&] { ++closed; }, [&] { ++granted; }));
-    frames(3);
-    EXPECT_EQ(closed + granted, 0);
-}
+// The reward of a video is paid by the app's pacing, so the manager offers no
+// close or reward callbacks that it would never call.
+template <class Manager>
+concept TakesRewardCallbacks = requires(Manager& m) {
+    m.ShowRewardAd([] {}, [] {});
+};
+static_assert(!TakesRewardCallbacks<MobileAdsManager>);
 
 TEST_F(MobileAdsManagerTest, InstanceCreatesAManagerThatOutlivesTheScene) {
     EXPECT_EQ(rt().find("MobileAdsManager"), nullptr);

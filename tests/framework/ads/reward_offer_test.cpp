@@ -69,7 +69,7 @@ TEST_F(RewardOfferTest, AFailedSpendOpensThePopupWithTheCurrencysTexts) {
     frames(1);
     EXPECT_FALSE(currency().TrySpend("hints", 5));
     auto& popup = get<NotEnoughCurrencyPopup>("NotEnough");
-    EXPECT_EQ(popup.state, Popup::State::Showing);
+    EXPECT_EQ(popup.state(), Popup::State::Showing);
     EXPECT_EQ(get<Quillon::PopupManager>("Managers").activePopups.size(), 1u);
     EXPECT_EQ(popup.currencySettings.rewardAmount, 3);
     EXPECT_EQ(text("NotEnough/Title"), "Out of hints");
@@ -111,7 +111,7 @@ TEST_F(RewardOfferTest, ShowingAgainListensOnceAndAShowWithoutTheOfferStopsListe
         currency().TrySpend("hints", 5);
         popup.Hide(true);
         frames(2);
-        ASSERT_EQ(popup.state, Popup::State::Hidden);
+        ASSERT_EQ(popup.state(), Popup::State::Hidden);
     }
     EXPECT_EQ(ads.OnRewardAdLoaded.size(), before + 1);
 
@@ -136,7 +136,7 @@ TEST_F(RewardOfferTest, TheRewardButtonClosesThePopupAsNotCancelled) {
     (*click)(get<NotEnoughCurrencyPopup>("NotEnough"));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(cancelled);
-    EXPECT_EQ(get<NotEnoughCurrencyPopup>("NotEnough").state, Popup::State::Hidding);
+    EXPECT_EQ(get<NotEnoughCurrencyPopup>("NotEnough").state(), Popup::State::Hidding);
     EXPECT_EQ(currency().GetAmount("hints"), 1) << "no video, no reward";
 }
 
@@ -245,10 +245,7 @@ TEST_F(RewardOfferTest, TheTemplateManagerReachesTheAppsAdManagerOnlyForEnabledF
         ads->ShowRewardAd();
         ads->LoadBannerAd();
         ads->LoadInterstitialAd();
-        int called = 0;
-        EXPECT_TRUE(ads->ShowRewardAd([&] { ++called; }, [&] { ++called; }));
-        EXPECT_EQ(called, 0);
-        EXPECT_EQ(app->rewardedShows, 2 * c.rewarded);
+        EXPECT_EQ(app->rewardedShows, c.rewarded);
         EXPECT_EQ(app->bannerRequests, c.banner);
         EXPECT_EQ(app->interstitialLoads, c.interstitial);
     }

@@ -5,10 +5,12 @@
 #include "engine/engine_modules.h"
 #include "engine/ui/text.h"
 #include "framework/currency/currency_text.h"
+#include "framework/currency/not_enough_currency_requests.h"
 #include "framework/save_file_fixture.h"
 
 using engine::log::Level;
 using Quillon::CurrencyManager;
+using Quillon::NotEnoughCurrencyRequests;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -42,16 +44,12 @@ protected:
     void SetUp() override {
         SaveFileTest::SetUp();
         writeResource("scenes/Currency.json", kScene);
-        CurrencyManager::SetNotEnoughCurrencyPopupHook(
-            [this](const std::string& id, const CurrencyManager::Settings& s) { popups.push_back({id, s}); });
     }
-    void TearDown() override {
-        CurrencyManager::SetNotEnoughCurrencyPopupHook({});
-        SaveFileTest::TearDown();
-    }
-    // Loads the scene (a new process when restarted) and runs its first frame.
+    // Loads the scene (a new process when restarted), listens for popup
+    // requests on this runtime's channel and runs the first frame.
     CurrencyManager* load() {
         if (!rt().registry().has("Text")) engine::installEngineModules(rt());
+        popupRequests = listen(popups);
         std::string error;
         EXPECT_TRUE(rt().loadSceneNow("Currency", error)) << error;
         frames(1);
@@ -62,6 +60,12 @@ protected:
         logs.clear();
         return currency;
     }
+    platform::Subscription listen(std::vector<PopupCall>& into) {
+        return NotEnoughCurrencyRequests::of(rt())->requested.subscribe(
+            [&into](const std::string& id, const CurrencyManager::Settings& s) {
+                into.push_back({id, s});
+            });
+    }
     std::string label(const std::string& object) { return rt().find(object)->getComponent<engine::Text>()->text; }
     std::vector<std::string> errors() const { return lines(Level::Error); }
 
@@ -69,6 +73,7 @@ protected:
     platform::Subscription changes;
     std::vector<std::string> changed;
     std::vector<PopupCall> popups;
+    platform::Subscription popupRequests;
 };
 
 }  // namespace
@@ -129,10 +134,24 @@ TEST_F(CurrencyTest, TrySpendTakesWhatTheBalanceCoversAndOpensThePopupOnlyWhenCo
     }
     EXPECT_TRUE(errors().empty());
 
-    // Without a hook (no popups area) a failed spend only returns false.
-    CurrencyManager::SetNotEnoughCurrencyPopupHook({});
+    // Without a listener (and no popup manager) a failed spend only returns false.
+    popupRequests.reset();
     currency->Give("hints", -currency->GetAmount("hints"));
     EXPECT_FALSE(currency->TrySpend("hints", 1));
+    EXPECT_EQ(currency->GetAmount("hints"), 0);
+}
+
+TEST_F(CurrencyTest, APopupRequestReachesOnlyTheListenersOfItsOwnRuntime) {
+    ASSERT_TRUE(load());
+    std::vector<PopupCall> heardByTheFirst;
+    platform::Subscription first = listen(heardByTheFirst);
+
+    restart();
+    ASSERT_TRUE(load());
+    currency->Give("hints", -currency->GetAmount("hints"));
+    EXPECT_FALSE(currency->TrySpend("hints", 1));
+    EXPECT_EQ(popups.size(), 1u) << "this runtime's listener";
+    EXPECT_TRUE(heardByTheFirst.empty()) << "the first runtime's listener went with it";
 }
 
 TEST_F(CurrencyTest, AnIdThatDoesNotExistGivesTheSameErrorToEveryCall) {

@@ -63,9 +63,12 @@ TEST_F(LoggerTest, ASecondLoggerIsReportedAndTakesOverOnlyWhenTheFirstIsGone) {
     EXPECT_EQ(label(second), "");
 
     rt().destroy(first->object());
-    frames(1);
     Logger::Log("T", "b");
+    EXPECT_EQ(label(first), "\n[T] a") << "a logger that is being destroyed gets no more lines";
     EXPECT_EQ(label(second), "\n[T] b") << "found again by the lookup";
+    frames(1);
+    Logger::Log("T", "c");
+    EXPECT_EQ(label(second), "\n[T] b\n[T] c");
 }
 
 TEST_F(LoggerTest, AScenesLoggerWritesToItsLabel) {

@@ -76,28 +76,28 @@ TEST_F(PopupTest, ShowingAndHidingWalkTheFourStatesUnderFadeAndZoom) {
     for (const char* name : {"Fader", "Zoomer"}) {
         SCOPED_TRACE(name);
         Popup& p = popup(name);
-        EXPECT_EQ(p.state, State::Hidden) << "initialised by the manager";
+        EXPECT_EQ(p.state(), State::Hidden) << "initialised by the manager";
         EXPECT_FALSE(at(name).activeSelf());
 
         manager().Show(name == std::string("Fader") ? "fader" : "zoomer");
-        EXPECT_EQ(p.state, State::Showing);
+        EXPECT_EQ(p.state(), State::Showing);
         EXPECT_TRUE(at(name).activeSelf());
         EXPECT_EQ(alpha(name), 0);
         EXPECT_EQ(openCount(name), 1);
         frames(1);
-        EXPECT_EQ(p.state, State::Showing);
+        EXPECT_EQ(p.state(), State::Showing);
         frames(1);
-        EXPECT_EQ(p.state, State::Shown);
+        EXPECT_EQ(p.state(), State::Shown);
         EXPECT_EQ(alpha(name), 1);
 
         p.Hide(true);
-        EXPECT_EQ(p.state, State::Hidding);
+        EXPECT_EQ(p.state(), State::Hidding);
         EXPECT_EQ(openCount(name), 0) << "fading out no longer counts as open";
         frames(1);
-        EXPECT_EQ(p.state, State::Hidding);
+        EXPECT_EQ(p.state(), State::Hidding);
         EXPECT_TRUE(at(name).activeSelf());
         frames(1);
-        EXPECT_EQ(p.state, State::Hidden);
+        EXPECT_EQ(p.state(), State::Hidden);
         EXPECT_EQ(alpha(name), 0);
         EXPECT_FALSE(at(name).activeSelf());
     }
@@ -105,18 +105,20 @@ TEST_F(PopupTest, ShowingAndHidingWalkTheFourStatesUnderFadeAndZoom) {
 }
 
 TEST_F(PopupTest, ShowWorksOnlyFromHiddenAndHideDoesNothingWhileHiding) {
-    manager().Show("fader");
-    EXPECT_FALSE(popup("Fader").Show({}, {})) << "showing";
+    Closed closed, ignored;
+    manager().Show("fader", {}, recordInto(closed));
+    EXPECT_FALSE(popup("Fader").Show({}, recordInto(ignored))) << "showing";
     manager().Show("fader");
     EXPECT_EQ(openCount("Fader"), 1);
     frames(2);
-    EXPECT_FALSE(popup("Fader").Show({}, {})) << "shown";
+    EXPECT_FALSE(popup("Fader").Show({}, recordInto(ignored))) << "shown";
+    EXPECT_TRUE(popup("Fader").callback()) << "a refused show keeps the first callback";
 
-    Closed closed;
-    popup("Fader").callback = recordInto(closed);
     popup("Fader").Hide(false);
     popup("Fader").Hide(true);
     EXPECT_EQ(closed.calls, 1);
+    EXPECT_EQ(ignored.calls, 0);
+    EXPECT_FALSE(popup("Fader").callback()) << "called once, then dropped";
     EXPECT_FALSE(closed.cancelled) << "the second hide changed nothing";
     EXPECT_FALSE(popup("Fader").Show({}, {})) << "hiding";
     frames(2);
@@ -136,7 +138,7 @@ TEST_F(PopupTest, HidingWhileZoomingStopsTheZoomAndFadesOutFromFullOpacity) {
     EXPECT_FLOAT_EQ(alpha("Zoomer"), 0.125f) << "ease out: 1 - 0.875 halfway";
     EXPECT_EQ(at("Zoomer/Panel").rect().localScale, halfway) << "the zoom stopped where it was";
     frames(1);
-    EXPECT_EQ(popup("Zoomer").state, State::Hidden);
+    EXPECT_EQ(popup("Zoomer").state(), State::Hidden);
     EXPECT_EQ(at("Zoomer/Panel").rect().localScale, halfway);
 }
 
@@ -193,7 +195,7 @@ TEST_F(PopupTest, HidingClearsTheNoInternetFlagAndAnEarnedRewardOnlyForARewardPo
 
 TEST_F(PopupTest, TheManagerFindsTheFirstPopupOfAnIdAndLogsUnknownOnes) {
     manager().Show("fader");
-    EXPECT_EQ(popup("Zoomer").state, State::Hidden) << "the first entry of \"fader\" wins";
+    EXPECT_EQ(popup("Zoomer").state(), State::Hidden) << "the first entry of \"fader\" wins";
     manager().Show("settings");
     EXPECT_EQ(count(engine::log::Level::Error, "[PopupController] Popup with id settings does not exist"), 1);
     EXPECT_EQ(manager().activePopups.size(), 1u);
@@ -204,8 +206,8 @@ TEST_F(PopupTest, CloseActivePopupAnswersWhetherAPopupWasOpen) {
     manager().Show("fader");
     manager().Show("reward");
     EXPECT_TRUE(manager().CloseActivePopup());
-    EXPECT_EQ(popup("Reward").state, State::Hidding) << "the top one";
-    EXPECT_EQ(popup("Fader").state, State::Showing);
+    EXPECT_EQ(popup("Reward").state(), State::Hidding) << "the top one";
+    EXPECT_EQ(popup("Fader").state(), State::Showing);
     EXPECT_TRUE(manager().CloseActivePopup());
     EXPECT_FALSE(manager().CloseActivePopup());
 }
@@ -249,7 +251,7 @@ TEST_F(PopupTest, AFailedSpendOpensTheCurrencysPopupWithItsSettingsAndTheHooksHe
     frames(1);
     auto& popup = get<RecordingPopup>("NotEnough");
     EXPECT_FALSE(get<Quillon::CurrencyManager>("Managers").TrySpend("hints", 1));
-    EXPECT_EQ(popup.state, State::Showing);
+    EXPECT_EQ(popup.state(), State::Showing);
     EXPECT_EQ(manager().activePopups.size(), 1u);
     ASSERT_EQ(popup.shownWith.size(), 1u);
     const auto* settings = std::any_cast<Quillon::CurrencyManager::Settings>(&popup.shownWith[0]);
@@ -275,8 +277,8 @@ TEST_F(PopupTest, TheSettingsPopupShowsTheSoundSwitchesAndFlipsThem) {
     frames(1);
     auto& music = get<Quillon::ToggleSlider>("Settings/Music");
     auto& sound = get<Quillon::ToggleSlider>("Settings/Sound");
-    EXPECT_FALSE(music.IsOn);
-    EXPECT_TRUE(sound.IsOn);
+    EXPECT_FALSE(music.IsOn());
+    EXPECT_TRUE(sound.IsOn());
     EXPECT_FALSE(sounds.IsMusicOn()) << "setting the switches changed nothing";
 
     music.Toggle();

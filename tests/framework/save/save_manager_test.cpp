@@ -24,10 +24,10 @@ public:
     void awake() override {
         auto* saves = SaveManager::Instance();
         saves->Register(this);
-        loaded = saves->LoadSave(this);
+        loaded = &saves->LoadSave(this);
     }
     SaveMap data;
-    nlohmann::json loaded;
+    const nlohmann::json* loaded = nullptr;  // the section in the manager's tree
 
 private:
     std::string id_;
@@ -66,8 +66,8 @@ TEST_F(SaveManagerTest, PauseWritesTheScrambledSectionsAndTheNextRunReadsThemBac
     SaveManager* saves = manager();
     Owner* currency = owner("currency_manager", kCurrency);
     Owner* sound = owner("sound_manager", kSound);
-    EXPECT_TRUE(currency->loaded.is_null());
-    EXPECT_TRUE(sound->loaded.is_null());
+    EXPECT_TRUE(currency->loaded->is_null());
+    EXPECT_TRUE(sound->loaded->is_null());
     frames(1);
     EXPECT_EQ(saves->SaveFilePath(), (dir_ / "data").string() + "/save.txt");
     EXPECT_EQ(count(Level::Info, "Save file path: " + saves->SaveFilePath()), 1);
@@ -88,14 +88,14 @@ TEST_F(SaveManagerTest, PauseWritesTheScrambledSectionsAndTheNextRunReadsThemBac
     currency = owner("currency_manager");
     sound = owner("sound_manager");
     Owner* ads = owner("mobile_ads_manager");
-    ASSERT_TRUE(currency->loaded.is_object());
-    const auto& hints = currency->loaded["amounts"]["hints"];
+    ASSERT_TRUE(currency->loaded->is_object());
+    const auto& hints = (*currency->loaded)["amounts"]["hints"];
     EXPECT_TRUE(hints.is_number_integer());
     EXPECT_EQ(hints.get<int>(), 3);
-    EXPECT_TRUE(sound->loaded["is_music_on"].is_boolean());
-    EXPECT_EQ(sound->loaded["is_music_on"], true);
-    EXPECT_EQ(sound->loaded["is_sound_effects_on"], false);
-    EXPECT_TRUE(ads->loaded.is_null()) << "a section missing from the file";
+    EXPECT_TRUE((*sound->loaded)["is_music_on"].is_boolean());
+    EXPECT_EQ((*sound->loaded)["is_music_on"], true);
+    EXPECT_EQ((*sound->loaded)["is_sound_effects_on"], false);
+    EXPECT_TRUE(ads->loaded->is_null()) << "a section missing from the file";
 }
 
 TEST_F(SaveManagerTest, TheFileIsReadOnceAndTheCachedTreeOutlivesLaterSaves) {
@@ -106,6 +106,26 @@ TEST_F(SaveManagerTest, TheFileIsReadOnceAndTheCachedTreeOutlivesLaterSaves) {
     pause();
     EXPECT_EQ(saves->LoadSave("currency_manager")["amounts"]["hints"], 3) << "not read again after the save";
     EXPECT_TRUE(saves->LoadSave("nobody").is_null());
+}
+
+TEST_F(SaveManagerTest, ADeeplyNestedSectionIsReadInPlace) {
+    constexpr int kDepth = 5000;
+    std::string deep;
+    for (int i = 0; i < kDepth; ++i) deep += R"({"n":)";
+    deep += "1";
+    deep.append(kDepth, '}');
+    writeSave(R"({"deep":)" + deep + R"(,"currency_manager":{"amounts":{"hints":3}}})");
+    SaveManager* saves = manager();
+    Owner* nested = owner("deep");
+    Owner* currency = owner("currency_manager");
+
+    EXPECT_EQ(nested->loaded, &saves->LoadSave("deep")) << "every read hands out the same node";
+    const nlohmann::json* node = nested->loaded;
+    int depth = 0;
+    for (; node->is_object(); ++depth) node = &(*node)["n"];
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(*node, 1);
+    EXPECT_EQ((*currency->loaded)["amounts"]["hints"], 3) << "the other sections read as usual";
 }
 
 TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
@@ -126,7 +146,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
         logs.clear();
         manager();
         Owner* currency = owner("currency_manager", kCurrency);
-        EXPECT_TRUE(currency->loaded.is_null()) << cases[i].what;
+        EXPECT_TRUE(currency->loaded->is_null()) << cases[i].what;
         EXPECT_EQ(count(Level::Error, "kept as " + kept[i].string()), 1) << cases[i].what;
         EXPECT_EQ(readRaw(kept[i]), cases[i].bytes) << cases[i].what;
         pause();

@@ -98,7 +98,7 @@ private:
 TEST_F(ScreenManagerTest, StartUpShowsHomeAtOnceAndHidesEveryOtherScreenWithAnEmptyStack) {
     frames(2);  // the immediate slides have run out
     EXPECT_EQ(manager().CurrentScreenId(), "main");
-    EXPECT_TRUE(manager().backStack.empty());
+    EXPECT_TRUE(manager().backStack().empty());
     expectVisible("Main", true);
     EXPECT_EQ(x("Main"), 0);
     for (const char* other : {"Game", "Library", "Plain"}) {
@@ -110,7 +110,7 @@ TEST_F(ScreenManagerTest, StartUpShowsHomeAtOnceAndHidesEveryOtherScreenWithAnEm
 TEST_F(ScreenManagerTest, ForwardSlidesInFromTheRightAndTheBackKeyReturnsWithTheMirrorSlide) {
     const float w = 1080;
     manager().Show("game");
-    EXPECT_EQ(manager().backStack, Strings{"main"});
+    EXPECT_EQ(manager().backStack(), Strings{"main"});
     EXPECT_EQ(events, (Strings{"main>game", "show game"}));
     EXPECT_EQ(x("Game"), w);
     EXPECT_EQ(x("Main"), 0);
@@ -126,7 +126,7 @@ TEST_F(ScreenManagerTest, ForwardSlidesInFromTheRightAndTheBackKeyReturnsWithThe
     events.clear();
     backKey();
     EXPECT_EQ(manager().CurrentScreenId(), "main");
-    EXPECT_TRUE(manager().backStack.empty());
+    EXPECT_TRUE(manager().backStack().empty());
     EXPECT_EQ(events, (Strings{"game>main", "show main"}));
     EXPECT_EQ(x("Main"), -w) << "back: home comes in from the left";
     EXPECT_EQ(x("Game"), 0);
@@ -161,7 +161,7 @@ TEST_F(ScreenManagerTest, ShowingTheCurrentScreenDoesNothing) {
     manager().Show("main");
     frames(2);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(manager().backStack.empty());
+    EXPECT_TRUE(manager().backStack().empty());
     expectVisible("Main", true);
     EXPECT_EQ(x("Main"), 0);
 }
@@ -178,30 +178,35 @@ TEST_F(ScreenManagerTest, BackToDropsTheIdsAboveItsTargetOrGoesHomeWhenItIsNotOn
         show("game");
         show("library");
         show("plain");
-        ASSERT_EQ(manager().backStack, (Strings{"main", "game", "library"}));
+        ASSERT_EQ(manager().backStack(), (Strings{"main", "game", "library"}));
         manager().BackTo(c.target);
         frames(2);
         EXPECT_EQ(manager().CurrentScreenId(), c.current);
-        EXPECT_EQ(manager().backStack, c.stack);
+        EXPECT_EQ(manager().backStack(), c.stack);
         expectVisible("Plain", false);
     }
 }
 
 TEST_F(ScreenManagerTest, HomeAndBackResetAdPacingAndHomeWhileHomeChangesNothingElse) {
-    manager().backStack = {"game"};  // left as it is while already home
+    show("game");
+    show("main");  // home again, with both ids on the stack
+    ASSERT_EQ(manager().backStack(), (Strings{"main", "game"}));
+    events.clear();
     setAdPacing();
-    manager().Home();
+    manager().Home();  // left as it is while already home
     expectAdPacingReset();
-    EXPECT_EQ(manager().backStack, Strings{"game"});
+    EXPECT_EQ(manager().backStack(), (Strings{"main", "game"}));
     EXPECT_TRUE(events.empty());
 
-    manager().backStack.clear();
+    manager().BackTo("nowhere");  // empties the stack on the way home
+    ASSERT_TRUE(manager().backStack().empty());
+    frames(2);
     show("game");
     show("library");
     setAdPacing();
     manager().Home();
     expectAdPacingReset();
-    EXPECT_TRUE(manager().backStack.empty());
+    EXPECT_TRUE(manager().backStack().empty());
     EXPECT_EQ(manager().CurrentScreenId(), "main");
 
     // Back with nothing to go back to still resets first.
@@ -220,7 +225,7 @@ TEST_F(ScreenManagerTest, AnUnknownIdLogsTwoErrorsAndKeepsTheCurrentScreen) {
               (Strings{"[ScreenTransitionController] No Screen exists with the id settings",
                        "[ScreenController] Could not find screen with the given screenId: settings"}));
     EXPECT_EQ(manager().CurrentScreenId(), "main");
-    EXPECT_TRUE(manager().backStack.empty());
+    EXPECT_TRUE(manager().backStack().empty());
     EXPECT_TRUE(events.empty());
 }
 
@@ -244,7 +249,7 @@ TEST_F(ScreenManagerTest, BackKeyClosesTheTopPopupElseLeavesFromHomeElseGoesBack
         start();
         if (std::string(c.screen) != "main") show(c.screen);
         for (const std::string& id : c.popupsOpen) popups().Show(id);
-        const Strings stackBefore = manager().backStack;
+        const Strings stackBefore = manager().backStack();
         backKey();
         ASSERT_EQ(rt().activeScene()->name(), c.sceneAfter);
         if (std::string(c.sceneAfter) != "Test") continue;
@@ -253,7 +258,7 @@ TEST_F(ScreenManagerTest, BackKeyClosesTheTopPopupElseLeavesFromHomeElseGoesBack
         for (auto& p : popups().activePopups) open.push_back(p->object().name() == "Refuses" ? "refuses" : "closes");
         EXPECT_EQ(open, c.popupsOpenAfter);
         if (!c.popupsOpen.empty()) {
-            EXPECT_EQ(manager().backStack, stackBefore) << "a popup took the key";
+            EXPECT_EQ(manager().backStack(), stackBefore) << "a popup took the key";
         }
     }
 }

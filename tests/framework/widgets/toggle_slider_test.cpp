@@ -71,7 +71,7 @@ TEST_F(ToggleSliderTest, SetToggleWithoutAnimationPlacesTheKnobAtTheTrackEndAndS
         SCOPED_TRACE(c.on);
         changes.clear();
         slider().SetToggle(c.on, false);
-        EXPECT_EQ(slider().IsOn, c.on);
+        EXPECT_EQ(slider().IsOn(), c.on);
         EXPECT_EQ(knobX(), c.x);
         EXPECT_EQ(at("Toggle/Track/Knob").rect().anchoredPosition.y, 0);
         expectColorsFor(c.on ? 1.f : 0.f);
@@ -79,10 +79,28 @@ TEST_F(ToggleSliderTest, SetToggleWithoutAnimationPlacesTheKnobAtTheTrackEndAndS
     }
 }
 
+TEST_F(ToggleSliderTest, WritingTheStateMovesTheKnobAndFiresLikeSetToggle) {
+    start();
+    slider().Toggle();  // a slide towards on is running
+    frames(1);
+    changes.clear();
+    for (bool on : {false, true, true}) {
+        SCOPED_TRACE(on);
+        slider().SetIsOn(on);
+        EXPECT_EQ(slider().IsOn(), on);
+        EXPECT_EQ(knobX(), on ? 50 : -50) << "at its end at once";
+        EXPECT_FALSE(slider().isHandleAnimating);
+        expectColorsFor(on ? 1.f : 0.f);
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{false, true, true}));
+    frames(3);
+    EXPECT_EQ(knobX(), 50) << "the stopped slide does not move it again";
+}
+
 TEST_F(ToggleSliderTest, ToggleSlidesTheKnobWithEaseOutAndTheLabelsFollowIt) {
     start();
     slider().Toggle();
-    EXPECT_TRUE(slider().IsOn);
+    EXPECT_TRUE(slider().IsOn());
     EXPECT_TRUE(slider().isHandleAnimating);
     frames(2);  // half of the 1 s slide
     EXPECT_FLOAT_EQ(knobX(), 37.5f) << "ease out: 0.875 of the way";
@@ -118,9 +136,9 @@ TEST_F(ToggleSliderTest, ATapSwitchesToItsSideOnPressAndATapOnTheCurrentSideChan
         slider().SetToggle(c.startOn, false);
         changes.clear();
         press(c.tapX);
-        EXPECT_EQ(slider().IsOn, c.on) << "decided on the press";
+        EXPECT_EQ(slider().IsOn(), c.on) << "decided on the press";
         release(c.tapX);
-        EXPECT_EQ(slider().IsOn, c.on);
+        EXPECT_EQ(slider().IsOn(), c.on);
         EXPECT_EQ(changes, c.changes);
     }
 }
@@ -140,13 +158,13 @@ TEST_F(ToggleSliderTest, InFollowModeTheKnobFollowsTheFingerAndTheReleaseSideDec
         press(-40);  // on the track, away from the knob
         EXPECT_EQ(knobX(), -40);
         EXPECT_TRUE(slider().isHandleMoving);
-        EXPECT_TRUE(slider().IsOn) << "following decides nothing";
+        EXPECT_TRUE(slider().IsOn()) << "following decides nothing";
         moveTo(c.releaseX);
         EXPECT_EQ(knobX(), std::min(c.releaseX, 50.f)) << "clamped to the track";
         release(c.releaseX);
         EXPECT_FALSE(slider().isHandleMoving);
         frames(4);
-        EXPECT_EQ(slider().IsOn, c.on);
+        EXPECT_EQ(slider().IsOn(), c.on);
         EXPECT_EQ(knobX(), c.knobAfter);
         EXPECT_EQ(changes, c.changes);
     }
