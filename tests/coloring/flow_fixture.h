@@ -6,6 +6,7 @@
 #pragma once
 #include <any>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ protected:
     void loadFlow() {
         rt().registry().add<RecordingPopup>("test.RecordingPopup");
         loadColoring();
+        // The test cannot go on without the scene's managers; gtest reports the throw as its failure.
+        if (HasFatalFailure()) throw std::runtime_error("the coloring scene did not load");
         ads = std::make_shared<CountingAds>();
         core::GameInfo::reklamManager() = ads;
         using E = coloring::GameEventManager;

@@ -65,6 +65,7 @@ protected:
         ASSERT_TRUE(backend) << error;
         engine::RuntimeOptions o;
         o.resourceRoots = {dir_ / "res"};
+        if (withShippedResources) o.resourceRoots.insert(o.resourceRoots.end(), {SC_CONTENT_DIR, SC_RESOURCES_DIR});
         o.dataDir = dir_ / "data";
         o.fixedStep = true;
         o.seed = 7;
@@ -80,6 +81,9 @@ protected:
         for (int i = 0; i < n; ++i) rt_->frame();
     }
     engine::Runtime& rt() { return *rt_; }
+    // Set before SetUp: the shipped resources and generated content come after
+    // the scratch folder, as in the app, so a test loads the real scenes.
+    bool withShippedResources = false;
     std::filesystem::path dir_;
     std::unique_ptr<engine::Runtime> rt_;
 };

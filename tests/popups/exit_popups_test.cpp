@@ -1,6 +1,7 @@
 // The exit popups: which one opens for the connection at the moment of the
 // call, what closes them, the advertised app and its store link, quitting
 // only on Android, and the way to the other-apps screen.
+#include "engine/shipped_json.h"
 #include "engine/ui/image.h"
 #include "platform/testing/scripted_ad_service.h"
 #include "popups/advertised_app_pick.h"
@@ -11,10 +12,6 @@ namespace {
 
 using core::GameInfo;
 
-constexpr const char* kHome = R"({"objects": [
-  {"name": "OyundanCikisManager", "components": [{"type": "Canvas", "sortOrder": 20}, {"type": "OyundanCikisManager",
-    "oyundanCikisPopUpInternetli": {"template": "Templates/Popups/OyundanCikisPopUpInternetli"},
-    "oyundanCikisPopUp": {"template": "Templates/Popups/OyundanCikisPopUp"}}]}]})";
 constexpr const char* kOffline = "OyundanCikisManager/OyundanCikisPopUp";
 constexpr const char* kOnline = "OyundanCikisManager/OyundanCikisPopUpInternetli";
 
@@ -22,7 +19,8 @@ class ExitPopups : public popupstest::PopupsTest {
 protected:
     void open(const std::string& platformName = "Android") {
         startApp(platformName);
-        writeScene("Home", kHome);
+        // The home screen's exit manager as it ships.
+        writeScene("Home", enginetest::shippedObjects("scenes/YeniAcilisEkran.json", {"OyundanCikisManager"}).dump());
         loadScene("Home");
         frames(1);
     }

@@ -2,6 +2,7 @@
 // book share, the popup's rate button and background, the star cycle with
 // the release of the star textures, and the rate buttons of both modes.
 #include "core/rate_us_rule.h"
+#include "engine/shipped_json.h"
 #include "engine/ui/image.h"
 #include "framework/popups/popup_manager.h"
 #include "popups/puanla_manager.h"
@@ -16,11 +17,17 @@ using popups::PuanlaPopUp;
 
 constexpr const char* kOwnStorePage = "market://details?id=com.singcolor.app";
 
-// The character list's ask and the coloring book's, with the shipped popups.
-constexpr const char* kList = R"({"objects": [
-  {"name": "PuanlaManager", "components": [{"type": "Canvas", "sortOrder": 20},
-    {"type": "PuanlaManager", "puanlaPopUp": {"template": "Templates/Popups/PuanlaPopUp"}}]},
-  {"name": "Managers", "components": [{"type": "MainMod", "puanlaManager": {"ref": "PuanlaManager"}}]}]})";
+// The character list's rate manager as it ships, with the list's manager
+// asking it by its shipped reference (the list's other managers and the
+// settings toggles are left out); and a stand-in for the coloring book's
+// popup manager with its rate popup.
+std::string listScene() {
+    nlohmann::json scene = enginetest::shippedObjects("scenes/MainMod.json", {"PuanlaManager", "Managers"});
+    nlohmann::json& managers = enginetest::objectAt(scene, "Managers");
+    const nlohmann::json& mainMod = enginetest::componentOf(managers, "MainMod");
+    managers["components"] = {{{"type", "MainMod"}, {"puanlaManager", mainMod.at("puanlaManager")}}};
+    return scene.dump();
+}
 constexpr const char* kColoring = R"({"objects": [
   {"name": "PopupManager", "components": [{"type": "framework.PopupManager",
     "popupInfos": [{"popupId": "rateus", "popup": {"ref": "RateUs"}}]}]},
@@ -31,7 +38,7 @@ protected:
     void SetUp() override {
         PopupsTest::SetUp();
         startApp();
-        writeScene("List", kList);
+        writeScene("List", listScene());
         writeScene("Coloring", kColoring);
     }
     // One start of the character list; true when the rate popup is open afterwards.

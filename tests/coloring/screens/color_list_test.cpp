@@ -31,6 +31,7 @@ coloring::LevelFileData paletteOf(int colors) {
 class ColorListTest : public coloringtest::ColoringTest {
 protected:
     void SetUp() override {
+        withShippedResources = true;
         ColoringTest::SetUp();
         engine::installEngineModules(rt());
         GameInfo::resetForTesting();
@@ -38,16 +39,9 @@ protected:
         engine::Object& container = rt().activeScene()->createObject("Palette");
         palette = container.addComponent<ColorList>();
         palette->colorListContainer = container.ref();
-        auto t = std::make_shared<engine::ObjectTemplate>();
-        t->description = nlohmann::json::parse(R"({"name": "ColorButton",
-            "components": [{"type": "Image"}, {"type": "Button"},
-              {"type": "ColorListItem", "colorImage": {"ref": "Color"}, "numberText": {"ref": "Number"},
-               "completedObj": {"ref": "Completed"}, "selectedObj": {"ref": "Selected"}}],
-            "children": [{"name": "Color", "components": [{"type": "Image"}]},
-                         {"name": "Number", "components": [{"type": "Text"}]},
-                         {"name": "Completed"}, {"name": "Selected"}]})");
-        t->source = "test";
-        palette->colorListItemPrefab = t;
+        // The palette's shipped button.
+        palette->colorListItemPrefab = rt().resources().load<engine::ObjectTemplate>("Templates/Coloring/ColorListItem");
+        ASSERT_TRUE(palette->colorListItemPrefab);
         palette->Initialize();
         palette->OnColorSelected.add([this](int index) { selections.push_back(index); });
     }

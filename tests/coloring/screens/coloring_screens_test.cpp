@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "coloring/screens/category_list_item.h"
 #include "coloring/screens/game_screen.h"
@@ -14,10 +15,14 @@
 #include "coloring/screens/library_screen.h"
 #include "coloring/screens/main_screen.h"
 #include "coloring/screens/my_works_screen.h"
+#include "ads/ads_components.h"
+#include "coloring/my_photos/my_photos_components.h"
 #include "coloring/screens/select_level_popup.h"
-#include "engine/audio/audio_wav.h"
+#include "core/core_components.h"
+#include "engine/shipped_json.h"
 #include "coloring/flow_fixture.h"
 #include "framework/sound/sound_manager.h"
+#include "popups/popup_components.h"
 
 using coloring::LevelData;
 using coloringtest::picture;
@@ -27,114 +32,22 @@ const engine::Color kRed{1, 0, 0, 1};
 
 namespace {
 
-// The game screen (picture area, palette, completion panel, toast), the main
-// screen with the library and My Works tabs, the level popup, a hint button,
-// the sounds, and the managers of the game flow.
-const char* kScene = R"({"objects": [
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Main", "rect": {"stretch": true}, "components": [{"type": "MainScreen", "id": "main", "subScreens": [
-        {"screen": {"ref": "Canvas/Main/Library"}, "navButton": {"ref": "Canvas/Main/LibraryTab"}},
-        {"screen": {"ref": "Canvas/Main/MyWorks"}, "navButton": {"ref": "Canvas/Main/MyWorksTab"}}]}],
-     "children": [
-      {"name": "LibraryTab", "components": [{"type": "Image"}, {"type": "MainScreenSubNavButton",
-        "buttonIcon": {"ref": "Canvas/Main/LibraryTab"}, "normalColor": "#808080", "selectedColor": "#ff0000"}]},
-      {"name": "MyWorksTab", "components": [{"type": "Image"}, {"type": "MainScreenSubNavButton",
-        "buttonIcon": {"ref": "Canvas/Main/MyWorksTab"}, "normalColor": "#808080", "selectedColor": "#ff0000"}]},
-      {"name": "Library", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"}, {"type": "LibraryScreen",
-        "id": "library",
-        "categoryListItemPrefab": {"inline": {"name": "Category", "rect": {"size": [200, 80]}, "components": [
-          {"type": "Image"}, {"type": "Button"}, {"type": "CategoryListItem", "categoryText": {"ref": "./Label"},
-           "underlineObject": {"ref": "./Underline"}, "normalColor": "#808080", "selectedColor": "#ff0000"}],
-          "children": [{"name": "Label", "components": [{"type": "Text"}]},
-                       {"name": "Underline", "components": [{"type": "Image"}]}]}},
-        "categoryListContainer": {"ref": "Canvas/Main/Library/Categories"},
-        "levelListItemPrefab": {"inline": {"name": "Item", "rect": {"size": [300, 300]}, "components": [
-          {"type": "Image"}, {"type": "Button"}, {"type": "LevelListItem", "pictureCreator": {"ref": "./Frame/Picture"},
-           "loadingIndicator": {"ref": "./Spinner"}, "completedIndicator": {"ref": "./Done"},
-           "playedIndicator": {"ref": "./Playing"}, "lockedIndicator": {"ref": "./Lock"},
-           "coinCostContainer": {"ref": "./Price"}, "coinCostText": {"ref": "./Price/Text"}}],
-          "children": [{"name": "Frame", "rect": {"size": [200, 100]},
-                        "children": [{"name": "Picture", "components": [{"type": "PictureCreator"}]}]},
-                       {"name": "Spinner"}, {"name": "Done"}, {"name": "Playing"}, {"name": "Lock"},
-                       {"name": "Price", "children": [{"name": "Text", "components": [{"type": "Text"}]}]}]}},
-        "levelListContainer": {"ref": "Canvas/Main/Library/Levels/Content"},
-        "levelListScrollRect": {"ref": "Canvas/Main/Library/Levels"}}],
-       "children": [
-        {"name": "Categories", "rect": {"size": [1000, 80]}, "components": [{"type": "HorizontalLayoutGroup"}]},
-        {"name": "Levels", "rect": {"size": [1000, 700]}, "components": [{"type": "Image"}, {"type": "RectMask"},
-          {"type": "ScrollRect", "content": {"ref": "Canvas/Main/Library/Levels/Content"}, "horizontal": false}],
-         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-            "size": [0, 0]}, "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
-            "constraintCount": 2}, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]}]}]},
-      {"name": "MyWorks", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"}, {"type": "MyWorksScreen",
-        "id": "my_works", "levelListItemPrefab": {"inline": {"name": "Item", "rect": {"size": [300, 300]},
-          "components": [{"type": "Image"}, {"type": "Button"}, {"type": "LevelListItem"}]}},
-        "listContainer": {"ref": "Canvas/Main/MyWorks/List/Content"},
-        "listScrollRect": {"ref": "Canvas/Main/MyWorks/List"}, "emptyListIndicator": {"ref": "Canvas/Main/MyWorks/Empty"}}],
-       "children": [
-        {"name": "Empty"},
-        {"name": "List", "rect": {"size": [1000, 700]}, "components": [{"type": "Image"}, {"type": "RectMask"},
-          {"type": "ScrollRect", "content": {"ref": "Canvas/Main/MyWorks/List/Content"}, "horizontal": false}],
-         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-            "size": [0, 0]}, "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
-            "constraintCount": 2}, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]}]}]}]},
-    {"name": "Game", "rect": {"stretch": true}, "components": [{"type": "GameScreen", "id": "game",
-      "pictureArea": {"ref": "Canvas/Game/picture_area"}, "colorList": {"ref": "Canvas/Game/Gameplay/Palette"},
-      "levelLoadingIndicator": {"ref": "Canvas/Game/Spinner"},
-      "gameplayUI": {"ref": "Canvas/Game/Gameplay"}, "levelCompleteUI": {"ref": "Canvas/Game/Complete"},
-      "awardedHintTextContainer": {"ref": "Canvas/Game/Complete/HintLine"},
-      "awardedCoinsTextContainer": {"ref": "Canvas/Game/Complete/CoinsLine"},
-      "awardedCoinsAmountText": {"ref": "Canvas/Game/Complete/CoinsLine/Amount"},
-      "notificationContainer": {"ref": "Canvas/Game/Toast"}, "notificationText": {"ref": "Canvas/Game/Toast/Text"}}],
-     "children": [
-      {"name": "picture_scroll_area", "rect": {"size": [1000, 1000]},
-       "components": [{"type": "Image"}, {"type": "PictureScrollArea",
-                      "content": {"ref": "Canvas/Game/picture_scroll_area/content"}, "maxZoom": 3}],
-       "children": [{"name": "content", "rect": {"size": [1000, 1000]}}]},
-      {"name": "picture_area", "components": [{"type": "PictureArea",
-        "pictureScrollArea": {"ref": "Canvas/Game/picture_scroll_area"}, "borderSize": 0, "maxScale": 4}]},
-      {"name": "Spinner", "active": false},
-      {"name": "Gameplay", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"}], "children": [
-        {"name": "Palette", "components": [{"type": "ColorList",
-          "colorListContainer": {"ref": "Canvas/Game/Gameplay/Palette"},
-          "colorListItemPrefab": {"inline": {"name": "Colour", "components": [{"type": "Image"}, {"type": "Button"},
-            {"type": "ColorListItem"}]}}}]},
-        {"name": "HintButton", "components": [{"type": "HintButton", "hintAmountText":
-          {"ref": "Canvas/Game/Gameplay/HintButton/Amount"}}],
-         "children": [{"name": "Amount", "components": [{"type": "Text"}]}]}]},
-      {"name": "Complete", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"}], "children": [
-        {"name": "HintLine", "active": false},
-        {"name": "CoinsLine", "active": false, "children": [{"name": "Amount", "components": [{"type": "Text"}]}]}]},
-      {"name": "Toast", "components": [{"type": "CanvasGroup", "alpha": 0}],
-       "children": [{"name": "Text", "components": [{"type": "Text"}]}]}]},
-    {"name": "LevelSelected", "rect": {"stretch": true}, "components": [{"type": "CanvasGroup"},
-      {"type": "SelectLevelPopup", "containerSize": 600,
-       "pictureContainer": {"ref": "Canvas/LevelSelected/Frame"},
-       "pictureCreator": {"ref": "Canvas/LevelSelected/Frame/Picture"},
-       "loadingIndicator": {"ref": "Canvas/LevelSelected/Spinner"},
-       "continueButton": {"ref": "Canvas/LevelSelected/Continue"},
-       "deleteButton": {"ref": "Canvas/LevelSelected/Delete"},
-       "restartButton": {"ref": "Canvas/LevelSelected/Restart"},
-       "unlockButton": {"ref": "Canvas/LevelSelected/Unlock"},
-       "unlockAmountText": {"ref": "Canvas/LevelSelected/Unlock/Price"}}],
-     "children": [{"name": "Frame", "children": [{"name": "Picture", "components": [{"type": "PictureCreator"}]}]},
-                  {"name": "Spinner"}, {"name": "Continue"}, {"name": "Delete"}, {"name": "Restart"},
-                  {"name": "Unlock", "children": [{"name": "Price", "components": [{"type": "Text"}]}]}]},
-    {"name": "ConnectInternet", "components": [{"type": "framework.Popup"}]}]},
-  {"name": "PopupManager", "components": [{"type": "framework.PopupManager", "popupInfos": [
-    {"popupId": "level_selected", "popup": {"ref": "Canvas/LevelSelected"}},
-    {"popupId": "connectInternet", "popup": {"ref": "Canvas/ConnectInternet"}}]}]},
-  {"name": "SaveManager", "components": [{"type": "framework.SaveManager"}]},
-  {"name": "SoundManager", "components": [{"type": "framework.SoundManager", "soundInfos": [
-    {"id": "region-colored", "audioClip": "Sounds/beep"}, {"id": "level-completed", "audioClip": "Sounds/beep"},
-    {"id": "hint-used", "audioClip": "Sounds/beep"}]}]},
-  {"name": "GameEventManager", "components": [{"type": "GameEventManager"}]},
-  {"name": "LoadManager", "components": [{"type": "LoadManager"}]},
-  {"name": "GameManager", "components": [{"type": "GameManager", "numLevelsBetweenAds": 100}]},
-  {"name": "CurrencyManager", "components": [{"type": "framework.CurrencyManager", "currencyInfos": [
-    {"id": "hints", "startingAmount": 3}, {"id": "coins", "startingAmount": 10}]}]},
-  {"name": "ScreenManager", "components": [{"type": "framework.ScreenManager", "homeScreenId": "main",
-    "screens": [{"ref": "Canvas/Main"}, {"ref": "Canvas/Game"}]}]}]})";
+// The shipped coloring scene, with the values these tests count on: coins to
+// unlock a level with, ad breaks out of the way, and a plain red for the
+// selected tab so its colour is easy to tell.
+std::string coloringScene() {
+    using enginetest::componentOf;
+    using enginetest::objectAt;
+    nlohmann::json scene = enginetest::shippedJson("scenes/Main.json");
+    nlohmann::json& managers = objectAt(scene, "Managers");
+    componentOf(managers, "GameManager")["numLevelsBetweenAds"] = 100;
+    for (auto& currency : componentOf(managers, "framework.CurrencyManager")["currencyInfos"])
+        currency["startingAmount"] = currency["id"] == "hints" ? 3 : 10;
+    for (const char* tab : {"LibraryTab", "MyWorksTab"})
+        componentOf(objectAt(scene, std::string("Canvas/Screens/Main/TabBar/") + tab),
+                    "MainScreenSubNavButton")["selectedColor"] = "#ff0000";
+    return scene.dump();
+}
 
 // Colour 0: a small square (label size 2) and a large one (label size 9); colour 1: one square.
 coloring::LevelFileData threeSquares() {
@@ -148,9 +61,9 @@ coloring::LevelFileData threeSquares() {
 class ScreensTest : public coloringtest::FlowTest {
 protected:
     void SetUp() override {
+        withShippedResources = true;
         FlowTest::SetUp();
-        writeResource("scenes/Coloring.json", kScene);
-        writeResource("Sounds/beep.wav", enginetest::wavText(0.5));
+        writeResource("scenes/Coloring.json", coloringScene());
     }
 
     // Three categories: A (a1 free, a2 locked for 7 coins), B (b1), C (c1, c2).
@@ -163,6 +76,11 @@ protected:
                                           {"levelFile": "Levels/a2", "locked": true, "coinsToUnlock": 7}]},
           {"displayName": "B", "levels": [{"levelFile": "Levels/b1"}]},
           {"displayName": "C", "levels": [{"levelFile": "Levels/c1"}, {"levelFile": "Levels/c2"}]}]})");
+        // Everything else the shipped scene holds: rewards, photos, the other popups.
+        core::registerCoreComponents(rt());
+        ads::registerAdsComponents(rt());
+        popups::registerPopupComponents(rt());
+        coloring::registerMyPhotosComponents(rt());
         loadFlow();
     }
     std::shared_ptr<LevelData> catalogLevel(const std::string& id) {
@@ -180,15 +98,17 @@ protected:
     engine::Object& object(const std::string& path) { return *rt().activeScene()->findPath(path); }
     bool active(const std::string& path) { return object(path).activeSelf(); }
 
-    coloring::GameScreen& gameScreen() { return component<coloring::GameScreen>("Canvas/Game"); }
-    coloring::LibraryScreen& library() { return component<coloring::LibraryScreen>("Canvas/Main/Library"); }
-    coloring::MyWorksScreen& myWorks() { return component<coloring::MyWorksScreen>("Canvas/Main/MyWorks"); }
-    coloring::MainScreen& mainScreen() { return component<coloring::MainScreen>("Canvas/Main"); }
+    coloring::GameScreen& gameScreen() { return component<coloring::GameScreen>("Canvas/Screens/Game"); }
+    coloring::LibraryScreen& library() { return component<coloring::LibraryScreen>("Canvas/Screens/Main/Body/Library"); }
+    coloring::MyWorksScreen& myWorks() { return component<coloring::MyWorksScreen>("Canvas/Screens/Main/Body/MyWorks"); }
+    coloring::MainScreen& mainScreen() { return component<coloring::MainScreen>("Canvas/Screens/Main"); }
     engine::CanvasGroup& group(const std::string& path) { return component<engine::CanvasGroup>(path); }
     int hints() { return currency().GetAmount("hints"); }
+    // The sound effects playing (the scene's music plays throughout).
     Strings soundsPlaying() {
         Strings out;
-        for (const auto& s : Quillon::SoundManager::Instance()->playing()) out.push_back(s.soundInfo.id);
+        for (const auto& s : Quillon::SoundManager::Instance()->playing())
+            if (s.soundInfo.type != Quillon::SoundType::Music) out.push_back(s.soundInfo.id);
         return out;
     }
     // A pixel inside a region of the active level, off its triangles' shared diagonal.
@@ -213,16 +133,16 @@ TEST_F(ScreensTest, LoadingAndLoadedLevelsSetTheScreenUpWithPlayingControlsInFro
     loadCatalog();
     auto level = catalogLevel("a1");
     game->StartLevel(level, true);
-    EXPECT_TRUE(active("Canvas/Game/Spinner")) << "the spinner shows while the file loads";
+    EXPECT_TRUE(active("Canvas/Screens/Game/Spinner")) << "the spinner shows while the file loads";
     ASSERT_TRUE(framesUntil([&] { return !game->IsLevelLoading(); }));
-    EXPECT_FALSE(active("Canvas/Game/Spinner"));
-    auto* palette = component<coloring::GameScreen>("Canvas/Game").colorList.get();
+    EXPECT_FALSE(active("Canvas/Screens/Game/Spinner"));
+    auto* palette = component<coloring::GameScreen>("Canvas/Screens/Game").colorList.get();
     EXPECT_EQ(palette->colorListItems().size(), 2u);
     EXPECT_GT(area().pictureCreator()->imagesInUse(), 0u);
-    EXPECT_EQ(group("Canvas/Game/Gameplay").alpha, 1);
-    EXPECT_TRUE(group("Canvas/Game/Gameplay").interactable);
-    EXPECT_EQ(group("Canvas/Game/Complete").alpha, 0);
-    EXPECT_FALSE(group("Canvas/Game/Complete").blocksRaycasts);
+    EXPECT_EQ(group("Canvas/Screens/Game/Gameplay").alpha, 1);
+    EXPECT_TRUE(group("Canvas/Screens/Game/Gameplay").interactable);
+    EXPECT_EQ(group("Canvas/Screens/Game/Complete").alpha, 0);
+    EXPECT_FALSE(group("Canvas/Screens/Game/Complete").blocksRaycasts);
 }
 
 TEST_F(ScreensTest, TapsPaintOnlyTheSelectedColourWithSoundsAndTheLastOneShowsTheCompletionPanel) {
@@ -241,15 +161,15 @@ TEST_F(ScreensTest, TapsPaintOnlyTheSelectedColourWithSoundsAndTheLastOneShowsTh
     tapRegion(1);
     EXPECT_TRUE(core::GameInfo::levelCompleted());
     EXPECT_EQ(soundsPlaying().back(), "level-completed");
-    EXPECT_TRUE(active("Canvas/Game/Complete/HintLine"));
-    EXPECT_TRUE(active("Canvas/Game/Complete/CoinsLine"));
-    EXPECT_EQ(component<engine::Text>("Canvas/Game/Complete/CoinsLine/Amount").text, "5");
-    EXPECT_FALSE(group("Canvas/Game/Gameplay").interactable);
-    EXPECT_FALSE(group("Canvas/Game/Gameplay").blocksRaycasts);
-    EXPECT_TRUE(group("Canvas/Game/Complete").interactable);
+    EXPECT_TRUE(active("Canvas/Screens/Game/Complete/Panel/HintLine"));
+    EXPECT_TRUE(active("Canvas/Screens/Game/Complete/Panel/CoinsLine"));
+    EXPECT_EQ(component<engine::Text>("Canvas/Screens/Game/Complete/Panel/CoinsLine/Amount").text, "5");
+    EXPECT_FALSE(group("Canvas/Screens/Game/Gameplay").interactable);
+    EXPECT_FALSE(group("Canvas/Screens/Game/Gameplay").blocksRaycasts);
+    EXPECT_TRUE(group("Canvas/Screens/Game/Complete").interactable);
     settle(40);
-    EXPECT_NEAR(group("Canvas/Game/Gameplay").alpha, 0, 1e-3);
-    EXPECT_NEAR(group("Canvas/Game/Complete").alpha, 1, 1e-3);
+    EXPECT_NEAR(group("Canvas/Screens/Game/Gameplay").alpha, 0, 1e-3);
+    EXPECT_NEAR(group("Canvas/Screens/Game/Complete").alpha, 1, 1e-3);
 }
 
 TEST_F(ScreensTest, ALevelPaidBeforeOrWithoutCoinsShowsNoRewardLines) {
@@ -257,19 +177,19 @@ TEST_F(ScreensTest, ALevelPaidBeforeOrWithoutCoinsShowsNoRewardLines) {
     for (const char* id : {"b1", "a1"}) {
         play(id);
         for (int r : {0, 2, 1}) tapRegion(r);
-        EXPECT_EQ(active("Canvas/Game/Complete/CoinsLine"), std::string(id) == "a1") << id;
+        EXPECT_EQ(active("Canvas/Screens/Game/Complete/Panel/CoinsLine"), std::string(id) == "a1") << id;
     }
     game->DeleteLevelSaveData(catalogLevel("a1"));
     play("a1");
     for (int r : {0, 2, 1}) tapRegion(r);
-    EXPECT_FALSE(active("Canvas/Game/Complete/HintLine")) << "a second completion pays nothing";
-    EXPECT_FALSE(active("Canvas/Game/Complete/CoinsLine"));
+    EXPECT_FALSE(active("Canvas/Screens/Game/Complete/Panel/HintLine")) << "a second completion pays nothing";
+    EXPECT_FALSE(active("Canvas/Screens/Game/Complete/Panel/CoinsLine"));
 }
 
 TEST_F(ScreensTest, AHintSpendsOneAndZoomsToTheSmallestUnpaintedRegionOfTheSelectedColour) {
     loadCatalog();
     play("a1");
-    auto& hintText = component<engine::Text>("Canvas/Game/Gameplay/HintButton/Amount");
+    auto& hintText = component<engine::Text>("Canvas/Screens/Game/Gameplay/HintButton/Badge/Amount");
     EXPECT_EQ(hintText.text, "3");
     gameScreen().OnHintButtonClicked();
     EXPECT_EQ(hints(), 2);
@@ -281,7 +201,7 @@ TEST_F(ScreensTest, AHintSpendsOneAndZoomsToTheSmallestUnpaintedRegionOfTheSelec
     // near as the picture's bottom edge lets the view come.
     const auto& small = game->ActiveLevelData()->LevelFileData()->regions[2];
     std::int32_t px = -1, py = -1;
-    ASSERT_TRUE(area().ScreenToPixel(object("Canvas/Game/picture_scroll_area").localToScreen().apply({0, 0}), px, py));
+    ASSERT_TRUE(area().ScreenToPixel(object("Canvas/Screens/Game/picture_scroll_area").localToScreen().apply({0, 0}), px, py));
     EXPECT_NEAR(px, small.numberX, 1);
     EXPECT_NEAR(py, small.numberY, 15);
 
@@ -295,11 +215,11 @@ TEST_F(ScreensTest, AHintSpendsOneAndZoomsToTheSmallestUnpaintedRegionOfTheSelec
 TEST_F(ScreensTest, TheToastFadesInAndHidesItselfAfterThreeSeconds) {
     loadCatalog();
     gameScreen().ShowNotification("Saved");
-    EXPECT_EQ(component<engine::Text>("Canvas/Game/Toast/Text").text, "Saved");
+    EXPECT_EQ(component<engine::Text>("Canvas/Screens/Game/Toast/Text").text, "Saved");
     settle(10);
-    EXPECT_GT(group("Canvas/Game/Toast").alpha, 0.f);
-    for (int i = 0; i < 60 * 5 && group("Canvas/Game/Toast").alpha > 0; ++i) frames(1);
-    EXPECT_EQ(group("Canvas/Game/Toast").alpha, 0.f);
+    EXPECT_GT(group("Canvas/Screens/Game/Toast").alpha, 0.f);
+    for (int i = 0; i < 60 * 5 && group("Canvas/Screens/Game/Toast").alpha > 0; ++i) frames(1);
+    EXPECT_EQ(group("Canvas/Screens/Game/Toast").alpha, 0.f);
 }
 
 // ---- completion replay ----
@@ -440,7 +360,7 @@ TEST_F(ReplayTest, LeavingTheScreenMidReplayShowsTheRealPictureAgain) {
 TEST_F(ScreensTest, TabsShowOneSubScreenAtATimeAndColourTheirButtons) {
     loadCatalog();
     auto& main = mainScreen();
-    auto tabColor = [&](const std::string& tab) { return component<engine::Image>("Canvas/Main/" + tab).color; };
+    auto tabColor = [&](const std::string& tab) { return component<engine::Image>("Canvas/Screens/Main/TabBar/" + tab + "/Icon").color; };
     ASSERT_TRUE(main.CurrentSubScreen());
     EXPECT_EQ(main.CurrentSubScreen()->screen->Id(), "library");
     EXPECT_EQ(tabColor("LibraryTab"), kRed);
@@ -449,8 +369,8 @@ TEST_F(ScreensTest, TabsShowOneSubScreenAtATimeAndColourTheirButtons) {
     EXPECT_EQ(main.CurrentSubScreen()->screen->Id(), "my_works");
     EXPECT_EQ(tabColor("MyWorksTab"), kRed);
     EXPECT_NE(tabColor("LibraryTab"), kRed);
-    EXPECT_NEAR(group("Canvas/Main/MyWorks").alpha, 1, 1e-3);
-    EXPECT_NEAR(group("Canvas/Main/Library").alpha, 0, 1e-3);
+    EXPECT_NEAR(group("Canvas/Screens/Main/Body/MyWorks").alpha, 1, 1e-3);
+    EXPECT_NEAR(group("Canvas/Screens/Main/Body/Library").alpha, 0, 1e-3);
     main.ShowSubScreen("nowhere");
     main.ShowSubScreen("my_works");
     EXPECT_EQ(main.CurrentSubScreen()->screen->Id(), "my_works") << "unknown and current ids change nothing";
@@ -520,7 +440,7 @@ TEST_F(ScreensTest, TappingALevelItemPicksThatLevel) {
     loadCatalog();
     library().OnCategoryListItemSelected(1, {});
     settle(5);
-    auto& content = object("Canvas/Main/Library/Levels/Content");
+    auto& content = object("Canvas/Screens/Main/Body/Library/Levels/Content");
     auto* item = content.findPath("list_item")->child(0)->getComponent<coloring::LevelListItem>();
     ASSERT_TRUE(item);
     ASSERT_TRUE(item->OnListItemClicked);
@@ -535,7 +455,7 @@ TEST_F(ScreensTest, TappingALevelItemPicksThatLevel) {
 TEST_F(ScreensTest, LevelItemBadgesFollowTheLevelsState) {
     loadCatalog();
     auto a1 = catalogLevel("a1"), a2 = catalogLevel("a2");
-    auto& item = component<coloring::LevelListItem>("Canvas/Main/Library/Levels/Content/list_item/Item");
+    auto& item = component<coloring::LevelListItem>("Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -565,7 +485,7 @@ TEST_F(ScreensTest, LevelItemBadgesFollowTheLevelsState) {
 TEST_F(ScreensTest, AnItemLoadsItsPictureOnDemandAndWithdrawsThePendingLoadWhenRemoved) {
     loadCatalog();
     auto c1 = catalogLevel("c1");
-    auto& item = component<coloring::LevelListItem>("Canvas/Main/Library/Levels/Content/list_item/Item");
+    auto& item = component<coloring::LevelListItem>("Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
     ASSERT_TRUE(framesUntil([&] { return !item.IsLoading(); }));
     for (const auto& l : loads->LoadedLevels()) l->LevelFileData(nullptr);  // nothing is loaded any more
 
@@ -581,9 +501,17 @@ TEST_F(ScreensTest, AnItemLoadsItsPictureOnDemandAndWithdrawsThePendingLoadWhenR
     ASSERT_TRUE(framesUntil([&] { return !item.IsLoading(); }));
     EXPECT_FALSE(item.loadingIndicator->activeSelf());
     EXPECT_GT(item.pictureCreator->imagesInUse(), 0u);
-    // 640 x 480 shrinks into its 200 x 100 frame; a small picture keeps its own size.
-    EXPECT_EQ(item.pictureCreator->object().rect().sizeDelta, (engine::Vec2{640, 480}));
-    EXPECT_FLOAT_EQ(item.pictureCreator->object().rect().localScale.x, 100.f / 480);
+    // 640 x 480 shrinks until it fills its frame one way and fits it the other;
+    // a small picture keeps its own size.
+    const engine::Object& picture = item.pictureCreator->object();
+    EXPECT_EQ(picture.rect().sizeDelta, (engine::Vec2{640, 480}));
+    const engine::Vec2 frame = picture.parent()->localRect().size();
+    const float scale = picture.rect().localScale.x;
+    EXPECT_LT(scale, 1.f);
+    EXPECT_LE(640 * scale, frame.x + 0.01f);
+    EXPECT_LE(480 * scale, frame.y + 0.01f);
+    EXPECT_TRUE(std::abs(640 * scale - frame.x) < 0.01f || std::abs(480 * scale - frame.y) < 0.01f)
+        << frame.x << " x " << frame.y << " at " << scale;
     EXPECT_FLOAT_EQ(coloring::thumbnailScale(64, 48, {200, 100}), 1.f);
 }
 
@@ -592,10 +520,10 @@ TEST_F(ScreensTest, AnItemLoadsItsPictureOnDemandAndWithdrawsThePendingLoadWhenR
 TEST_F(ScreensTest, MyWorksAddsPlayedLevelsAtTheEndMovesFinishedOnesToTheFrontAndDropsDeletedOnes) {
     loadCatalog();
     EXPECT_TRUE(myWorks().MyWorksLevelDatas().empty());
-    EXPECT_TRUE(active("Canvas/Main/MyWorks/Empty"));
+    EXPECT_TRUE(active("Canvas/Screens/Main/Body/MyWorks/Empty"));
     play("b1");
     tapRegion(0);
-    EXPECT_FALSE(active("Canvas/Main/MyWorks/Empty"));
+    EXPECT_FALSE(active("Canvas/Screens/Main/Body/MyWorks/Empty"));
     play("c1");
     tapRegion(0);
     EXPECT_EQ(ids(myWorks().MyWorksLevelDatas()), (Strings{"b1", "c1"}));
@@ -611,17 +539,17 @@ TEST_F(ScreensTest, MyWorksAddsPlayedLevelsAtTheEndMovesFinishedOnesToTheFrontAn
 TEST_F(ScreensTest, TheLevelPopupOffersTheChoicesThatFitTheLevel) {
     loadCatalog();
     auto a1 = catalogLevel("a1"), a2 = catalogLevel("a2");
-    auto& popup = component<coloring::SelectLevelPopup>("Canvas/LevelSelected");
+    auto& popup = component<coloring::SelectLevelPopup>("Canvas/Popups/LevelSelected");
     auto shown = [&](std::shared_ptr<LevelData> level, bool locked) {
         popup.OnShowing({std::any(level), std::any(locked)});
         Strings out;
         for (const char* b : {"Continue", "Delete", "Restart", "Unlock"})
-            if (active("Canvas/LevelSelected/" + std::string(b))) out.push_back(b);
+            if (active("Canvas/Popups/LevelSelected/Panel/" + std::string(b))) out.push_back(b);
         popup.OnHiding(true);
         return out;
     };
     EXPECT_EQ(shown(a2, true), Strings{"Unlock"});
-    EXPECT_EQ(component<engine::Text>("Canvas/LevelSelected/Unlock/Price").text, "7");
+    EXPECT_EQ(component<engine::Text>("Canvas/Popups/LevelSelected/Panel/Unlock/Price").text, "7");
     play("a1");
     tapRegion(0);
     EXPECT_EQ(shown(a1, false), (Strings{"Continue", "Delete", "Restart"}));
@@ -643,7 +571,7 @@ TEST_F(ScreensTest, HidingThePopupWhileItsPictureLoadsWithdrawsTheLoad) {
     auto c2 = catalogLevel("c2");
     settle(20);
     for (const auto& l : loads->LoadedLevels()) l->LevelFileData(nullptr);
-    auto& popup = component<coloring::SelectLevelPopup>("Canvas/LevelSelected");
+    auto& popup = component<coloring::SelectLevelPopup>("Canvas/Popups/LevelSelected");
     popup.OnShowing({std::any(c2), std::any(false)});
     ASSERT_TRUE(popup.IsLoading());
     popup.OnHiding(true);
