@@ -444,23 +444,31 @@ void buildChildren(const json& entry, Context& ctx, Object& obj, RefScope scope,
     for (auto& ch : list) build(ch, ctx, &obj, scope, path);
 }
 
-// The template's own object tree, built in its own reference scope: its
-// references resolve from the instance root.
-std::shared_ptr<Object> buildTemplateRoot(const json& entry, Context& ctx, const std::string& where) {
+// The template's own object tree, built in its own reference scope (its
+// references resolve from the instance root). The root stays a child of
+// `holder`, and the template loaded, until the instance is complete.
+struct TemplateTree {
+    std::shared_ptr<const ObjectTemplate> source;
+    std::shared_ptr<Object> holder;
+    std::shared_ptr<Object> root;
+};
+
+TemplateTree buildTemplateTree(const json& entry, Context& ctx, const std::string& where) {
     if (!entry["template"].is_string()) throw LoadError(where + ": \"template\" must be a resource path");
     std::string tsrc;
-    auto tmpl = expandTemplate(entry, ctx, where, tsrc);
-    const json& expanded = tmpl->description;
+    TemplateTree tree;
+    tree.source = expandTemplate(entry, ctx, where, tsrc);
+    const json& expanded = tree.source->description;
     if (!expanded.is_object()) throw LoadError(where + ": template '" + tsrc + "' is not an object entry");
     std::string savedSource = ctx.source;
     ctx.source = tsrc;
-    auto holder = std::make_shared<Object>("holder");
+    tree.holder = std::make_shared<Object>("holder");
     std::size_t firstRef = ctx.refs.size();
-    auto obj = build(expanded, ctx, holder.get(), RefScope{holder.get(), nullptr}, "");
+    tree.root = build(expanded, ctx, tree.holder.get(), RefScope{tree.holder.get(), nullptr}, "");
     ctx.source = savedSource;
     for (std::size_t i = firstRef; i < ctx.refs.size(); ++i)
-        if (!ctx.refs[i].scope.root) ctx.refs[i].scope = RefScope{obj.get(), obj.get()};
-    return obj;
+        if (!ctx.refs[i].scope.root) ctx.refs[i].scope = RefScope{tree.root.get(), tree.root.get()};
+    return tree;
 }
 
 // An instance's "set": "Type" is a component of the instance's root,
@@ -485,7 +493,8 @@ void applySetOverrides(Object& obj, const json& set, Context& ctx, RefScope scop
 
 std::shared_ptr<Object> buildInstance(const json& entry, Context& ctx, Object* parent, RefScope scope,
                                       const std::string& parentPath, const std::string& entryWhere) {
-    auto obj = buildTemplateRoot(entry, ctx, entryWhere);
+    const TemplateTree tree = buildTemplateTree(entry, ctx, entryWhere);
+    const std::shared_ptr<Object>& obj = tree.root;
     if (entry.contains("name")) {
         if (!entry["name"].is_string()) throw LoadError(entryWhere + ": \"name\" must be a text");
         obj->setName(entry["name"].get<std::string>());
