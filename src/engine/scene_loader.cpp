@@ -414,7 +414,8 @@ void enterEntry(const json& desc, Context& ctx, const std::string& parentPath) {
         throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") +
                         "an object entry must be a JSON object");
     if (++ctx.depth > limits::kObjectDepth.value)
-        throw LoadError(ctx.source + ": " + limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
+        throw LoadError(ctx.source + ": " +
+                        limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
                         (desc.contains("template") ? " (a template that contains itself?)" : ""));
     if (++ctx.objects > limits::kSceneObjects.value)
         throw LoadError(ctx.source + ": " +
@@ -481,7 +482,8 @@ void applySetOverrides(Object& obj, const json& set, Context& ctx, RefScope scop
         if (auto slash = key.rfind('/'); slash != std::string::npos) {
             type = key.substr(slash + 1);
             owner = obj.findPath(key.substr(0, slash));
-            if (!owner) throw LoadError(where + ": \"set\" names '" + key.substr(0, slash) + "', which the template lacks");
+            if (!owner)
+                throw LoadError(where + ": \"set\" names '" + key.substr(0, slash) + "', which the template lacks");
         }
         Component* target = nullptr;
         for (auto& c : owner->components())
@@ -548,8 +550,8 @@ std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, Re
                               const std::string& parentPath) {
     enterEntry(desc, ctx, parentPath);
     const std::string entryWhere = objectWhere(
-        ctx, childPath(parentPath, desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>()
-                                                                                       : "?"));
+        ctx, childPath(parentPath,
+                       desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "?"));
     auto obj = desc.contains("template") ? buildInstance(desc, ctx, parent, scope, parentPath, entryWhere)
                                          : buildPlainObject(desc, ctx, parent, scope, parentPath, entryWhere);
     --ctx.depth;

@@ -38,8 +38,8 @@ bool pngWholeHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& he
     return ok;
 }
 
-constexpr std::size_t kPngSizeEnd = 24;  // signature, IHDR's length and name, width, height
-constexpr std::size_t kPngIhdrEnd = 33;  // then bit depth, colour type, three methods, checksum
+constexpr std::size_t kPngSizeEnd = 24;           // signature, IHDR's length and name, width, height
+constexpr std::size_t kPngIhdrEnd = 33;           // then bit depth, colour type, three methods, checksum
 constexpr png_uint_32 kPngIhdrName = 0x49484452;  // "IHDR"
 
 // libpng is given the signature and IHDR and nothing more, so it stops right
@@ -52,8 +52,8 @@ bool pngStatedSize(std::span<const std::uint8_t> bytes, int& width, int& height)
     png_structp png = detail::createQuietPngReader();
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    detail::PngMemoryReader reader{std::span<const std::uint8_t>(head).first(
-        bytes.size() < kPngSizeEnd ? bytes.size() : kPngIhdrEnd)};
+    detail::PngMemoryReader reader{
+        std::span<const std::uint8_t>(head).first(bytes.size() < kPngSizeEnd ? bytes.size() : kPngIhdrEnd)};
     bool ok = false;
     if (info) {
         png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
@@ -123,9 +123,8 @@ bool jpegSize(std::span<const std::uint8_t> bytes, HeaderCheck check, int& width
     const bool whole = readJpegHeader(info, errors, bytes, check == HeaderCheck::SizeOnly ? &strict : nullptr);
     // The frame header holds height, width, then the component count: a count
     // read means both sides were read whole, whatever libjpeg made of them.
-    const bool ok = check == HeaderCheck::SizeOnly
-                        ? info.num_components > 0
-                        : whole && info.image_width > 0 && info.image_height > 0;
+    const bool ok = check == HeaderCheck::SizeOnly ? info.num_components > 0
+                                                   : whole && info.image_width > 0 && info.image_height > 0;
     if (ok) {
         width = static_cast<int>(info.image_width);
         height = static_cast<int>(info.image_height);

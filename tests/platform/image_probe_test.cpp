@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>  // before jpeglib.h, which uses FILE
-#include <jpeglib.h>
-
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "platform/image_codec.h"
 

@@ -396,7 +396,8 @@ void RasterCache::drawZooming(UiDrawBatch& batch, const Mat2D& toScreen, std::ui
     stretched_ = true;
     const Mat2D mainToScreen = toScreen * main_.raster.inverse();
     // The overview is needed only where the stretched tiles leave a gap in the view.
-    if (!coversView(main_, mainToScreen, view)) composite(batch, overview_, toScreen * overview_.raster.inverse(), alpha);
+    if (!coversView(main_, mainToScreen, view))
+        composite(batch, overview_, toScreen * overview_.raster.inverse(), alpha);
     composite(batch, main_, mainToScreen, alpha);
 }
 
