@@ -401,116 +401,159 @@ std::shared_ptr<const ObjectTemplate> expandTemplate(const json& desc, Context& 
     return t;
 }
 
-std::shared_ptr<Object> build(const json& descIn, Context& ctx, Object* parent, RefScope scope,
-                              const std::string& parentPath) {
-    if (!descIn.is_object()) throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") + "an object entry must be a JSON object");
+// Where an object sits, as its messages name it.
+std::string childPath(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+std::string objectWhere(const Context& ctx, const std::string& path) { return ctx.source + ": object '" + path + "'"; }
+
+// What every entry passes before it is built: it is an object, within the
+// nesting and object limits, and the app is not quitting.
+void enterEntry(const json& desc, Context& ctx, const std::string& parentPath) {
+    if (!desc.is_object())
+        throw LoadError(ctx.source + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") +
+                        "an object entry must be a JSON object");
     if (++ctx.depth > limits::kObjectDepth.value)
-        throw LoadError(ctx.source + ": " + limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
-                        (descIn.contains("template") ? " (a template that contains itself?)" : ""));
+        throw LoadError(ctx.source + ": " +
+                        limits::limitMessage(limits::kObjectDepth, "the object nesting", ctx.depth) +
+                        (desc.contains("template") ? " (a template that contains itself?)" : ""));
     if (++ctx.objects > limits::kSceneObjects.value)
         throw LoadError(ctx.source + ": " +
                         limits::limitMessage(limits::kSceneObjects, "the number of objects", ctx.objects));
     // A request to quit (SIGTERM) stops a long load between objects.
     if (platform::terminationRequested()) throw LoadError(ctx.source + ": loading stopped, the app was asked to quit");
-    const json* desc = &descIn;
-    std::string where0 = ctx.source + ": object '" + parentPath + (parentPath.empty() ? "" : "/") +
-                         (descIn.contains("name") && descIn["name"].is_string() ? descIn["name"].get<std::string>() : "?") + "'";
-    bool isInstance = descIn.contains("template");
-    if (isInstance) {
-        if (!descIn["template"].is_string()) throw LoadError(where0 + ": \"template\" must be a resource path");
-        std::string tsrc;
-        auto tmpl = expandTemplate(descIn, ctx, where0, tsrc);
-        const json& expanded = tmpl->description;
-        if (!expanded.is_object()) throw LoadError(where0 + ": template '" + tsrc + "' is not an object entry");
-        // Build the template itself first, in its own reference scope.
-        std::string savedSource = ctx.source;
-        ctx.source = tsrc;
-        auto holder = std::make_shared<Object>("holder");
-        std::size_t firstRef = ctx.refs.size();
-        auto obj = build(expanded, ctx, holder.get(), RefScope{holder.get(), nullptr}, "");
-        ctx.source = savedSource;
-        // The template's own refs resolve from the instance root.
-        for (std::size_t i = firstRef; i < ctx.refs.size(); ++i)
-            if (!ctx.refs[i].scope.root) ctx.refs[i].scope = RefScope{obj.get(), obj.get()};
-        // Overrides of the instance entry.
-        if (descIn.contains("name")) {
-            if (!descIn["name"].is_string()) throw LoadError(where0 + ": \"name\" must be a text");
-            obj->setName(descIn["name"].get<std::string>());
-        }
-        std::string where = ctx.source + ": object '" + parentPath + (parentPath.empty() ? "" : "/") + obj->name() + "'";
-        if (descIn.contains("active")) {
-            if (!descIn["active"].is_boolean()) throw LoadError(where + ": \"active\" must be true or false");
-            obj->setActive(descIn["active"].get<bool>());
-        }
-        if (descIn.contains("rect")) applyRect(obj->rect(), descIn["rect"], where);
-        if (descIn.contains("set")) {
-            if (!descIn["set"].is_object()) throw LoadError(where + ": \"set\" must be an object");
-            for (auto& [key, fields] : descIn["set"].items()) {
-                // "Type" is a component of the instance's root; "Child/Path/Type" one below it.
-                std::string type = key;
-                Object* owner = obj.get();
-                if (auto slash = key.rfind('/'); slash != std::string::npos) {
-                    type = key.substr(slash + 1);
-                    owner = obj->findPath(key.substr(0, slash));
-                    if (!owner) throw LoadError(where + ": \"set\" names '" + key.substr(0, slash) + "', which the template lacks");
-                }
-                Component* target = nullptr;
-                for (auto& c : owner->components())
-                    if (c->typeName() == type) target = c.get();
-                if (!target) throw LoadError(where + ": \"set\" names component '" + key + "' that the template lacks");
-                JsonFieldReader reader(fields, ctx, scope, where + ", component '" + type + "'");
-                target->visitFields(reader);
-                reader.checkAllUsed();
-            }
-        }
-        if (descIn.contains("children")) {
-            if (!descIn["children"].is_array()) throw LoadError(where + ": \"children\" must be a list");
-            for (auto& ch : descIn["children"]) build(ch, ctx, obj.get(), scope, parentPath.empty() ? obj->name() : parentPath + "/" + obj->name());
-        }
-        for (auto& [key, v] : descIn.items())
-            if (key != "template" && key != "name" && key != "active" && key != "rect" && key != "set" && key != "children")
-                throw LoadError(where + ": unknown key '" + key + "' in a template instance");
-        obj->setParent(*parent);
-        --ctx.depth;
-        return obj;
-    }
+}
 
-    if (!desc->contains("name") || !(*desc)["name"].is_string()) throw LoadError(where0 + ": every object needs a \"name\" text");
-    auto obj = std::make_shared<Object>((*desc)["name"].get<std::string>());
-    std::string path = parentPath.empty() ? obj->name() : parentPath + "/" + obj->name();
-    std::string where = ctx.source + ": object '" + path + "'";
-    for (auto& [key, v] : desc->items()) {
-        if (key == "name" || key == "components" || key == "children") continue;
-        if (key == "active") {
-            if (!v.is_boolean()) throw LoadError(where + ": \"active\" must be true or false");
-            obj->setActive(v.get<bool>());
-        } else if (key == "rect") {
-            applyRect(obj->rect(), v, where);
-        } else {
-            throw LoadError(where + ": unknown key '" + key + "'");
+void applyActive(Object& obj, const json& v, const std::string& where) {
+    if (!v.is_boolean()) throw LoadError(where + ": \"active\" must be true or false");
+    obj.setActive(v.get<bool>());
+}
+
+// Reads a component's fields from its entry; a key none of them takes is an error.
+void readFields(Component& component, const json& fields, Context& ctx, RefScope scope, const std::string& where,
+                const std::string& type) {
+    JsonFieldReader reader(fields, ctx, scope, where + ", component '" + type + "'");
+    component.visitFields(reader);
+    reader.checkAllUsed();
+}
+
+void buildChildren(const json& entry, Context& ctx, Object& obj, RefScope scope, const std::string& path,
+                   const std::string& where) {
+    if (!entry.contains("children")) return;
+    const json& list = entry["children"];
+    if (!list.is_array()) throw LoadError(where + ": \"children\" must be a list");
+    for (auto& ch : list) build(ch, ctx, &obj, scope, path);
+}
+
+// The template's own object tree, built in its own reference scope (its
+// references resolve from the instance root). The root stays a child of
+// `holder`, and the template loaded, until the instance is complete.
+struct TemplateTree {
+    std::shared_ptr<const ObjectTemplate> source;
+    std::shared_ptr<Object> holder;
+    std::shared_ptr<Object> root;
+};
+
+TemplateTree buildTemplateTree(const json& entry, Context& ctx, const std::string& where) {
+    if (!entry["template"].is_string()) throw LoadError(where + ": \"template\" must be a resource path");
+    std::string tsrc;
+    TemplateTree tree;
+    tree.source = expandTemplate(entry, ctx, where, tsrc);
+    const json& expanded = tree.source->description;
+    if (!expanded.is_object()) throw LoadError(where + ": template '" + tsrc + "' is not an object entry");
+    std::string savedSource = ctx.source;
+    ctx.source = tsrc;
+    tree.holder = std::make_shared<Object>("holder");
+    std::size_t firstRef = ctx.refs.size();
+    tree.root = build(expanded, ctx, tree.holder.get(), RefScope{tree.holder.get(), nullptr}, "");
+    ctx.source = savedSource;
+    for (std::size_t i = firstRef; i < ctx.refs.size(); ++i)
+        if (!ctx.refs[i].scope.root) ctx.refs[i].scope = RefScope{tree.root.get(), tree.root.get()};
+    return tree;
+}
+
+// An instance's "set": "Type" is a component of the instance's root,
+// "Child/Path/Type" one below it.
+void applySetOverrides(Object& obj, const json& set, Context& ctx, RefScope scope, const std::string& where) {
+    if (!set.is_object()) throw LoadError(where + ": \"set\" must be an object");
+    for (auto& [key, fields] : set.items()) {
+        std::string type = key;
+        Object* owner = &obj;
+        if (auto slash = key.rfind('/'); slash != std::string::npos) {
+            type = key.substr(slash + 1);
+            owner = obj.findPath(key.substr(0, slash));
+            if (!owner)
+                throw LoadError(where + ": \"set\" names '" + key.substr(0, slash) + "', which the template lacks");
         }
+        Component* target = nullptr;
+        for (auto& c : owner->components())
+            if (c->typeName() == type) target = c.get();
+        if (!target) throw LoadError(where + ": \"set\" names component '" + key + "' that the template lacks");
+        readFields(*target, fields, ctx, scope, where, type);
     }
-    if (desc->contains("components")) {
-        const json& list = (*desc)["components"];
-        if (!list.is_array()) throw LoadError(where + ": \"components\" must be a list");
-        for (auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-                throw LoadError(where + ": every component needs a \"type\" text");
-            std::string type = entry["type"].get<std::string>();
-            auto c = ctx.registry.create(type);
-            if (!c) throw LoadError(where + ": unknown component type '" + type + "'");
-            JsonFieldReader reader(entry, ctx, scope, where + ", component '" + type + "'");
-            c->visitFields(reader);
-            reader.checkAllUsed();
-            obj->attach(c);
-        }
+}
+
+std::shared_ptr<Object> buildInstance(const json& entry, Context& ctx, Object* parent, RefScope scope,
+                                      const std::string& parentPath, const std::string& entryWhere) {
+    const TemplateTree tree = buildTemplateTree(entry, ctx, entryWhere);
+    const std::shared_ptr<Object>& obj = tree.root;
+    if (entry.contains("name")) {
+        if (!entry["name"].is_string()) throw LoadError(entryWhere + ": \"name\" must be a text");
+        obj->setName(entry["name"].get<std::string>());
     }
+    const std::string path = childPath(parentPath, obj->name());
+    const std::string where = objectWhere(ctx, path);
+    if (entry.contains("active")) applyActive(*obj, entry["active"], where);
+    if (entry.contains("rect")) applyRect(obj->rect(), entry["rect"], where);
+    if (entry.contains("set")) applySetOverrides(*obj, entry["set"], ctx, scope, where);
+    buildChildren(entry, ctx, *obj, scope, path, where);
+    for (auto& [key, v] : entry.items())
+        if (key != "template" && key != "name" && key != "active" && key != "rect" && key != "set" && key != "children")
+            throw LoadError(where + ": unknown key '" + key + "' in a template instance");
     obj->setParent(*parent);
-    if (desc->contains("children")) {
-        const json& list = (*desc)["children"];
-        if (!list.is_array()) throw LoadError(where + ": \"children\" must be a list");
-        for (auto& ch : list) build(ch, ctx, obj.get(), scope, path);
+    return obj;
+}
+
+void addComponents(Object& obj, const json& list, Context& ctx, RefScope scope, const std::string& where) {
+    if (!list.is_array()) throw LoadError(where + ": \"components\" must be a list");
+    for (auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            throw LoadError(where + ": every component needs a \"type\" text");
+        std::string type = entry["type"].get<std::string>();
+        auto c = ctx.registry.create(type);
+        if (!c) throw LoadError(where + ": unknown component type '" + type + "'");
+        readFields(*c, entry, ctx, scope, where, type);
+        obj.attach(c);
     }
+}
+
+std::shared_ptr<Object> buildPlainObject(const json& desc, Context& ctx, Object* parent, RefScope scope,
+                                         const std::string& parentPath, const std::string& entryWhere) {
+    if (!desc.contains("name") || !desc["name"].is_string())
+        throw LoadError(entryWhere + ": every object needs a \"name\" text");
+    auto obj = std::make_shared<Object>(desc["name"].get<std::string>());
+    const std::string path = childPath(parentPath, obj->name());
+    const std::string where = objectWhere(ctx, path);
+    for (auto& [key, v] : desc.items()) {
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "active") applyActive(*obj, v, where);
+        else if (key == "rect") applyRect(obj->rect(), v, where);
+        else throw LoadError(where + ": unknown key '" + key + "'");
+    }
+    if (desc.contains("components")) addComponents(*obj, desc["components"], ctx, scope, where);
+    obj->setParent(*parent);
+    buildChildren(desc, ctx, *obj, scope, path, where);
+    return obj;
+}
+
+std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, RefScope scope,
+                              const std::string& parentPath) {
+    enterEntry(desc, ctx, parentPath);
+    const std::string entryWhere = objectWhere(
+        ctx, childPath(parentPath,
+                       desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "?"));
+    auto obj = desc.contains("template") ? buildInstance(desc, ctx, parent, scope, parentPath, entryWhere)
+                                         : buildPlainObject(desc, ctx, parent, scope, parentPath, entryWhere);
     --ctx.depth;
     return obj;
 }

@@ -31,39 +31,40 @@ struct Sample {
     std::int64_t count;
 };
 
-}  // namespace
-
-bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error) {
-    if (image.empty() || colors < kMinColors || colors > kMaxColors) {
-        error = "cannot reduce colours: empty picture or colour count outside " + std::to_string(kMinColors) + ".." +
-                std::to_string(kMaxColors);
-        return false;
-    }
-    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
-    // Distinct colours (by bin) with their pixel counts and mean colour.
-    std::vector<std::int32_t> sampleOfBin(kBins, -1);
+// The picture's distinct colours (by bin), each with its pixel count and mean
+// colour, and the bin of every pixel.
+struct ColourSamples {
+    std::vector<std::int32_t> sampleOfBin = std::vector<std::int32_t>(kBins, -1);
     std::vector<Sample> samples;
-    std::vector<std::int32_t> pixelBin(n);
+    std::vector<std::int32_t> pixelBin;
+};
+
+ColourSamples sampleColours(const platform::Image& image) {
+    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
+    ColourSamples out;
+    out.pixelBin.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* p = &image.rgba[i * 4];
         int bin = binOf(p);
-        pixelBin[i] = bin;
-        if (sampleOfBin[bin] < 0) {
-            sampleOfBin[bin] = static_cast<std::int32_t>(samples.size());
-            samples.push_back({{}, 0, {0, 0, 0}, 0});
+        out.pixelBin[i] = bin;
+        if (out.sampleOfBin[bin] < 0) {
+            out.sampleOfBin[bin] = static_cast<std::int32_t>(out.samples.size());
+            out.samples.push_back({{}, 0, {0, 0, 0}, 0});
         }
-        Sample& s = samples[sampleOfBin[bin]];
+        Sample& s = out.samples[out.sampleOfBin[bin]];
         for (int c = 0; c < 3; ++c) s.rgbSum[c] += p[c];
         ++s.count;
     }
-    for (Sample& s : samples) {
+    for (Sample& s : out.samples) {
         auto mean = [&](int c) { return static_cast<std::uint8_t>((s.rgbSum[c] + s.count / 2) / s.count); };
         s.lab = srgbToLab(mean(0), mean(1), mean(2));
         s.weight = static_cast<double>(s.count);
     }
-    const int k = std::min<int>(colors, static_cast<int>(samples.size()));
+    return out;
+}
 
-    // Start: the most frequent colour, then repeatedly the one that adds most error.
+// The most frequent colour, then repeatedly the one that adds most error.
+std::vector<Lab> initialCentres(const std::vector<Sample>& samples, int k) {
     std::vector<Lab> centres;
     std::vector<double> nearest(samples.size(), std::numeric_limits<double>::max());
     std::size_t first = 0;
@@ -83,7 +84,13 @@ bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& ou
         }
         centres.push_back(samples[best].lab);
     }
+    return centres;
+}
 
+// k-means from those centres: the cluster of every sample once no sample
+// changes cluster (or after kMaxIterations).
+std::vector<std::int32_t> clusterSamples(const std::vector<Sample>& samples, std::vector<Lab> centres) {
+    const int k = static_cast<int>(centres.size());
     std::vector<std::int32_t> cluster(samples.size(), -1);
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
         bool changed = false;
@@ -110,24 +117,29 @@ bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& ou
         for (int c = 0; c < k; ++c)
             if (acc[c][3] > 0) centres[c] = {acc[c][0] / acc[c][3], acc[c][1] / acc[c][3], acc[c][2] / acc[c][3]};
     }
+    return cluster;
+}
 
-    // The palette colour of a cluster is the mean of its pixels.
+// The palette colour of a cluster is the mean of its pixels. Clusters left
+// empty are dropped, and a cluster whose colour cannot be told from a larger
+// one's joins it (a picture with fewer colours than asked would otherwise
+// keep faint shading steps as colours of their own). Returns the palette
+// position of every cluster.
+std::vector<std::int32_t> buildPalette(const std::vector<Sample>& samples, const std::vector<std::int32_t>& cluster,
+                                       int k, std::vector<std::array<std::uint8_t, 3>>& palette) {
     std::vector<std::array<std::int64_t, 4>> rgb(static_cast<std::size_t>(k), {0, 0, 0, 0});
     for (std::size_t i = 0; i < samples.size(); ++i) {
         auto& r = rgb[cluster[i]];
         for (int c = 0; c < 3; ++c) r[c] += samples[i].rgbSum[c];
         r[3] += samples[i].count;
     }
-    // Clusters left empty are dropped, and a cluster whose colour cannot be
-    // told from a larger one's joins it (a picture with fewer colours than
-    // asked would otherwise keep faint shading steps as colours of their own).
     std::vector<int> byCount;
     for (int c = 0; c < k; ++c)
         if (rgb[c][3] > 0) byCount.push_back(c);
     std::stable_sort(byCount.begin(), byCount.end(), [&](int a, int b) { return rgb[a][3] > rgb[b][3]; });
     std::vector<std::int32_t> position(static_cast<std::size_t>(k), -1);
     std::vector<Lab> kept;
-    out.palette.clear();
+    palette.clear();
     auto mean = [&](int c) {
         std::array<std::uint8_t, 3> colour;
         for (int ch = 0; ch < 3; ++ch) colour[ch] = static_cast<std::uint8_t>((rgb[c][ch] + rgb[c][3] / 2) / rgb[c][3]);
@@ -139,15 +151,30 @@ bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& ou
         for (std::size_t p = 0; p < kept.size() && position[c] < 0; ++p)
             if (ciede2000(lab, kept[p]) < kIndistinct) position[c] = static_cast<std::int32_t>(p);
         if (position[c] >= 0) continue;
-        position[c] = static_cast<std::int32_t>(out.palette.size());
-        out.palette.push_back(colour);
+        position[c] = static_cast<std::int32_t>(palette.size());
+        palette.push_back(colour);
         kept.push_back(lab);
     }
+    return position;
+}
+
+}  // namespace
+
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error) {
+    if (image.empty() || colors < kMinColors || colors > kMaxColors) {
+        error = "cannot reduce colours: empty picture or colour count outside " + std::to_string(kMinColors) + ".." +
+                std::to_string(kMaxColors);
+        return false;
+    }
+    const ColourSamples colours = sampleColours(image);
+    const int k = std::min<int>(colors, static_cast<int>(colours.samples.size()));
+    const std::vector<std::int32_t> cluster = clusterSamples(colours.samples, initialCentres(colours.samples, k));
+    const std::vector<std::int32_t> position = buildPalette(colours.samples, cluster, k, out.palette);
     out.width = image.width;
     out.height = image.height;
-    out.index.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        out.index[i] = static_cast<std::uint8_t>(position[cluster[sampleOfBin[pixelBin[i]]]]);
+    out.index.resize(colours.pixelBin.size());
+    for (std::size_t i = 0; i < colours.pixelBin.size(); ++i)
+        out.index[i] = static_cast<std::uint8_t>(position[cluster[colours.sampleOfBin[colours.pixelBin[i]]]]);
     return true;
 }
 

@@ -9,55 +9,10 @@
 #include <vector>
 
 #include "platform/devices/image_codec.h"
+#include "platform/support/image_probe.h"
 
 namespace level_import {
 namespace {
-
-std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-    return v;
-}
-
-bool pngSize(std::span<const std::uint8_t> b, int& w, int& h) {
-    static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return false;
-    if (!std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return false;
-    std::uint32_t uw = bigEndian(&b[16], 4), uh = bigEndian(&b[20], 4);
-    if (uw > 0x7fffffffu || uh > 0x7fffffffu) return false;
-    w = static_cast<int>(uw);
-    h = static_cast<int>(uh);
-    return true;
-}
-
-// Walks the JPEG markers up to the first start-of-frame, which holds the size.
-bool jpegSize(std::span<const std::uint8_t> b, int& w, int& h) {
-    if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return false;
-    std::size_t i = 2;
-    while (i + 4 <= b.size()) {
-        if (b[i] != 0xff) return false;
-        std::uint8_t marker = b[i + 1];
-        if (marker == 0xff) {  // fill byte
-            ++i;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // no length field
-            i += 2;
-            continue;
-        }
-        std::size_t length = bigEndian(&b[i + 2], 2);
-        bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (startOfFrame) {
-            if (i + 9 > b.size()) return false;
-            h = static_cast<int>(bigEndian(&b[i + 5], 2));
-            w = static_cast<int>(bigEndian(&b[i + 7], 2));
-            return true;
-        }
-        if (length < 2) return false;
-        i += 2 + length;
-    }
-    return false;
-}
 
 bool checkSize(std::int64_t w, std::int64_t h, std::string& error) {
     if (w <= 0 || h <= 0) {
@@ -84,7 +39,7 @@ platform::Image opaqueImage(int width, int height) {
 }
 
 bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
-    return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
+    return platform::probeImageSize(bytes, platform::HeaderCheck::SizeOnly, width, height);
 }
 
 bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
@@ -117,7 +72,7 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
     int hw = 0, hh = 0;
     if (!readImageHeaderSize(bytes, hw, hh)) {
         error = path.string() + " is not a picture that can be read (only PNG and JPEG are)";
-        return false;
+        return fail(ImageFileProblem::NotAPicture);
     }
     if (!checkSize(hw, hh, error)) {
         error = path.string() + ": " + error;

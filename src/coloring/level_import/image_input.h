@@ -28,8 +28,9 @@ inline std::uint8_t* pixelAt(platform::Image& image, int x, int y) {
 inline constexpr std::int64_t kMaxInputPixels = 64'000'000;
 inline constexpr std::uintmax_t kMaxInputFileBytes = 256u << 20;
 
-// Width and height from a PNG or JPEG header; false for other formats or a
-// header cut short.
+// Width and height as a PNG or JPEG header states them (a side may be zero;
+// platform/image_probe.h reads them); false for other formats or a header cut
+// short before its size.
 bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 
 // Why a picture file could not be read, for callers that explain it to a person.

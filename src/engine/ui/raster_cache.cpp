@@ -181,9 +181,13 @@ bool RasterCache::rasteriseInto(platform::RenderDevice& device, platform::Textur
 
 bool RasterCache::drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
                             const platform::IntRect& view, const DrawSubtree& drawSubtree) {
+    platform::RenderDevice& device = batch.device();
+    if (main_.valid || overview_.valid) {
+        dropTiles(&device, main_);
+        dropTiles(&device, overview_);
+    }
     // Nothing of it shows (a thumbnail in the row below the view): no texture yet.
     if (isEmpty(intersect(outerPixels(screenBounds(toScreen, localRect)), view))) return true;
-    platform::RenderDevice& device = batch.device();
     auto dropTexture = [&] {
         if (whole_.texture) device.destroyTexture(whole_.texture);
         whole_ = {};
@@ -333,25 +337,73 @@ bool RasterCache::coversView(const Layer& layer, const Mat2D& layerToScreen, con
            r.x + r.width >= static_cast<float>(view.x + view.w) && r.y + r.height >= static_cast<float>(view.y + view.h);
 }
 
-bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, float alpha,
-                       const std::optional<platform::IntRect>& clip, const platform::IntRect& screen,
-                       const DrawSubtree& drawSubtree) {
-    stretched_ = false;
+bool RasterCache::prepareOverview(platform::RenderDevice& device, const Rect& localRect) {
+    if (overview_.valid && localRect == overviewRect_) return true;
+    dropTiles(&device, overview_);
+    // No finer than one pixel per local unit: it only stands in while zooming.
+    const float s = std::min(1.f, static_cast<float>(kOverviewSize) / std::max(localRect.width, localRect.height));
+    overview_.raster = {s, 0, 0, -s, -localRect.x * s, (localRect.y + localRect.height) * s};
+    overview_.bounds = {0, 0, static_cast<int>(std::ceil(localRect.width * s)),
+                        static_cast<int>(std::ceil(localRect.height * s))};
+    overviewRect_ = localRect;
+    overview_.valid = true;
+    return placeTiles(device, overview_, overview_.bounds);
+}
+
+void RasterCache::restartTiles(platform::RenderDevice& device, const Mat2D& toScreen, const Rect& localRect) {
+    dropTiles(&device, main_);
+    main_.raster = toScreen;
+    const Rect onScreen = screenBounds(toScreen, localRect);
+    main_.bounds = outerPixels(onScreen);
+    // Two pixels in from each edge, whatever way the rasteriser rounds.
+    const int x0 = static_cast<int>(std::floor(onScreen.x)) + 2, y0 = static_cast<int>(std::floor(onScreen.y)) + 2;
+    const int x1 = static_cast<int>(std::floor(onScreen.x + onScreen.width)) - 2;
+    const int y1 = static_cast<int>(std::floor(onScreen.y + onScreen.height)) - 2;
+    main_.inner = opaque ? platform::IntRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)} : platform::IntRect{};
+    main_.valid = true;
+}
+
+bool RasterCache::drawSettled(UiDrawBatch& batch, const Mat2D& toScreen, std::uint8_t alpha,
+                              const platform::IntRect& view, const DrawSubtree& drawSubtree) {
     platform::RenderDevice& device = batch.device();
-    if (!enabled || unsupported_ || toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0 ||
-        localRect.width <= 0 || localRect.height <= 0) {
+    // Where the layer is now: the tiles move by whole pixels.
+    const Vec2 shift{std::round(toScreen.tx - main_.raster.tx), std::round(toScreen.ty - main_.raster.ty)};
+    platform::IntRect layerView = view;
+    layerView.x -= static_cast<int>(shift.x);
+    layerView.y -= static_cast<int>(shift.y);
+    const platform::IntRect around{layerView.x - kMargin, layerView.y - kMargin, layerView.w + 2 * kMargin,
+                                   layerView.h + 2 * kMargin};
+    if (!placeTiles(device, main_, intersect(around, main_.bounds))) {
         release();
         return false;
     }
-    watchLowMemory();
-    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
-    if (whole) {
-        if (main_.valid || overview_.valid) {
-            dropTiles(&device, main_);
-            dropTiles(&device, overview_);
-        }
-        return drawWhole(batch, toScreen, localRect, a, clip ? intersect(*clip, screen) : screen, drawSubtree);
-    }
+    rasterise(device, main_, drawSubtree, layerView, 1, false);
+    // The overview is kept up to date only when it is needed; a new one is
+    // drawn a tile per frame meanwhile.
+    rasterise(device, overview_, drawSubtree, {}, 1, true);
+    device.setTarget(0);
+    device.setClip(batch.clip());
+    compositeShifted(batch, shift, alpha, main_.inner);
+    return true;
+}
+
+void RasterCache::drawZooming(UiDrawBatch& batch, const Mat2D& toScreen, std::uint8_t alpha,
+                              const platform::IntRect& view, const DrawSubtree& drawSubtree) {
+    platform::RenderDevice& device = batch.device();
+    rasterise(device, overview_, drawSubtree, overview_.bounds, 0, false);
+    device.setTarget(0);
+    device.setClip(batch.clip());
+    stretched_ = true;
+    const Mat2D mainToScreen = toScreen * main_.raster.inverse();
+    // The overview is needed only where the stretched tiles leave a gap in the view.
+    if (!coversView(main_, mainToScreen, view))
+        composite(batch, overview_, toScreen * overview_.raster.inverse(), alpha);
+    composite(batch, main_, mainToScreen, alpha);
+}
+
+bool RasterCache::drawTiles(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
+                            const platform::IntRect& view, const DrawSubtree& drawSubtree) {
+    platform::RenderDevice& device = batch.device();
     if (whole_.texture) {
         device.destroyTexture(whole_.texture);
         whole_ = {};
@@ -362,68 +414,34 @@ bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& lo
     const bool sameScale = main_.valid && toScreen.a == main_.raster.a && toScreen.d == main_.raster.d;
     const bool zooming = main_.valid && !sameScale && (holdScale || !steady);
     batch.flush();
-
     // The small copy of the whole subtree, for zooming out past the tiles.
-    if (!overview_.valid || !(localRect == overviewRect_)) {
-        dropTiles(&device, overview_);
-        // No finer than one pixel per local unit: it only stands in while zooming.
-        const float s = std::min(1.f, static_cast<float>(kOverviewSize) / std::max(localRect.width, localRect.height));
-        overview_.raster = {s, 0, 0, -s, -localRect.x * s, (localRect.y + localRect.height) * s};
-        overview_.bounds = {0, 0, static_cast<int>(std::ceil(localRect.width * s)),
-                            static_cast<int>(std::ceil(localRect.height * s))};
-        overviewRect_ = localRect;
-        overview_.valid = true;
-        if (!placeTiles(device, overview_, overview_.bounds)) {
-            release();
-            return false;
-        }
+    if (!prepareOverview(device, localRect)) {
+        release();
+        return false;
     }
-
-    if (!zooming && !sameScale) {
-        // Settled at a new scale (or the first time): the tiles start again.
-        dropTiles(&device, main_);
-        main_.raster = toScreen;
-        const Rect onScreen = screenBounds(toScreen, localRect);
-        main_.bounds = outerPixels(onScreen);
-        // Two pixels in from each edge, whatever way the rasteriser rounds.
-        const int x0 = static_cast<int>(std::floor(onScreen.x)) + 2, y0 = static_cast<int>(std::floor(onScreen.y)) + 2;
-        const int x1 = static_cast<int>(std::floor(onScreen.x + onScreen.width)) - 2;
-        const int y1 = static_cast<int>(std::floor(onScreen.y + onScreen.height)) - 2;
-        main_.inner = opaque ? platform::IntRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)} : platform::IntRect{};
-        main_.valid = true;
-    }
-    // Where the layer is now: the tiles move by whole pixels.
-    const Vec2 shift = zooming ? Vec2{} : Vec2{std::round(toScreen.tx - main_.raster.tx), std::round(toScreen.ty - main_.raster.ty)};
-    platform::IntRect view = clip ? intersect(*clip, screen) : screen;
-    view.x -= static_cast<int>(shift.x);
-    view.y -= static_cast<int>(shift.y);
-    if (!zooming) {
-        const platform::IntRect around{view.x - kMargin, view.y - kMargin, view.w + 2 * kMargin, view.h + 2 * kMargin};
-        if (!placeTiles(device, main_, intersect(around, main_.bounds))) {
-            release();
-            return false;
-        }
-        rasterise(device, main_, drawSubtree, view, 1, false);
-        // The overview is kept up to date only when it is needed; a new one is
-        // drawn a tile per frame meanwhile.
-        rasterise(device, overview_, drawSubtree, {}, 1, true);
-    } else {
-        rasterise(device, overview_, drawSubtree, overview_.bounds, 0, false);
-    }
-    device.setTarget(0);
-    device.setClip(batch.clip());
-
     if (zooming) {
-        stretched_ = true;
-        const Mat2D mainToScreen = toScreen * main_.raster.inverse();
-        // The overview is needed only where the stretched tiles leave a gap in the view.
-        if (!coversView(main_, mainToScreen, clip ? intersect(*clip, screen) : screen))
-            composite(batch, overview_, toScreen * overview_.raster.inverse(), a);
-        composite(batch, main_, mainToScreen, a);
-    } else {
-        compositeShifted(batch, shift, a, main_.inner);
+        drawZooming(batch, toScreen, alpha, view, drawSubtree);
+        return true;
     }
-    return true;
+    // Settled at a new scale (or the first time): the tiles start again.
+    if (!sameScale) restartTiles(device, toScreen, localRect);
+    return drawSettled(batch, toScreen, alpha, view, drawSubtree);
+}
+
+bool RasterCache::draw(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, float alpha,
+                       const std::optional<platform::IntRect>& clip, const platform::IntRect& screen,
+                       const DrawSubtree& drawSubtree) {
+    stretched_ = false;
+    if (!enabled || unsupported_ || toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0 ||
+        localRect.width <= 0 || localRect.height <= 0) {
+        release();
+        return false;
+    }
+    watchLowMemory();
+    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
+    const platform::IntRect view = clip ? intersect(*clip, screen) : screen;
+    return whole ? drawWhole(batch, toScreen, localRect, a, view, drawSubtree)
+                 : drawTiles(batch, toScreen, localRect, a, view, drawSubtree);
 }
 
 }  // namespace engine

@@ -143,8 +143,23 @@ private:
         platform::IntRect dirty;   // texture pixels to draw again
     };
 
+    // The drawing modes draw() chooses between; `view` is the visible area (the
+    // clip within the screen). False: draw the subtree directly this frame.
     bool drawWhole(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
                    const platform::IntRect& view, const DrawSubtree& drawSubtree);
+    bool drawTiles(UiDrawBatch& batch, const Mat2D& toScreen, const Rect& localRect, std::uint8_t alpha,
+                   const platform::IntRect& view, const DrawSubtree& drawSubtree);
+    // The tiles' two ways of showing: at their own scale, moved by whole
+    // pixels; or stretched from their scale while it changes, the overview
+    // filling what they leave uncovered.
+    bool drawSettled(UiDrawBatch& batch, const Mat2D& toScreen, std::uint8_t alpha, const platform::IntRect& view,
+                     const DrawSubtree& drawSubtree);
+    void drawZooming(UiDrawBatch& batch, const Mat2D& toScreen, std::uint8_t alpha, const platform::IntRect& view,
+                     const DrawSubtree& drawSubtree);
+    // A new overview when there is none or the rectangle changed; false when its tiles cannot be made.
+    bool prepareOverview(platform::RenderDevice& device, const Rect& localRect);
+    // The main layer starts again at the current scale, wholly undrawn.
+    void restartTiles(platform::RenderDevice& device, const Mat2D& toScreen, const Rect& localRect);
     // Draws `area` (layer pixels) of the subtree into a target texture whose
     // top-left pixel is `origin`; false when the device does not know it.
     bool rasteriseInto(platform::RenderDevice& device, platform::TextureId texture, int originX, int originY,

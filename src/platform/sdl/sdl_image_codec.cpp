@@ -1,51 +1,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/detail/png_memory_reader.h"
 #include "platform/devices/image_codec.h"
+#include "platform/support/image_probe.h"
 
 namespace platform {
 namespace {
-
-struct MemoryReader {
-    const std::vector<std::uint8_t>& bytes;
-    std::size_t at = 0;
-};
-
-void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
-    auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
-    if (n > r->bytes.size() - r->at) png_error(png, "truncated");
-    std::memcpy(out, r->bytes.data() + r->at, n);
-    r->at += n;
-}
-
-void quietPngWarning(png_structp, png_const_charp) {}
-[[noreturn]] void quietPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
-// The IHDR chunk of a PNG, read by libpng (its checks included).
-bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    MemoryReader reader{bytes};
-    volatile bool ok = false;  // set after the jump point
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &reader, readPngBytes);
-        png_read_info(png, info);
-        width = static_cast<int>(png_get_image_width(png, info));
-        height = static_cast<int>(png_get_image_height(png, info));
-        ok = width > 0 && height > 0;
-    }
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    return ok;
-}
 
 // The common PNGs (8-bit palette, RGB or RGBA, not interlaced) decoded by
 // libpng straight into the RGBA rows, without SDL_image's surface and its
@@ -54,15 +19,15 @@ bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
 // SDL_image, for every other kind and for every error, so errors read as before.
 bool decodeCommonPng(const std::vector<std::uint8_t>& bytes, Image& out) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
+    png_structp png = detail::createQuietPngReader();
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    MemoryReader reader{bytes};
+    detail::PngMemoryReader reader{bytes};
     Image image;
     std::vector<png_bytep> rows;
     volatile bool ok = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &reader, readPngBytes);
+        png_set_read_fn(png, &reader, detail::readPngMemory);
         png_read_info(png, info);
         png_uint_32 w = 0, h = 0;
         int depth = 0, colour = 0, interlace = 0;
@@ -88,35 +53,6 @@ bool decodeCommonPng(const std::vector<std::uint8_t>& bytes, Image& out) {
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (ok) out = std::move(image);
-    return ok;
-}
-
-struct JpegErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
-void jpegQuiet(j_common_ptr) {}
-
-// The frame header of a JPEG, read by libjpeg.
-bool jpegSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
-    jpeg_decompress_struct info{};
-    JpegErrors errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jpegFailed;
-    errors.base.output_message = jpegQuiet;
-    volatile bool ok = false;
-    if (setjmp(errors.jump) == 0) {
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
-            width = static_cast<int>(info.image_width);
-            height = static_cast<int>(info.image_height);
-            ok = width > 0 && height > 0;
-        }
-    }
-    jpeg_destroy_decompress(&info);
     return ok;
 }
 
@@ -161,7 +97,7 @@ public:
     }
 
     bool readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height, std::string& error) override {
-        if (pngSize(bytes, width, height) || jpegSize(bytes, width, height)) return true;
+        if (probeImageSize(bytes, HeaderCheck::UpToPixels, width, height)) return true;
         // Not a header decode() would get past: its error says why, in its words.
         Image unused;
         if (decode(bytes, unused, error)) {
