@@ -16,9 +16,9 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/framework_components.h"
+#include "platform/backends/device_service_table.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/simulated_ad_service.h"
-#include "platform/backends/device_service_table.h"
 #include "platform/testing/test_share_sheet.h"
 #include "popups/popup_components.h"
 #include "soundtest/soundtest_components.h"
@@ -57,7 +57,8 @@ void describeShareSheet(engine::Runtime& rt, nlohmann::json& out) {
         out["last"] = nullptr;
         return;
     }
-    out["last"] = {{"text", last->text}, {"subject", last->subject},
+    out["last"] = {{"text", last->text},
+                   {"subject", last->subject},
                    {"file", last->filePath ? nlohmann::json(*last->filePath) : nlohmann::json(nullptr)}};
 }
 
@@ -82,13 +83,12 @@ void installAppModules(engine::Runtime& rt, const platform::BackendEntry& backen
     if (options.adFill) so.ads.fill = *options.adFill;
     if (options.adLatency) so.ads.loadSeconds = *options.adLatency;
     so.log = [](int level, std::string_view message) {
-        engine::log::write(level == 0 ? engine::log::Level::Info
+        engine::log::write(level == 0   ? engine::log::Level::Info
                            : level == 1 ? engine::log::Level::Warning
                                         : engine::log::Level::Error,
                            message);
     };
-    if (auto services = platform::makeDeviceServices(backend.services, so))
-        rt.setServices(std::move(*services));
+    if (auto services = platform::makeDeviceServices(backend.services, so)) rt.setServices(std::move(*services));
     if (auto* ads = simulatedAds(rt)) rt.addSystem(std::make_unique<app::TestAdOverlay>(rt, *ads));
     if (auto* sheet = dynamic_cast<platform::DesktopShareSheet*>(rt.services().shareSheet.get()))
         rt.addSystem(std::make_unique<app::ShareSheetOverlay>(*sheet));

@@ -3,8 +3,8 @@
 // the first scene and runs the frame loop or an automation script.
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/app_modules.h"
 #include "app/version.h"

@@ -23,7 +23,6 @@ class Object;
 
 namespace app {
 
-
 class ShareSheetOverlay : public engine::EngineSystem {
 public:
     // sheet must outlive the runtime's systems (it belongs to the runtime's services).

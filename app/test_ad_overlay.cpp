@@ -67,7 +67,9 @@ TestAdOverlay::TestAdOverlay(engine::Runtime& runtime, platform::SimulatedAdServ
             out["showing"] = nullptr;
         }
         out["banner"] = bannerStateName(ads.bannerState());
-        out["fill"] = ads.fill() == platform::AdFill::NoFill ? "nofill" : ads.fill() == platform::AdFill::Slow ? "slow" : "fill";
+        out["fill"] = ads.fill() == platform::AdFill::NoFill ? "nofill"
+                      : ads.fill() == platform::AdFill::Slow ? "slow"
+                                                             : "fill";
     });
 }
 
@@ -119,7 +121,8 @@ void TestAdOverlay::afterUpdate(engine::Runtime& runtime) {
         // The banner's height in canvas units: density pixels -> screen pixels -> canvas units.
         float screenWidth = runtime.screenSize().x;
         float pixels = static_cast<float>(state.banners.front().size.height) * ads_.deviceScale();
-        if (screenWidth > 0) banner_->rect().sizeDelta.y = pixels * engine::Canvas::kDefaultReferenceWidth / screenWidth;
+        if (screenWidth > 0)
+            banner_->rect().sizeDelta.y = pixels * engine::Canvas::kDefaultReferenceWidth / screenWidth;
     }
 
     fullScreen_->setActive(state.fullScreen.has_value());

@@ -161,8 +161,9 @@ int main(int argc, char** argv) {
     }
     std::string shown;
     for (const auto& e : extra) shown += " " + e;
-    std::printf("App frames, headless %d x %d, fixed step%s, frame budget %.0f ms; each screen in a process of its own\n",
-                bench::AppInProcess::kWidth, bench::AppInProcess::kHeight, shown.c_str(), kFrameBudgetMs);
+    std::printf(
+        "App frames, headless %d x %d, fixed step%s, frame budget %.0f ms; each screen in a process of its own\n",
+        bench::AppInProcess::kWidth, bench::AppInProcess::kHeight, shown.c_str(), kFrameBudgetMs);
     std::printf("  %-28s %6s %9s %9s %8s %8s %8s %9s %9s\n", "scenario", "frames", "median ms", "worst ms", "med/50",
                 "worst/50", "floor ms", "med/floor", "vertices");
     std::fflush(stdout);
@@ -175,8 +176,9 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    std::printf("  floor: the same runtime's median frame of an empty scene at the same size, each clearing and "
-                "presenting the whole screen\n");
+    std::printf(
+        "  floor: the same runtime's median frame of an empty scene at the same size, each clearing and "
+        "presenting the whole screen\n");
     std::printf("  vertices: the median count the canvas sent to the renderer in a frame\n");
     std::printf("  targets: median < %.0f %% and worst < %.0f %% of the %.0f ms frame\n", kMedianTarget * 100,
                 kWorstTarget * 100, kFrameBudgetMs);

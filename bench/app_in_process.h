@@ -100,8 +100,13 @@ public:
     AppInProcess(const std::string& name, std::vector<std::string> args) : name_(name), folder_(name, kEmptyScene) {
         engine::log::setConsoleEnabled(false);
 
-        std::vector<std::string> argv = {name, "--headless", "--size", std::to_string(kWidth) + "x" +
-                                         std::to_string(kHeight), "--fixed-step", "--data-dir", folder_.dataDir().string()};
+        std::vector<std::string> argv = {name,
+                                         "--headless",
+                                         "--size",
+                                         std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                         "--fixed-step",
+                                         "--data-dir",
+                                         folder_.dataDir().string()};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<const char*> raw;
         for (const auto& a : argv) raw.push_back(a.c_str());

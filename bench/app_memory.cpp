@@ -36,7 +36,8 @@ LoadedCount loadedLevels() {
     LoadedCount n;
     if (coloring::LoadManager::Exists()) n.cache = coloring::LoadManager::Instance()->LoadedLevels().size();
     if (coloring::GameManager::Exists())
-        for (const auto& level : coloring::GameManager::Instance()->AllLevels()) n.catalog += level->LevelFileData() != nullptr;
+        for (const auto& level : coloring::GameManager::Instance()->AllLevels())
+            n.catalog += level->LevelFileData() != nullptr;
     return n;
 }
 
@@ -89,7 +90,8 @@ int runScreen(const std::string& screen) {
                            " passes, " + std::to_string(thumbnails * 2 * roundTrips) + " thumbnails scrolled by)")
                               .c_str()
                         : "");
-    std::printf("    resident at the screen's start %8.1f MB (process peak so far %.1f MB)\n", mb(start), mb(peakBefore));
+    std::printf("    resident at the screen's start %8.1f MB (process peak so far %.1f MB)\n", mb(start),
+                mb(peakBefore));
     std::printf("    peak while scrolling           %8.1f MB%s\n", mb(peak), fresh ? "" : " (the whole process's)");
     std::printf("    growth from the start          %8.1f MB   %.2f x the start\n", mb(peak - start),
                 static_cast<double>(peak) / static_cast<double>(start));

@@ -22,8 +22,8 @@ namespace bench {
 
 // Minute 12 of a fixed day, connected, with an ad network that fills nothing,
 // so that no ad and no offline popup covers the screens.
-inline const std::vector<std::string> kAppOptions = {"--now", "2026-03-31T10:12:00", "--network", "on",
-                                                     "--ads", "nofill"};
+inline const std::vector<std::string> kAppOptions = {"--now", "2026-03-31T10:12:00", "--network", "on", "--ads",
+                                                     "nofill"};
 // From the launch (intro included) to each screen, with a moment to settle.
 inline const char* const kToList = "seconds 5.3\nclick SesTestiButon\nframes 3\nseconds 1\n";
 inline const char* const kToPlay = "seconds 5.3\nclick SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2\n";

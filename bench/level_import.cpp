@@ -19,8 +19,8 @@
 #include "coloring/level_import/image_input.h"
 #include "coloring/level_import/level_importer.h"
 #include "coloring/level_import/test_pictures.h"
-#include "platform/support/atomic_file.h"
 #include "platform/devices/image_codec.h"
+#include "platform/support/atomic_file.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_level_import_" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("bench_level_import_" + std::to_string(::getpid()));
     std::filesystem::path pngPath = dir / "photo.png";
     if (!platform::writeFileAtomically(pngPath, png, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -76,14 +77,15 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
 
     const double whole = decode + import + write;
-    std::printf("level import of a %dx%d photo-like PNG, %d colours, %d threads\n", size, size, settings.colors, threads);
+    std::printf("level import of a %dx%d photo-like PNG, %d colours, %d threads\n", size, size, settings.colors,
+                threads);
     std::printf("  %-10s %8.4f s  (baseline)\n", "decode", decode);
     for (const auto& s : report.stages)
         std::printf("  %-10s %8.4f s  %7.2f x decode\n", s.name.c_str(), s.seconds, s.seconds / decode);
     std::printf("  %-10s %8.4f s  %7.2f x decode\n", "write", write, write / decode);
     std::printf("  %-10s %8.4f s  %7.2f x decode\n", "whole", whole, whole / decode);
     std::printf("  %d regions, %d colours, %zu vertices, %zu triangles, %ju bytes (%d merged, %d dropped)\n",
-                report.regions, report.colors, report.vertices, report.triangles, static_cast<std::uintmax_t>(fileBytes),
-                report.mergedRegions, report.droppedRegions);
+                report.regions, report.colors, report.vertices, report.triangles,
+                static_cast<std::uintmax_t>(fileBytes), report.mergedRegions, report.droppedRegions);
     return 0;
 }

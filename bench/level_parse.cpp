@@ -90,8 +90,7 @@ int main() {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::printf("Level file parse, %.1f MB, %zu regions of %d points\n", bytes.size() / 1e6, regions,
-                kPointsPerRegion);
+    std::printf("Level file parse, %.1f MB, %zu regions of %d points\n", bytes.size() / 1e6, regions, kPointsPerRegion);
     std::printf("  byte copy %.2f ms (for scale)\n", median(copies) * 1e3);
     std::printf("  parse / byte copy                        %8.2f   (target at most %.0f)\n", median(ratios),
                 kTargetRatio);

@@ -78,7 +78,8 @@ int main() {
     auto data = std::make_shared<const coloring::LevelFileData>(bench::bigPicture());
     std::vector<bool> colored(data->regions.size(), false);
     for (std::size_t i = 0; i < colored.size(); i += 3) colored[i] = true;  // a third painted
-    area->Setup(coloring::pictureSourceOf(data, [&](std::int32_t id) { return colored[static_cast<std::size_t>(id)]; }));
+    area->Setup(
+        coloring::pictureSourceOf(data, [&](std::int32_t id) { return colored[static_cast<std::size_t>(id)]; }));
     engine::RasterCache* cache = area->pictureCache();
     std::size_t vertices = 0;
     for (const auto& r : data->regions) vertices += r.points.size();
@@ -130,10 +131,11 @@ int main() {
     // A zoom: stretched tiles while it runs, drawn again when it settles.
     std::vector<double> zooming;
     cache->holdScale = true;
-    for (int i = 1; i <= 10; ++i) zooming.push_back(msOf([&] {
-        content.rect().localScale = {zoom + 0.05f * static_cast<float>(i), zoom + 0.05f * static_cast<float>(i)};
-        frame();
-    }));
+    for (int i = 1; i <= 10; ++i)
+        zooming.push_back(msOf([&] {
+            content.rect().localScale = {zoom + 0.05f * static_cast<float>(i), zoom + 0.05f * static_cast<float>(i)};
+            frame();
+        }));
     cache->holdScale = false;
     const double settled = msOf(frame);
 
@@ -170,9 +172,10 @@ int main() {
     row("canvas drawing of a pan frame, from the tiles", median(panDraw), median(directDraw));
     std::vector<double> sorted = pan;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("  %-44s %9.2f ms  90th percentile %.2f ms (%d tile rasterisations in %zu frames: tiles coming "
-                "into the margin, the overview's first copy)\n",
-                "  slowest pan frame", sorted.back(), sorted[sorted.size() * 9 / 10], panRasterised, pan.size());
+    std::printf(
+        "  %-44s %9.2f ms  90th percentile %.2f ms (%d tile rasterisations in %zu frames: tiles coming "
+        "into the margin, the overview's first copy)\n",
+        "  slowest pan frame", sorted.back(), sorted[sorted.size() * 9 / 10], panRasterised, pan.size());
     row("frame while zooming (stretched tiles)", median(zooming), directMs);
     row("first frame after the zoom settles", settled, directMs);
     row("first frame of the picture (all tiles)", firstCached, directMs);
@@ -180,9 +183,10 @@ int main() {
     // Clearing and presenting the screen is the same with or without the
     // picture; the target is about what drawing the picture costs.
     const double panDrawMs = median(panDraw);
-    std::printf("  pan target, the canvas drawing under 10 %% of 50 ms: %.1f %% -> %s (whole frame %.1f %%, of which "
-                "%.1f %% clearing and presenting)\n",
-                100 * panDrawMs / kBudgetMs, panDrawMs < 0.1 * kBudgetMs ? "met" : "NOT met", 100 * panMs / kBudgetMs,
-                100 * median(empty) / kBudgetMs);
+    std::printf(
+        "  pan target, the canvas drawing under 10 %% of 50 ms: %.1f %% -> %s (whole frame %.1f %%, of which "
+        "%.1f %% clearing and presenting)\n",
+        100 * panDrawMs / kBudgetMs, panDrawMs < 0.1 * kBudgetMs ? "met" : "NOT met", 100 * panMs / kBudgetMs,
+        100 * median(empty) / kBudgetMs);
     return 0;
 }

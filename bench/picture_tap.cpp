@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "bench_runtime.h"
+#include "big_picture.h"
 #include "coloring/game_manager.h"
 #include "coloring/levels/level_data.h"
 #include "coloring/picture/picture_creator.h"
 #include "coloring/picture/picture_image.h"
 #include "coloring/picture/region_hit_grid.h"
 #include "engine/assets.h"
-#include "bench_runtime.h"
-#include "big_picture.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
@@ -98,11 +98,13 @@ int main() {
             in.selectedColorIndex = image.selectedColorIndex();
             in.rectWidth = in.rectHeight = kCells * kCellSize;
             in.pivotOffsetX = in.pivotOffsetY = kCells * kCellSize / 2.f;
-            if (engine::Texture* t = image.mainTexture()) in.textureWidth = in.textureHeight = static_cast<float>(t->width());
+            if (engine::Texture* t = image.mainTexture())
+                in.textureWidth = in.textureHeight = static_cast<float>(t->width());
             coloring::buildPictureImageMesh(*data, isColored, in, plain[i]);
             engine::UiMesh out;  // handed to the graphic as its mesh
             out.vertices.reserve(plain[i].vertices.size());
-            for (const auto& v : plain[i].vertices) out.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+            for (const auto& v : plain[i].vertices)
+                out.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
             out.indices.assign(plain[i].indices.begin(), plain[i].indices.end());
             std::swap(image.mesh(), out);
         }
@@ -170,11 +172,13 @@ int main() {
         }
         gridHits.push_back(secondsOf([&] {
                                for (const auto& [x, y] : pixels) hitsGrid += game->GetRegionAt(x, y) != nullptr;
-                           }) / static_cast<double>(pixels.size()));
+                           }) /
+                           static_cast<double>(pixels.size()));
         walkHits.push_back(secondsOf([&] {
                                for (const auto& [x, y] : pixels)
                                    hitsWalk += coloring::GameManager::FindRegionInFileOrder(*data, x, y) != nullptr;
-                           }) / static_cast<double>(pixels.size()));
+                           }) /
+                           static_cast<double>(pixels.size()));
     }
 
     // Late taps: everything painted but the last few regions of the colour.

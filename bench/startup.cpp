@@ -61,8 +61,7 @@ double timeToFirstFrame(const std::vector<std::string>& argv) {
                 seconds = std::chrono::duration<double>(Clock::now() - began).count();
         }
         // Drain the rest so the program can finish, then reap it.
-        while (read(out[0], buffer, sizeof buffer) > 0) {
-        }
+        while (read(out[0], buffer, sizeof buffer) > 0) {}
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) seconds = -1;
@@ -86,8 +85,14 @@ int main(int argc, char** argv) {
     // One frame, then quit: the first frame is what is measured.
     std::ofstream(scratch / "one_frame.txt") << "frames 1\nquit\n";
     auto app = [&](const char* scene) {
-        return std::vector<std::string>{(bin / "singcolor").string(), "--headless", "--fixed-step", "--scene", scene,
-                                        "--data-dir", (scratch / "data").string(), "--script",
+        return std::vector<std::string>{(bin / "singcolor").string(),
+                                        "--headless",
+                                        "--fixed-step",
+                                        "--scene",
+                                        scene,
+                                        "--data-dir",
+                                        (scratch / "data").string(),
+                                        "--script",
                                         (scratch / "one_frame.txt").string()};
     };
     const std::vector<Target> targets = {

@@ -81,7 +81,8 @@ engine::Object& place(engine::Object& parent, const std::string& name, float x, 
 int rasterised(const std::vector<engine::Text*>& labels) {
     std::vector<engine::FontAtlas*> atlases;
     for (auto* t : labels)
-        if (auto* a = t->atlas(); a && std::find(atlases.begin(), atlases.end(), a) == atlases.end()) atlases.push_back(a);
+        if (auto* a = t->atlas(); a && std::find(atlases.begin(), atlases.end(), a) == atlases.end())
+            atlases.push_back(a);
     int n = 0;
     for (auto* a : atlases) n += a->rasterizedCount();
     return n;
@@ -102,12 +103,14 @@ int main() {
     engine::Object& canvas = rt.activeScene()->createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     for (int i = 0; i < kImages; ++i) {
-        auto* img = place(canvas, "Image", 20.f + (i % 10) * 104, 20.f + (i / 10) * 40, 96, 34).addComponent<engine::Image>();
+        auto* img =
+            place(canvas, "Image", 20.f + (i % 10) * 104, 20.f + (i / 10) * 40, 96, 34).addComponent<engine::Image>();
         img->color = {0.3f + (i % 7) * 0.1f, 0.5f, 0.9f - (i % 5) * 0.1f, 1};
     }
     std::vector<engine::Text*> labels;
     for (int i = 0; i < kLabels; ++i) {
-        auto* t = place(canvas, "Label", 20.f + (i % 5) * 210, 840.f + (i / 5) * 48, 200, 44).addComponent<engine::Text>();
+        auto* t =
+            place(canvas, "Label", 20.f + (i % 5) * 210, 840.f + (i / 5) * 48, 200, 44).addComponent<engine::Text>();
         t->text = "Label " + std::to_string(i) + " şğü";
         t->fontSize = 28;
         labels.push_back(t);

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::Scratch quiet("catalog");
     std::string error;
-    auto categories = coloring::parseColoringCatalog(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    auto categories = coloring::parseColoringCatalog(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                     error);
     if (!error.empty() && !categories.empty()) fuzz::fail("a refused catalog still gave categories");
     for (const auto& category : categories)
         for (const auto& level : category.levels)

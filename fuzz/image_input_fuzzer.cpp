@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "fuzz_support.h"
 #include "coloring/level_import/image_input.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::Scratch scratch("image_input");

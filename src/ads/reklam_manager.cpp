@@ -32,17 +32,15 @@ struct LoadTexts {
     const char* loadedPrefix;
 };
 
-constexpr LoadTexts kInterstitialTexts{
-    "Loading interstitial ad.", "Interstitial ad failed to load an ad with error : ",
-    "Unexpected error: Interstitial load event fired with null ad and null error.",
-    "Interstitial ad loaded with response : "};
-constexpr LoadTexts kRewardedTexts{
-    "Loading rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-    "Unexpected error: Rewarded load event fired with null ad and null error.", "Rewarded ad loaded with response : "};
-constexpr LoadTexts kAppOpenTexts{
-    "Loading app open ad.", "app open ad failed to load an ad with error : ",
-    "Unexpected error: app open ad load event fired with  null ad and null error.",
-    "app open ad loaded with response : "};
+constexpr LoadTexts kInterstitialTexts{"Loading interstitial ad.", "Interstitial ad failed to load an ad with error : ",
+                                       "Unexpected error: Interstitial load event fired with null ad and null error.",
+                                       "Interstitial ad loaded with response : "};
+constexpr LoadTexts kRewardedTexts{"Loading rewarded ad.", "Rewarded ad failed to load an ad with error : ",
+                                   "Unexpected error: Rewarded load event fired with null ad and null error.",
+                                   "Rewarded ad loaded with response : "};
+constexpr LoadTexts kAppOpenTexts{"Loading app open ad.", "app open ad failed to load an ad with error : ",
+                                  "Unexpected error: app open ad load event fired with  null ad and null error.",
+                                  "app open ad loaded with response : "};
 
 // Logs the outcome of a full-screen load; true when an ad came back to keep.
 bool acceptLoad(const LoadTexts& texts, const platform::AdHandle& ad, const std::optional<platform::AdError>& error) {
@@ -135,8 +133,7 @@ void ReklamManager::startFullScreenLoad() {
         ads->loadInterstitial(ids->interstitialUnitId, request, std::move(done));
     else if constexpr (std::is_same_v<Ad, platform::RewardedAd>)
         ads->loadRewarded(ids->rewardedUnitId, request, std::move(done));
-    else
-        ads->loadAppOpen(ids->appOpenUnitId, request, std::move(done));
+    else ads->loadAppOpen(ids->appOpenUnitId, request, std::move(done));
 }
 
 ReklamManager::ReklamManager(std::optional<AdSettings> settings) : settings_(std::move(settings)) {}
@@ -251,9 +248,8 @@ void ReklamManager::HideAd_Banner_Destroy_Null() {
 void ReklamManager::ListenToAdEvents_Banner() {
     platform::BannerView banner = GameInfo::bannerView();
     if (!banner) return;
-    banner.onLoaded(whileAlive([banner] {
-        engine::log::info("Banner view loaded an ad with response : {}", banner.responseInfo().text());
-    }));
+    banner.onLoaded(whileAlive(
+        [banner] { engine::log::info("Banner view loaded an ad with response : {}", banner.responseInfo().text()); }));
     banner.onLoadFailed(whileAlive([](platform::AdError error) {
         engine::log::error("Banner view failed to load an ad with error : {}", error.message);
     }));

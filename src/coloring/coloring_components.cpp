@@ -1,23 +1,23 @@
 #include "coloring/coloring_components.h"
 
-#include "coloring/screens/category_list_item.h"
-#include "coloring/screens/color_list.h"
-#include "coloring/screens/color_list_item.h"
-#include "coloring/picture/color_numbers_text.h"
 #include "coloring/coloring_dump.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
+#include "coloring/levels/load_manager.h"
+#include "coloring/native/coloring_share_manager.h"
+#include "coloring/picture/color_numbers_text.h"
+#include "coloring/picture/picture_components.h"
+#include "coloring/screens/category_list_item.h"
+#include "coloring/screens/color_list.h"
+#include "coloring/screens/color_list_item.h"
 #include "coloring/screens/game_screen.h"
 #include "coloring/screens/hint_button.h"
 #include "coloring/screens/level_list_item.h"
 #include "coloring/screens/library_screen.h"
-#include "coloring/levels/load_manager.h"
 #include "coloring/screens/main_screen.h"
 #include "coloring/screens/my_works_screen.h"
 #include "coloring/screens/permissions_popup.h"
-#include "coloring/picture/picture_components.h"
 #include "coloring/screens/select_level_popup.h"
-#include "coloring/native/coloring_share_manager.h"
 #include "engine/runtime.h"
 
 namespace coloring {
@@ -43,8 +43,7 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<CategoryListItem>("CategoryListItem");
     r.add<MyWorksScreen>("MyWorksScreen");
     r.add<LevelListItem>("LevelListItem");
-    r.add<SelectLevelPopup>("SelectLevelPopup")
-        .method("HideWithAction", &Quillon::Popup::HideWithAction);
+    r.add<SelectLevelPopup>("SelectLevelPopup").method("HideWithAction", &Quillon::Popup::HideWithAction);
     r.addMethod("SelectLevelPopup", "Hide", [](engine::Component& c) { static_cast<SelectLevelPopup&>(c).Hide(true); });
     r.add<HintButton>("HintButton");
     // Native answers reach the share manager by operation name.

@@ -5,16 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "coloring/game_manager.h"
+#include "coloring/levels/level_data.h"
+#include "coloring/native/photo_import_state.h"
+#include "coloring/picture/picture_area.h"
 #include "coloring/screens/category_list_item.h"
 #include "coloring/screens/color_list.h"
 #include "coloring/screens/color_list_item.h"
-#include "coloring/game_manager.h"
 #include "coloring/screens/hint_button.h"
-#include "coloring/levels/level_data.h"
 #include "coloring/screens/level_list_item.h"
 #include "coloring/screens/library_screen.h"
-#include "coloring/native/photo_import_state.h"
-#include "coloring/picture/picture_area.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/rect_mask.h"
@@ -86,7 +86,8 @@ nlohmann::json visibleCentre(const engine::Object& element) {
     auto* rt = engine::Runtime::currentOrNull();
     if (!rt || !element.activeInHierarchy()) return nullptr;
     const Vec2 window = rt->screenSize();
-    Rect shown = intersect({0, 0, window.x, window.y}, engine::screenBounds(element.localToScreen(), element.localRect()));
+    Rect shown = intersect({0, 0, window.x, window.y},
+                           engine::screenBounds(element.localToScreen(), element.localRect()));
     for (const engine::Object* up = element.parent(); up; up = up->parent())
         if (up->getComponent<engine::RectMask>())
             shown = intersect(shown, engine::screenBounds(up->localToScreen(), up->localRect()));

@@ -14,12 +14,12 @@ namespace coloring {
 
 class GameEventManager : public Quillon::EventManager<GameEventManager> {
 public:
-    static constexpr const char* LevelLoadingEvent = "LevelLoading";               // no data
-    static constexpr const char* LevelLoadFinishedEvent = "LevelLoadFinished";     // bool success
-    static constexpr const char* LevelPlayedEvent = "LevelPlayed";                 // LevelData
-    static constexpr const char* LevelCompletedEvent = "LevelCompleted";           // LevelData
+    static constexpr const char* LevelLoadingEvent = "LevelLoading";                  // no data
+    static constexpr const char* LevelLoadFinishedEvent = "LevelLoadFinished";        // bool success
+    static constexpr const char* LevelPlayedEvent = "LevelPlayed";                    // LevelData
+    static constexpr const char* LevelCompletedEvent = "LevelCompleted";              // LevelData
     static constexpr const char* LevelProgressDeletedEvent = "LevelProgressDeleted";  // LevelData
-    static constexpr const char* LevelUnlockedEvent = "LevelUnlocked";             // LevelData
+    static constexpr const char* LevelUnlockedEvent = "LevelUnlocked";                // LevelData
 
 protected:
     DataTypes GetEventDataTypes() override;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "coloring/levels/coloring_catalog.h"
 #include "coloring/game_event_manager.h"
-#include "coloring/levels/load_manager.h"
 #include "coloring/level_format/region_hit_test.h"
+#include "coloring/levels/coloring_catalog.h"
+#include "coloring/levels/load_manager.h"
 #include "core/game_info.h"
 #include "core/open_link.h"
 #include "engine/fields.h"
@@ -218,8 +218,8 @@ const Region* GameManager::FindRegionInFileOrder(const LevelFileData& data, int 
 }
 
 void GameManager::PrepareHitGrid() const {
-    const std::shared_ptr<const LevelFileData> data =
-        activeLevelData ? activeLevelData->LevelFileData() : std::shared_ptr<const LevelFileData>{};
+    const std::shared_ptr<const LevelFileData> data = activeLevelData ? activeLevelData->LevelFileData()
+                                                                      : std::shared_ptr<const LevelFileData>{};
     if (!data) {
         hitGrid.Reset();
         return;
@@ -253,8 +253,7 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
     // Parsed data the loading cache has let go (or not loaded yet) has no regions to hit.
     if (!level->LevelFileData()) {
         hitGrid.Reset();
-        engine::log::warning("[GameManager] TryColorRegion | Level {} is not loaded; the tap is ignored.",
-                             level->Id());
+        engine::log::warning("[GameManager] TryColorRegion | Level {} is not loaded; the tap is ignored.", level->Id());
         return false;
     }
     const Region* region = GetRegionAt(x, y);
@@ -278,9 +277,10 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
                 coinsAwarded = true;
             }
         } else {
-            engine::log::error("[GameManager] TryColorRegion | There is no currency manager to pay the rewards of "
-                               "level {}.",
-                               level->Id());
+            engine::log::error(
+                "[GameManager] TryColorRegion | There is no currency manager to pay the rewards of "
+                "level {}.",
+                level->Id());
         }
     }
     record->isCompleted = true;
@@ -410,7 +410,8 @@ void GameManager::GetMyWorksLevelDatas(std::vector<std::shared_ptr<LevelData>>& 
         for (const auto& level : category.levels) {
             const PlayedLevel* played = FindPlayed(level->Id());
             if (!played) continue;
-            if (played->second->isCompleted) levelDatas.insert(levelDatas.begin() + static_cast<std::ptrdiff_t>(finished++), level);
+            if (played->second->isCompleted)
+                levelDatas.insert(levelDatas.begin() + static_cast<std::ptrdiff_t>(finished++), level);
             else levelDatas.push_back(level);
         }
 }

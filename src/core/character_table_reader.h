@@ -20,10 +20,10 @@
 namespace core {
 
 struct CharacterEntry {
-  int ResimNo = 0;
-  std::string KarakterAdi;
-  std::vector<int> SesBaslangicNumaralari;
-  std::vector<int> MusicNumaralari;
+    int ResimNo = 0;
+    std::string KarakterAdi;
+    std::vector<int> SesBaslangicNumaralari;
+    std::vector<int> MusicNumaralari;
 };
 
 // Parses the table and checks that entry i has ResimNo i + 1 and that every number in the

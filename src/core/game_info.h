@@ -53,7 +53,9 @@ public:
     static int& StaticIndex() { return record().StaticIndex; }
     static float& ScrollYPosition() { return record().ScrollYPosition; }
     static engine::Ref<soundtest::ButonScript>& LastTouched() { return record().LastTouched; }
-    static engine::Ref<soundtest::ResimButon>& videoIcinSecilenResimButon() { return record().videoIcinSecilenResimButon; }
+    static engine::Ref<soundtest::ResimButon>& videoIcinSecilenResimButon() {
+        return record().videoIcinSecilenResimButon;
+    }
     static int& LastVideoIzlenenResimNo() { return record().LastVideoIzlenenResimNo; }
 
     // Popup open flags.

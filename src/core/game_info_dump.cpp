@@ -14,12 +14,10 @@ void put(nlohmann::json& out, const char* name, const T& value) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
                   std::is_same_v<T, std::string>)
         out[name] = value;
-    else if constexpr (std::is_same_v<T, TimeSpan>)
-        out[name] = value.count();
+    else if constexpr (std::is_same_v<T, TimeSpan>) out[name] = value.count();
     else if constexpr (std::is_same_v<T, std::optional<engine::DateTime>>)
         out[name] = value ? value->toString() : std::string();
-    else
-        out[name] = static_cast<bool>(value);  // handles and pointers: set or empty
+    else out[name] = static_cast<bool>(value);  // handles and pointers: set or empty
 }
 
 }  // namespace

@@ -31,27 +31,27 @@ using TimeSpan = std::chrono::seconds;
 
 struct GameInfoRecord {
     // Start-up and device.
-    bool OyunBaslangic = true;                 // the once-per-process start-up work is still to do
-    bool uygulamaIlkAcilis = true;             // the launch intro has not finished
-    bool ilkAcilisReklamiGosterildi = false;   // the intro showed an app-open ad
+    bool OyunBaslangic = true;                // the once-per-process start-up work is still to do
+    bool uygulamaIlkAcilis = true;            // the launch intro has not finished
+    bool ilkAcilisReklamiGosterildi = false;  // the intro showed an app-open ad
     std::string CihazTipi = "android";
-    int UygulamaVersiyonu = 0;                 // -1 makes the start-up read re-create the records
+    int UygulamaVersiyonu = 0;  // -1 makes the start-up read re-create the records
 
     // Mirrors of the stored settings.
-    int MusicOpenCloseBilgisi = 0;             // 1 on, 2 off; read from "DMS" while initialising
-    int LongSoundOpenCloseBilgisi = 0;         // 1 off, 0 or 2 on; read from "DLS" while initialising
-    int PuanlamaYapildiBilgisi = 0;            // 1 once rated
-    int ResimBitirmeAdedi = 0;                 // finished-picture events of this process
-    int rateUsCounter = 3;                     // interval of the rate-us prompt
+    int MusicOpenCloseBilgisi = 0;      // 1 on, 2 off; read from "DMS" while initialising
+    int LongSoundOpenCloseBilgisi = 0;  // 1 off, 0 or 2 on; read from "DLS" while initialising
+    int PuanlamaYapildiBilgisi = 0;     // 1 once rated
+    int ResimBitirmeAdedi = 0;          // finished-picture events of this process
+    int rateUsCounter = 3;              // interval of the rate-us prompt
 
     // Character sound test.
     std::vector<KarakterBilgi> KarakterBilgileri;  // entry i is character i + 1
-    int KarakterSayisi = 0;                    // length of the table once built
+    int KarakterSayisi = 0;                        // length of the table once built
     int ToplamFarkliSesAdedi = 3;
     int SecilenResimNo = 1;
     int SiblingIndex = 1;
     int SiblingCounter = 10000;
-    int StaticIndex = 0;                       // rotation point of the character list
+    int StaticIndex = 0;  // rotation point of the character list
     float ScrollYPosition = 0.0f;
     engine::Ref<soundtest::ButonScript> LastTouched;
     engine::Ref<soundtest::ResimButon> videoIcinSecilenResimButon;
@@ -88,13 +88,13 @@ struct GameInfoRecord {
     int odulDurum = 0;
     bool OdulHakedildi = false;
     int ReklamYogunlugu = 2;
-    int ReklamIzlenecekGun = 0;                // day of month mod ReklamYogunlugu
+    int ReklamIzlenecekGun = 0;  // day of month mod ReklamYogunlugu
     bool internetVar = false;
 
     // Coloring book.
     bool levelCompleted = false;
     int FinishedColorCounter = 0;
-    int LastFinishedControl = 0;               // FinishedColorCounter at the last ad break
+    int LastFinishedControl = 0;  // FinishedColorCounter at the last ad break
     int AdBreakColorModNumber = 100;
 
     // Sharing and cross-promotion.
@@ -102,8 +102,8 @@ struct GameInfoRecord {
     bool MainMenuEkranKilitli = false;
     std::array<std::string, 3> UygulamaPaketAdresleri;  // developer page, this app, one other app
     int UygulamaKendiIndexBilgisi = 1;
-    std::string UygulamaPaketAdresi;           // this app's store query
-    std::string OurGames;                      // the maker's developer page
+    std::string UygulamaPaketAdresi;  // this app's store query
+    std::string OurGames;             // the maker's developer page
     int oncekiRasgeleCikisIndex = -1;
     std::shared_ptr<engine::Texture> Yildiz1;  // empty star of the rate-us popup
     std::shared_ptr<engine::Texture> Yildiz2;  // filled star

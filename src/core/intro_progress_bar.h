@@ -9,8 +9,8 @@
 // Scene fields: slider, forAppOpenAd, introPanel, targetProgress (1),
 // FillSpeed (0.2), particleSys, controlValue1 (true), counter (0).
 #pragma once
-#include "engine/behaviour.h"
 #include "engine/animation/particle_effect.h"
+#include "engine/behaviour.h"
 #include "engine/fields.h"
 #include "engine/ui/controls/slider.h"
 

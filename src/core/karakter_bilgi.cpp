@@ -8,8 +8,7 @@ namespace core {
 
 KarakterBilgi::KarakterBilgi(int resimNo, std::string karakterAdi, const std::vector<int>& sesBaslangicNumaralari,
                              const std::vector<int>& musicNumaralari)
-    : ResimNo(resimNo),
-      KarakterAdi(std::move(karakterAdi)),
+    : ResimNo(resimNo), KarakterAdi(std::move(karakterAdi)),
       SesBaslangicNumaralari(sesBaslangicNumaralari.begin(), sesBaslangicNumaralari.end()),
       MusicNumaralari(musicNumaralari.begin(), musicNumaralari.end()) {}
 

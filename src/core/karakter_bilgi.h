@@ -18,10 +18,10 @@ public:
                   const std::vector<int>& MusicNumaralari);
     explicit KarakterBilgi(const CharacterEntry& entry);
 
-    int ResimNo = 0;                           // 1 to 112; table index + 1
-    std::string KarakterAdi;                   // display name
-    std::vector<int> SesBaslangicNumaralari;   // start clip of each sound set (clips n..n+3)
-    std::vector<int> MusicNumaralari;          // music tracks the play screen may use
+    int ResimNo = 0;                          // 1 to 112; table index + 1
+    std::string KarakterAdi;                  // display name
+    std::vector<int> SesBaslangicNumaralari;  // start clip of each sound set (clips n..n+3)
+    std::vector<int> MusicNumaralari;         // music tracks the play screen may use
 };
 
 }  // namespace core

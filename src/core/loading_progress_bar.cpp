@@ -13,12 +13,14 @@ void ProgressBar::awake() {
     if (auto* own = object().getComponent<engine::Slider>()) slider = own->ref<engine::Slider>();
     else engine::log::error("ProgressBar on '{}' has no Slider on its object", object().path());
     if (engine::Object* p = engine::Runtime::current().find(kParticlesObject))
-        if (auto* effect = p->getComponent<engine::ParticleEffect>()) particleSys = effect->ref<engine::ParticleEffect>();
+        if (auto* effect = p->getComponent<engine::ParticleEffect>())
+            particleSys = effect->ref<engine::ParticleEffect>();
 }
 
 void ProgressBar::start() {
     GameInfo::GecisReklamGosterimAdedi() += 1;
-    if (GameInfo::ilkAcilisReklamiGosterildi()) GameInfo::ilkAcilisReklamiGosterildi() = false;  // the intro's ad counts as this one
+    if (GameInfo::ilkAcilisReklamiGosterildi())
+        GameInfo::ilkAcilisReklamiGosterildi() = false;  // the intro's ad counts as this one
     else if (GameInfo::internetVar()) GameInfo::ShowInterstitial();
     GameInfo::PrintFrameRate("ProgressBar-Start");
     targetProgress = (slider ? slider->value() : 0) + 0.75f;

@@ -8,8 +8,8 @@
 // Scene fields: FillSpeed (0.5). The bar is the Slider on its own object, the
 // particles those of the object "Progress Bar Particles".
 #pragma once
-#include "engine/behaviour.h"
 #include "engine/animation/particle_effect.h"
+#include "engine/behaviour.h"
 #include "engine/fields.h"
 #include "engine/ui/controls/slider.h"
 

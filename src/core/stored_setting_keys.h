@@ -5,9 +5,9 @@
 
 namespace core {
 
-inline constexpr const char* kKeyMusic = "DMS";          // 1 on, 2 off
-inline constexpr const char* kKeyLongSound = "DLS";      // 1 off, 0 or 2 on
-inline constexpr const char* kKeyRated = "DRU";          // 1 once rated
+inline constexpr const char* kKeyMusic = "DMS";      // 1 on, 2 off
+inline constexpr const char* kKeyLongSound = "DLS";  // 1 off, 0 or 2 on
+inline constexpr const char* kKeyRated = "DRU";      // 1 once rated
 inline constexpr const char* kKeyFinishedPictures = "DRB";
 inline constexpr const char* kKeyVideoUnlocks = "DORK";  // "12&3&": unlocked characters, newest first
 

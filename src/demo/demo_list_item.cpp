@@ -9,7 +9,7 @@ namespace Quillon {
 namespace {
 
 constexpr engine::Color kChipColors[] = {{0.42f, 0.29f, 0.84f, 1}, {0.18f, 0.75f, 0.44f, 1}, {1.0f, 0.35f, 0.37f, 1},
-                                         {0.30f, 0.61f, 1.0f, 1},  {1.0f, 0.72f, 0.25f, 1}, {0.96f, 0.45f, 0.75f, 1}};
+                                         {0.30f, 0.61f, 1.0f, 1},  {1.0f, 0.72f, 0.25f, 1},  {0.96f, 0.45f, 0.75f, 1}};
 
 }  // namespace
 

@@ -11,12 +11,12 @@ namespace engine {
 class LifecycleProbe : public Behaviour {
 public:
     std::string label = "probe";
-    std::string loadScene;     // scene to load after `afterFrames` updates ("" = none)
+    std::string loadScene;  // scene to load after `afterFrames` updates ("" = none)
     int afterFrames = 0;
     bool keepAcrossScenes = false;
     bool setBackground = false;
     Color background = Color::black();
-    float waitSeconds = 0;     // > 0: a routine logs once this much scaled time has passed
+    float waitSeconds = 0;  // > 0: a routine logs once this much scaled time has passed
 
     void visitFields(FieldVisitor& v) override;
     void describe(nlohmann::json& out) const override;

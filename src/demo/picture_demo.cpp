@@ -42,7 +42,8 @@ void PictureDemo::start() {
     data_ = std::make_shared<LevelFileData>();
     data_->imageWidth = std::max(1, columns) * kCell + kGap;
     data_->imageHeight = std::max(1, rows) * kCell + kGap;
-    data_->colors = {{0.96f, 0.55f, 0.26f, 1}, {0.30f, 0.69f, 0.47f, 1}, {0.36f, 0.52f, 0.90f, 1}, {0.93f, 0.36f, 0.55f, 1}};
+    data_->colors = {
+        {0.96f, 0.55f, 0.26f, 1}, {0.30f, 0.69f, 0.47f, 1}, {0.36f, 0.52f, 0.90f, 1}, {0.93f, 0.36f, 0.55f, 1}};
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < columns; ++col) {
             const auto id = static_cast<std::int32_t>(data_->regions.size());

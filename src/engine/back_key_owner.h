@@ -9,11 +9,10 @@
 // Every further claimant in that scene is logged as an error and never
 // called. Objects instantiated later are checked the same way: a claimant
 // among them becomes the owner only if the scene has no live one.
-// (A component added by code with addComponent is not looked at.) In a frame in which the back key is released, after every
-// update(), the runtime calls onBackKey() once on the active scene's owner,
-// if it still exists and is active and enabled. Nothing else reads the key:
-// a behaviour that wants to react to it asks the owner
-// (Runtime::backKeyOwner()) instead of reading Input itself.
+// (A component added by code with addComponent is not looked at.) In a frame in which the back key is released, after
+// every update(), the runtime calls onBackKey() once on the active scene's owner, if it still exists and is active and
+// enabled. Nothing else reads the key: a behaviour that wants to react to it asks the owner (Runtime::backKeyOwner())
+// instead of reading Input itself.
 #pragma once
 
 namespace engine {

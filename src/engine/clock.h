@@ -23,7 +23,9 @@ public:
     LocalClock();
     explicit LocalClock(const DateTime& start) : start_(start.toSeconds()) {}
     void setStart(const DateTime& start) { start_ = start.toSeconds(); }
-    DateTime now(double elapsedSeconds) const { return DateTime::fromSeconds(start_ + static_cast<std::int64_t>(elapsedSeconds)); }
+    DateTime now(double elapsedSeconds) const {
+        return DateTime::fromSeconds(start_ + static_cast<std::int64_t>(elapsedSeconds));
+    }
 
 private:
     std::int64_t start_ = 0;

@@ -34,7 +34,9 @@ public:
     virtual void onDetached() {}
 
     template <class T>
-    Ref<T> ref() { return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this())); }
+    Ref<T> ref() {
+        return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+    }
 
 private:
     friend class Object;

@@ -35,7 +35,8 @@ void ComponentRegistry::addMethod(const std::string& type, const std::string& me
     methods_[type][method] = std::move(call);
 }
 
-const ComponentRegistry::Method* ComponentRegistry::findMethod(const std::string& type, const std::string& method) const {
+const ComponentRegistry::Method* ComponentRegistry::findMethod(const std::string& type,
+                                                               const std::string& method) const {
     auto t = methods_.find(type);
     if (t == methods_.end()) return nullptr;
     auto m = t->second.find(method);

@@ -54,7 +54,8 @@ public:
 
     template <class T>
     Methods<T> add(const std::string& name) {
-        addFactory(name, [] { return std::make_shared<T>(); }, typeid(T));
+        addFactory(
+            name, [] { return std::make_shared<T>(); }, typeid(T));
         return Methods<T>(*this, name);
     }
     // Throws std::logic_error (after logging) when the name is taken; type

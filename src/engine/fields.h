@@ -92,15 +92,17 @@ public:
     // A list of records: the visitor sizes the list, then visits each element.
     template <class R>
     void records(const char* name, std::vector<R>& list) {
-        recordListField(name, [&](std::size_t n) { list.resize(n); },
-                        [&](std::size_t i, FieldVisitor& inner) { list[i].visitFields(inner); }, list.size());
+        recordListField(
+            name, [&](std::size_t n) { list.resize(n); },
+            [&](std::size_t i, FieldVisitor& inner) { list[i].visitFields(inner); }, list.size());
     }
 
     // Lists of component references: the visitor grows the list, then binds each.
     template <class T>
     void field(const char* name, std::vector<ComponentRef<T>>& list) {
-        listField(name, [&](std::size_t n) { list.resize(n); },
-                  [&](std::size_t i) -> ComponentRefBase& { return list[i]; }, list.size());
+        listField(
+            name, [&](std::size_t n) { list.resize(n); }, [&](std::size_t i) -> ComponentRefBase& { return list[i]; },
+            list.size());
     }
 
 protected:

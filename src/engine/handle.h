@@ -27,7 +27,9 @@ public:
     void reset() { ptr_.reset(); }
     const std::weak_ptr<T>& weak() const { return ptr_; }
 
-    bool operator==(const Ref& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_) && get() == o.get(); }
+    bool operator==(const Ref& o) const {
+        return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_) && get() == o.get();
+    }
     bool operator==(const T* p) const { return get() == p; }
 
 private:

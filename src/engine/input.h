@@ -10,7 +10,7 @@ namespace engine {
 
 struct PointerState {
     int id = 0;
-    Vec2 position;         // screen pixels, y down
+    Vec2 position;  // screen pixels, y down
     Vec2 pressPosition;
     bool down = false;
 };
@@ -53,8 +53,14 @@ public:
         wheelPosition_ = p;
         wheelSteps_ += steps;
     }
-    void backDown() { backPressed_ = true; backHeld_ = true; }
-    void backUp() { backReleased_ = true; backHeld_ = false; }
+    void backDown() {
+        backPressed_ = true;
+        backHeld_ = true;
+    }
+    void backUp() {
+        backReleased_ = true;
+        backHeld_ = false;
+    }
 
     // What happened this frame, in order.
     const std::vector<PointerChange>& changes() const { return changes_; }

@@ -43,9 +43,9 @@ inline constexpr InputLimit kScreenSide{"maxScreenSide", 8192, "pixels"};
 // The whole screen (--size), an 8K screen's pixels.
 inline constexpr InputLimit kScreenPixels{"maxScreenPixels", 7680ll * 4320, "pixels"};
 
-inline constexpr InputLimit kAllLimits[] = {kObjectDepth, kJsonDepth,       kSceneObjects,  kMeshPoints,
-                                            kLayoutCount, kFileBytes,       kScriptLineBytes, kScriptFrames,
-                                            kScriptSeconds, kScreenSide,    kScreenPixels};
+inline constexpr InputLimit kAllLimits[] = {kObjectDepth,   kJsonDepth,  kSceneObjects,    kMeshPoints,
+                                            kLayoutCount,   kFileBytes,  kScriptLineBytes, kScriptFrames,
+                                            kScriptSeconds, kScreenSide, kScreenPixels};
 
 // "over the limit maxX (N unit)".
 inline std::string limitText(const InputLimit& limit) {

@@ -19,8 +19,16 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }  // component-wise
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
 };
@@ -29,9 +37,12 @@ inline Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Easing of a 0..1 progress t.
-inline float easeInCubic(float t) { return t * t * t; }                       // slow start
-inline float easeOutCubic(float t) { float u = 1 - t; return 1 - u * u * u; }  // slow end
-inline float smoothstep(float t) { return t * t * (3 - 2 * t); }              // slow at both ends
+inline float easeInCubic(float t) { return t * t * t; }  // slow start
+inline float easeOutCubic(float t) {
+    float u = 1 - t;
+    return 1 - u * u * u;
+}  // slow end
+inline float smoothstep(float t) { return t * t * (3 - 2 * t); }  // slow at both ends
 
 // A critically damped spring from current towards target over about
 // smoothTime seconds; velocity carries over between calls. It never
@@ -86,8 +97,8 @@ struct Mat2D {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Mat2D operator*(const Mat2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float determinant() const { return a * d - b * c; }
     Mat2D inverse() const {

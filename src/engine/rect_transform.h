@@ -32,7 +32,8 @@ struct RectTransform {
     }
     // Maps own local space to the parent's local space.
     Mat2D localToParent(const Rect& parentRect) const {
-        return Mat2D::translation(pivotInParent(parentRect)) * Mat2D::rotationDegrees(rotation) * Mat2D::scaling(localScale);
+        return Mat2D::translation(pivotInParent(parentRect)) * Mat2D::rotationDegrees(rotation) *
+               Mat2D::scaling(localScale);
     }
 
     // Offsets of the rectangle's corners from its anchors (parent-independent).

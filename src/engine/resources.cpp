@@ -94,8 +94,7 @@ void Resources::unload(const std::string& path) {
         auto colon = it->first.find(':');
         if (colon != std::string::npos && it->first.compare(colon + 1, std::string::npos, path) == 0)
             it = cache_.erase(it);
-        else
-            ++it;
+        else ++it;
     }
 }
 

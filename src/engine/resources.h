@@ -72,7 +72,8 @@ public:
     }
 
     // The file a resource path names, trying each ending in each root.
-    std::optional<std::filesystem::path> resolve(const std::string& path, const std::vector<std::string>& endings) const;
+    std::optional<std::filesystem::path> resolve(const std::string& path,
+                                                 const std::vector<std::string>& endings) const;
 
     template <class T>
     std::shared_ptr<T> load(const std::string& path) {

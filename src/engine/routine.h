@@ -27,10 +27,10 @@ struct RoutineWait {
     enum class Kind { None, Frames, Seconds, RealSeconds, EndOfFrame, Until, Child };
     Kind kind = Kind::None;
     int frames = 0;
-    double until = 0;              // time at which a seconds wait ends
+    double until = 0;  // time at which a seconds wait ends
     std::function<bool()> predicate;
-    std::uint64_t child = 0;       // id of the routine waited for
-    long startFrame = 0;           // frame in which the wait began
+    std::uint64_t child = 0;  // id of the routine waited for
+    long startFrame = 0;      // frame in which the wait began
 };
 
 class Routine {
@@ -54,7 +54,11 @@ public:
     Routine(const Routine&) = delete;
     ~Routine();
 
-    Handle release() { Handle h = h_; h_ = nullptr; return h; }
+    Handle release() {
+        Handle h = h_;
+        h_ = nullptr;
+        return h;
+    }
     bool valid() const { return static_cast<bool>(h_); }
 
     // `co_await child()` inside a routine: start child on the same host and wait for it.

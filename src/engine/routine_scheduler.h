@@ -52,10 +52,10 @@ private:
     void resumePass(const std::function<bool(const Behaviour*)>& hostCanRun, bool endOfFrame);
 
     std::vector<Entry> entries_;
-    std::vector<Entry> pending_;   // started during a pass
+    std::vector<Entry> pending_;  // started during a pass
     bool inPass_ = false;
     int depth_ = 0;
-    Behaviour* steppingHost_ = nullptr;                // routines being resumed right now
+    Behaviour* steppingHost_ = nullptr;  // routines being resumed right now
     std::uint64_t nextId_ = 1;
 };
 

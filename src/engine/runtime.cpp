@@ -46,10 +46,8 @@ Runtime& Runtime::current() {
 Runtime* Runtime::currentOrNull() { return gCurrent; }
 
 Runtime::Runtime(std::unique_ptr<platform::Backend> backend, platform::DeviceServices services, RuntimeOptions options)
-    : backend_(std::move(backend)),
-      services_(std::make_unique<platform::DeviceServices>(std::move(services))),
-      options_(std::move(options)),
-      random_(options_.seed ? *options_.seed : clockSeed()),
+    : backend_(std::move(backend)), services_(std::make_unique<platform::DeviceServices>(std::move(services))),
+      options_(std::move(options)), random_(options_.seed ? *options_.seed : clockSeed()),
       resources_(std::make_unique<Resources>(options_.resourceRoots, services_->jobs.get())),
       settings_(options_.dataDir.empty() ? StoredSettings() : StoredSettings(options_.dataDir)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
@@ -69,7 +67,8 @@ Runtime::Runtime(std::unique_ptr<platform::Backend> backend, platform::DeviceSer
     }
     // Background work joins the frame clock: a result arrives at a frame fixed
     // by app time, and the frame waits for it there.
-    if (options_.fixedStep) platform::BackgroundClock::process().startFixedStep(time_.unscaledTime, kBackgroundWaitLimit);
+    if (options_.fixedStep)
+        platform::BackgroundClock::process().startFixedStep(time_.unscaledTime, kBackgroundWaitLimit);
     routines_.scaledTime = [this] { return time_.time; };
     routines_.realTime = [this] { return time_.unscaledTime; };
     routines_.frame = [this] { return time_.frameCount; };
@@ -305,9 +304,10 @@ void Runtime::frame() {
     time_.time += dt * time_.timeScale;
     backend_->audio->advance(dt);
     for (const std::string& late : platform::BackgroundClock::process().settle(time_.unscaledTime))
-        log::error("background work '{}' did not finish within {:.0f} s of wall time after it was due (frame {}); "
-                   "this run is no longer repeatable",
-                   late, kBackgroundWaitLimit, time_.frameCount);
+        log::error(
+            "background work '{}' did not finish within {:.0f} s of wall time after it was due (frame {}); "
+            "this run is no longer repeatable",
+            late, kBackgroundWaitLimit, time_.frameCount);
 
     handleEvents();
     services_->update();  // background results (resource loads among them) arrive here
@@ -366,7 +366,8 @@ void Runtime::render() {
     }
     device.endFrame();
     // Start-up cost as the user sees it; the start-up benchmark waits for this line.
-    if (time_.frameCount == 1) log::info("first frame shown {:.1f} ms after start", (realSeconds() - realStart_) * 1000);
+    if (time_.frameCount == 1)
+        log::info("first frame shown {:.1f} ms after start", (realSeconds() - realStart_) * 1000);
 }
 
 void Runtime::pace() {

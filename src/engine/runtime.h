@@ -27,17 +27,17 @@
 #include "engine/scene.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
-#include "platform/devices/device_services.h"
 #include "platform/devices/backend.h"
+#include "platform/devices/device_services.h"
 
 namespace engine {
 
 struct RuntimeOptions {
     std::vector<std::filesystem::path> resourceRoots;
-    std::filesystem::path dataDir;       // empty: settings are kept in memory only
-    bool fixedStep = false;              // every frame advances by exactly 1 / target frame rate
-    std::optional<DateTime> now;         // local date-time at start
-    std::optional<std::uint64_t> seed;   // random seed (default: from the clock)
+    std::filesystem::path dataDir;         // empty: settings are kept in memory only
+    bool fixedStep = false;                // every frame advances by exactly 1 / target frame rate
+    std::optional<DateTime> now;           // local date-time at start
+    std::optional<std::uint64_t> seed;     // random seed (default: from the clock)
     std::string platformName = "Android";  // what the app is told it runs on
 };
 
@@ -150,7 +150,8 @@ public:
     }
 
     // Screen capture: the next rendered frame is written as PNG (atomically).
-    void captureScreenshot(const std::filesystem::path& file, std::function<void(bool ok, const std::string& error)> done = {});
+    void captureScreenshot(const std::filesystem::path& file,
+                           std::function<void(bool ok, const std::string& error)> done = {});
     bool encodePng(const platform::Image& image, std::vector<std::uint8_t>& out, std::string& error);
     // A picture file from the device (not a packaged resource); nullptr with an error.
     std::shared_ptr<Texture> loadImageFile(const std::filesystem::path& file, std::string& error);
@@ -212,7 +213,7 @@ private:
     bool dataDirWritable_ = true;
     bool paused_ = false;
     double fixedAccumulator_ = 0;
-    double lastFrameStart_ = 0;   // real clock, seconds
+    double lastFrameStart_ = 0;  // real clock, seconds
     double realStart_ = 0;
 };
 

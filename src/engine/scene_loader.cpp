@@ -31,7 +31,7 @@ struct RefScope {
 };
 
 struct PendingRef {
-    std::function<void(Object*)> bindObject;                       // for object refs
+    std::function<void(Object*)> bindObject;                         // for object refs
     std::function<bool(Object*, const std::string&)> bindComponent;  // for component refs
     std::string path;
     std::string componentType;
@@ -202,7 +202,8 @@ public:
         for (std::size_t i = 0; i < j->size(); ++i) {
             const json& call = (*j)[i];
             std::string path = refPath(name, call);
-            if (!call.contains("method") || !call["method"].is_string()) fail(name, "every call needs a \"method\" text");
+            if (!call.contains("method") || !call["method"].is_string())
+                fail(name, "every call needs a \"method\" text");
             std::string method = call["method"].get<std::string>();
             std::optional<std::string> argument;
             if (call.contains("argument")) {
@@ -291,9 +292,10 @@ private:
     int wholeNumber(const char* name, const json& j) const {
         if (!j.is_number_integer()) fail(name, "expected a whole number");
         auto value = asInt(j);
-        if (!value) fail(name, j.dump() + " is out of range for a whole number (" +
-                                   std::to_string(std::numeric_limits<int>::min()) + " to " +
-                                   std::to_string(std::numeric_limits<int>::max()) + ")");
+        if (!value)
+            fail(name, j.dump() + " is out of range for a whole number (" +
+                           std::to_string(std::numeric_limits<int>::min()) + " to " +
+                           std::to_string(std::numeric_limits<int>::max()) + ")");
         return *value;
     }
     [[noreturn]] void fail(const char* name, const std::string& message) const {
@@ -388,7 +390,8 @@ void applyRect(RectTransform& rt, const json& j, const std::string& where) {
     }
 }
 
-std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, RefScope scope, const std::string& parentPath);
+std::shared_ptr<Object> build(const json& desc, Context& ctx, Object* parent, RefScope scope,
+                              const std::string& parentPath);
 
 // The template an instance entry names. Its description is read in place,
 // never copied: the template stays loaded while the instance is built.
@@ -574,8 +577,8 @@ void bindRefs(Context& ctx) {
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::decode(std::vector<std::uint8_t> bytes, std::string& error) {
     auto t = std::make_shared<ObjectTemplate>();
-    auto description =
-        parseJsonInput(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    auto description = parseJsonInput(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      error);
     if (!description) return nullptr;
     t->description = std::move(*description);
     return t;

@@ -55,9 +55,10 @@ void StoredSettings::keepDamagedFile(files::KeepMode mode, const std::string& re
     }
     // Writing the store would destroy the only copy of what could not be read.
     keepFailed_ = true;
-    log::error("stored settings '{}' are damaged ({}) and could not be kept aside ({}); {}, and the file will not "
-               "be overwritten",
-               file_.string(), reason, why, outcome);
+    log::error(
+        "stored settings '{}' are damaged ({}) and could not be kept aside ({}); {}, and the file will not "
+        "be overwritten",
+        file_.string(), reason, why, outcome);
 }
 
 int StoredSettings::getInt(const std::string& key, int fallback) const {

@@ -10,9 +10,9 @@ struct Time {
     double time = 0;              // scaled seconds since start
     double unscaledTime = 0;      // real seconds since start
     float timeScale = 1;
-    float fixedDeltaTime = 0.02f; // the fixed (physics) time step
+    float fixedDeltaTime = 0.02f;  // the fixed (physics) time step
     long frameCount = 0;
-    int targetFrameRate = -1;     // -1: the platform's default (60)
+    int targetFrameRate = -1;  // -1: the platform's default (60)
     int vSyncCount = 0;
 
     // The frame time a --fixed-step run advances by: 1 / target frame rate.

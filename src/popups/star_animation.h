@@ -13,7 +13,7 @@ inline constexpr int kStarStepFrames = 5;
 struct StarStep {
     enum class Show { Nothing, FirstLit, AllEmpty };
     int counter = 0;
-    int index = 0;           // valid when show != Nothing (and then the new `index`)
+    int index = 0;              // valid when show != Nothing (and then the new `index`)
     Show show = Show::Nothing;  // FirstLit: stars 1..index show the filled star
 };
 

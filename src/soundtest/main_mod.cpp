@@ -4,9 +4,9 @@
 #include "core/open_link.h"
 #include "core/panel.h"
 #include "core/rate_us_rule.h"
-#include "engine/object.h"
 #include "core/start_up_rule.h"
 #include "core/visibility.h"
+#include "engine/object.h"
 
 namespace soundtest {
 

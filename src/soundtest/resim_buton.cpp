@@ -58,7 +58,8 @@ void ResimButon::OyunEkraninaGec() {
     auto& rt = engine::Runtime::current();
     GameInfo::SiblingIndex() = object().siblingIndex() + 1;
     // The content's anchored y is what ScrollYPozisyonAyarla sets again on return.
-    if (engine::Object* content = rt.find(kListContent)) GameInfo::ScrollYPosition() = content->rect().anchoredPosition.y;
+    if (engine::Object* content = rt.find(kListContent))
+        GameInfo::ScrollYPosition() = content->rect().anchoredPosition.y;
     GameInfo::SecilenResimNo() = resimNumarasi;
 
     if (!videoIconGosteriliyor) {

@@ -32,9 +32,7 @@ protected:
     }
 
     ads::ReklamManager& manager() { return static_cast<ads::ReklamManager&>(*GameInfo::reklamManager()); }
-    platform::ScriptedAdService& scripted() {
-        return static_cast<platform::ScriptedAdService&>(*rt().services().ads);
-    }
+    platform::ScriptedAdService& scripted() { return static_cast<platform::ScriptedAdService&>(*rt().services().ads); }
     void drain() { frames(1); }
 
     // Every format requested and answered with an ad.
@@ -142,8 +140,7 @@ TEST_F(ReklamManagerTest, LoadOutcomesAreLoggedAndOnlyAnAdIsKept) {
     };
     const std::vector<Case> cases = {
         {AdFormat::Interstitial, [&] { manager().LoadAd_Interstitial(); },
-         [] { return bool(GameInfo::interstitial()); },
-         "Interstitial ad failed to load an ad with error : no fill",
+         [] { return bool(GameInfo::interstitial()); }, "Interstitial ad failed to load an ad with error : no fill",
          "Unexpected error: Interstitial load event fired with null ad and null error.",
          "Interstitial ad loaded with response : " + kResponseText},
         {AdFormat::Rewarded, [&] { manager().LoadAd_Rewarded(); }, [] { return bool(GameInfo::rewardedAd()); },
@@ -380,17 +377,25 @@ TEST_F(ReklamManagerTest, EveryAdEventLogsItsTextAndSetsItsMarkers) {
         {interstitial, Event::Opened, {"Interstitial ad full screen content opened."}, -1, 0},
         {rewarded, Event::Impression, {"Rewarded ad recorded an impression."}, -1, -1},
         {rewarded, Event::Clicked, {"app open BANNER-CONTROL ARKA PLANDA-23 1, 0", "Rewarded ad was clicked."}, 1, 0},
-        {rewarded, Event::Opened,
-         {"app open BANNER-CONTROL ARKA PLANDA-24 7, 0", "Rewarded ad full screen content opened."}, 7, 0},
+        {rewarded,
+         Event::Opened,
+         {"app open BANNER-CONTROL ARKA PLANDA-24 7, 0", "Rewarded ad full screen content opened."},
+         7,
+         0},
         {appOpen, Event::Impression, {"app open ad recorded an impression."}, -1, -1},
         {appOpen, Event::Clicked, {"app open ad was clicked."}, 7, 5},
         {appOpen, Event::Opened, {"app open ad full screen content opened."}, -1, -1},
         // Closing reloads the format; the texts are checked before that load's own lines.
-        {interstitial, Event::Closed,
+        {interstitial,
+         Event::Closed,
          {"Destroying interstitial ad.", "Loading interstitial ad.", "Interstitial ad full screen content closed."},
-         -1, -1},
-        {rewarded, Event::Closed,
-         {"Rewarded ad full screen content closed.", "Destroying rewarded ad.", "Loading rewarded ad."}, -1, -1},
+         -1,
+         -1},
+        {rewarded,
+         Event::Closed,
+         {"Rewarded ad full screen content closed.", "Destroying rewarded ad.", "Loading rewarded ad."},
+         -1,
+         -1},
     };
     for (const auto& c : cases) {
         GameInfo::FullAdClicked() = 7;

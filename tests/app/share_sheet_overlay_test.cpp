@@ -9,12 +9,12 @@
 #include "engine/assets.h"
 #include "engine/engine_modules.h"
 #include "engine/object.h"
+#include "engine/runtime_fixture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/support/atomic_file.h"
 #include "platform/desktop/desktop_share_sheet.h"
-#include "engine/runtime_fixture.h"
+#include "platform/support/atomic_file.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ protected:
         ASSERT_TRUE(rt().loadSceneNow("Screen", error)) << error;
         rt().find("Canvas/Below")->getComponent<engine::Button>()->onClick.add([this] { ++tapsBelow; });
 
-        auto owned = std::make_unique<platform::DesktopShareSheet>(platform::DesktopShareSheetOptions{
-            .dataDir = dir_ / "data",
-            .clipboard =
-                [this](const std::string& text, std::string&) {
-                    clipboard.push_back(text);
-                    return true;
-                },
-            .log = [](int, std::string_view) {}});
+        auto owned = std::make_unique<platform::DesktopShareSheet>(
+            platform::DesktopShareSheetOptions{.dataDir = dir_ / "data",
+                                               .clipboard =
+                                                   [this](const std::string& text, std::string&) {
+                                                       clipboard.push_back(text);
+                                                       return true;
+                                                   },
+                                               .log = [](int, std::string_view) {}});
         sheet = owned.get();
         rt().services().shareSheet = std::move(owned);
         rt().addSystem(std::make_unique<app::ShareSheetOverlay>(*sheet));
@@ -45,7 +45,8 @@ protected:
     }
 
     std::string picture(int width, int height) {
-        platform::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
+        platform::Image image{width, height,
+                              std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
         std::vector<std::uint8_t> png;
         std::string error;
         EXPECT_TRUE(rt().encodePng(image, png, error)) << error;

@@ -9,10 +9,10 @@
 
 #include "engine/engine_modules.h"
 #include "engine/object.h"
+#include "engine/runtime_fixture.h"
 #include "engine/ui/text.h"
 #include "platform/desktop/simulated_ad_service.h"
 #include "platform/testing/test_reachability.h"
-#include "engine/runtime_fixture.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ protected:
         static_cast<platform::TestReachability&>(*services.reachability).set(true);
         platform::SimulatedAdOptions options;
         options.clock = [this] { return rt().time().unscaledTime; };
-        auto sim = std::make_unique<platform::SimulatedAdService>(*services.mainThread, *services.reachability,
-                                                                  options, [](int, std::string_view) {});
+        auto sim = std::make_unique<platform::SimulatedAdService>(*services.mainThread, *services.reachability, options,
+                                                                  [](int, std::string_view) {});
         ads = sim.get();
         services.ads = std::move(sim);
         rt().addSystem(std::make_unique<app::TestAdOverlay>(rt(), *ads));

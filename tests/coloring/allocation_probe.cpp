@@ -12,8 +12,7 @@ std::atomic<std::size_t> largestSeen{0};
 void* allocate(std::size_t size) {
     if (probing.load(std::memory_order_relaxed)) {
         std::size_t seen = largestSeen.load(std::memory_order_relaxed);
-        while (size > seen && !largestSeen.compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !largestSeen.compare_exchange_weak(seen, size)) {}
     }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();

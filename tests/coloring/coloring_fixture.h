@@ -11,8 +11,8 @@
 #include "coloring/coloring_components.h"
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
-#include "coloring/levels/level_data.h"
 #include "coloring/level_format/level_file_writer.h"
+#include "coloring/levels/level_data.h"
 #include "coloring/levels/load_manager.h"
 #include "framework/save_file_fixture.h"
 
@@ -38,8 +38,7 @@ inline coloring::LevelFileData picture(std::size_t colorCount, std::vector<color
     coloring::LevelFileData d;
     d.imageWidth = 64;
     d.imageHeight = 48;
-    for (std::size_t i = 0; i < colorCount; ++i)
-        d.colors.push_back({static_cast<float>(i) / 255.f, 0.f, 1.f, 1.f});
+    for (std::size_t i = 0; i < colorCount; ++i) d.colors.push_back({static_cast<float>(i) / 255.f, 0.f, 1.f, 1.f});
     for (std::size_t i = 0; i < regions.size(); ++i) regions[i].id = static_cast<std::int32_t>(i);
     d.regions = std::move(regions);
     return d;
@@ -77,8 +76,8 @@ protected:
     void writeFile(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
         auto p = dir_ / "res" / relative;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                  static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // Descriptor "Levels/<name>" ("<id>\nLevels/<name>") and its file "Levels/<name>_bytes".
     void writeLevel(const std::string& name, const std::string& id, const coloring::LevelFileData& data) {

@@ -178,13 +178,12 @@ TEST(GameManagerHitTest, BoundsAreInclusiveAndTriangleEdgesAreOutside) {
         bool inside;
     };
     const Case cases[] = {
-        {r, 15, 12, true},        // below the diagonal
-        {r, 12, 18, true},        // above it
-        {r, 15, 15, false},       // on the diagonal both triangles share
-        {r, 10, 15, false},       // on the outer edge
-        {r, 21, 15, false},       // outside the bounds
-        {clipped, 3, 1, true},
-        {clipped, 5, 1, false},   // inside the triangle, outside the bounds
+        {r, 15, 12, true},                              // below the diagonal
+        {r, 12, 18, true},                              // above it
+        {r, 15, 15, false},                             // on the diagonal both triangles share
+        {r, 10, 15, false},                             // on the outer edge
+        {r, 21, 15, false},                             // outside the bounds
+        {clipped, 3, 1, true}, {clipped, 5, 1, false},  // inside the triangle, outside the bounds
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameManager::IsPixelInRegion(c.region, c.x, c.y), c.inside) << c.x << ", " << c.y;
@@ -328,12 +327,11 @@ TEST_F(LevelPickTest, StartsPastTheFreeOnesCountTowardsInterstitials) {
         int occasions, interstitials;
     };
     const Step steps[] = {
-        {true, false, true, 0, 0},   // 1st and 2nd starts: free
-        {true, false, true, 0, 0},
-        {true, false, true, 2, 1},   // 3rd: counts twice and shows one
-        {false, false, true, 3, 1},  // a restart that must not show one counts once
-        {true, true, true, 5, 1},    // the first-opening ad stands in for this one
-        {true, false, false, 7, 1},  // the monitor says offline: no request
+        {true, false, true, 0, 0},                              // 1st and 2nd starts: free
+        {true, false, true, 0, 0},  {true, false, true, 2, 1},  // 3rd: counts twice and shows one
+        {false, false, true, 3, 1},                             // a restart that must not show one counts once
+        {true, true, true, 5, 1},                               // the first-opening ad stands in for this one
+        {true, false, false, 7, 1},                             // the monitor says offline: no request
     };
     int n = 0;
     for (const Step& s : steps) {

@@ -49,9 +49,8 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::log::setConsoleEnabled(false);
-        logListener_ = engine::log::addListener([this](engine::log::Level, std::string_view line) {
-            logLines.emplace_back(line);
-        });
+        logListener_ = engine::log::addListener(
+            [this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });
         dir_ = std::filesystem::temp_directory_path() /
                ("sc_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                 std::to_string(::getpid()));

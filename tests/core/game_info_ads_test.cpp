@@ -47,8 +47,15 @@ TEST_F(CoreTest, GameInfoKeepsTheOneManagerTheInstalledFactoryCreates) {
     auto made = std::make_shared<coretest::FakeReklamManager>();
     coretest::FakeReklamManager process;
     core::setAdManagerFactory({
-        .create = [&] { ++created; return made; },
-        .instance = [&]() -> core::AdOperations& { ++touched; return process; },
+        .create =
+            [&] {
+                ++created;
+                return made;
+            },
+        .instance = [&]() -> core::AdOperations& {
+            ++touched;
+            return process;
+        },
     });
     made->openAdAvailable = true;
     EXPECT_TRUE(GameInfo::reklamManager()->Is_OpenAdAvailable());
@@ -86,7 +93,7 @@ TEST_F(CoreTest, SetOdulHakedildiSetsTheFlag) {
 
 TEST_F(CoreTest, AdBreakIntervalFollowsTheColourCount) {
     start();
-    const std::vector<std::pair<int, int>> cases = {{12, -1}, {13, 10}, {31, 10}, {32, 14}, {51, 14}, {52, 17},
+    const std::vector<std::pair<int, int>> cases = {{12, -1}, {13, 10}, {31, 10},  {32, 14},  {51, 14}, {52, 17},
                                                     {71, 17}, {72, 21}, {100, 21}, {101, 25}, {0, -1}};
     for (auto [colors, interval] : cases) {
         GameInfo::AdBreakColorModNumber() = 55;

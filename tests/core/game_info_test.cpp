@@ -3,11 +3,11 @@
 // it survives scene loads.
 #include <map>
 
+#include <nlohmann/json.hpp>
 #include "core/core_fixture.h"
 #include "core/game_info_dump.h"
 #include "core/store_addresses.h"
 #include "engine/object.h"
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -23,29 +23,69 @@ TEST_F(CoreTest, FirstUseGivesEveryFieldItsInitialValue) {
     core::describeGameInfo(d);
 
     const std::map<std::string, nlohmann::json> expected = {
-        {"OyunBaslangic", true}, {"uygulamaIlkAcilis", true}, {"ilkAcilisReklamiGosterildi", false},
-        {"CihazTipi", "android"}, {"UygulamaVersiyonu", 0},
-        {"MusicOpenCloseBilgisi", 1}, {"LongSoundOpenCloseBilgisi", 2}, {"PuanlamaYapildiBilgisi", 0},
-        {"ResimBitirmeAdedi", 0}, {"rateUsCounter", 3},
-        {"KarakterSayisi", 112}, {"ToplamFarkliSesAdedi", 3}, {"SecilenResimNo", 1}, {"SiblingIndex", 1},
-        {"SiblingCounter", 10000}, {"StaticIndex", 10}, {"ScrollYPosition", 0.0}, {"LastTouched", false},
-        {"videoIcinSecilenResimButon", false}, {"LastVideoIzlenenResimNo", -1},
-        {"OyunaGecPopUpAcik", false}, {"PuanlaPopUpAcik", false}, {"SettingsPopUpAcik", false},
-        {"InternetYokPopUpAcik", false}, {"InternetYokPopUpAcik_boyama", false},
-        {"OyundanCikisPopUpAcikInternetsiz", false}, {"OyundanCikisPopUpAcikInternetli", false},
-        {"reklamManager", true}, {"bannerView", false}, {"interstitial", false}, {"rewardedAd", false},
-        {"_appOpenAd", false}, {"isAdLoading_banner", false}, {"isAdLoading_Interstitial", false},
-        {"isAdLoading_rewarded", false}, {"Banner_TIMEOUT", 100}, {"banner_expireTime", ""},
-        {"TIMEOUT", 4 * 3600}, {"_expireTime", ""}, {"AdLoadedStatus", false}, {"FullAdClicked", -1},
-        {"AppBackground", -1}, {"gecisReklamGosteriliyor", false}, {"GecisReklamGosterimAdedi", 0},
-        {"OdulAdet", 3}, {"odulDurum", 0}, {"OdulHakedildi", false}, {"ReklamYogunlugu", 2},
-        {"ReklamIzlenecekGun", 1}, {"internetVar", false},
-        {"levelCompleted", false}, {"FinishedColorCounter", 0}, {"LastFinishedControl", 0},
+        {"OyunBaslangic", true},
+        {"uygulamaIlkAcilis", true},
+        {"ilkAcilisReklamiGosterildi", false},
+        {"CihazTipi", "android"},
+        {"UygulamaVersiyonu", 0},
+        {"MusicOpenCloseBilgisi", 1},
+        {"LongSoundOpenCloseBilgisi", 2},
+        {"PuanlamaYapildiBilgisi", 0},
+        {"ResimBitirmeAdedi", 0},
+        {"rateUsCounter", 3},
+        {"KarakterSayisi", 112},
+        {"ToplamFarkliSesAdedi", 3},
+        {"SecilenResimNo", 1},
+        {"SiblingIndex", 1},
+        {"SiblingCounter", 10000},
+        {"StaticIndex", 10},
+        {"ScrollYPosition", 0.0},
+        {"LastTouched", false},
+        {"videoIcinSecilenResimButon", false},
+        {"LastVideoIzlenenResimNo", -1},
+        {"OyunaGecPopUpAcik", false},
+        {"PuanlaPopUpAcik", false},
+        {"SettingsPopUpAcik", false},
+        {"InternetYokPopUpAcik", false},
+        {"InternetYokPopUpAcik_boyama", false},
+        {"OyundanCikisPopUpAcikInternetsiz", false},
+        {"OyundanCikisPopUpAcikInternetli", false},
+        {"reklamManager", true},
+        {"bannerView", false},
+        {"interstitial", false},
+        {"rewardedAd", false},
+        {"_appOpenAd", false},
+        {"isAdLoading_banner", false},
+        {"isAdLoading_Interstitial", false},
+        {"isAdLoading_rewarded", false},
+        {"Banner_TIMEOUT", 100},
+        {"banner_expireTime", ""},
+        {"TIMEOUT", 4 * 3600},
+        {"_expireTime", ""},
+        {"AdLoadedStatus", false},
+        {"FullAdClicked", -1},
+        {"AppBackground", -1},
+        {"gecisReklamGosteriliyor", false},
+        {"GecisReklamGosterimAdedi", 0},
+        {"OdulAdet", 3},
+        {"odulDurum", 0},
+        {"OdulHakedildi", false},
+        {"ReklamYogunlugu", 2},
+        {"ReklamIzlenecekGun", 1},
+        {"internetVar", false},
+        {"levelCompleted", false},
+        {"FinishedColorCounter", 0},
+        {"LastFinishedControl", 0},
         {"AdBreakColorModNumber", 100},
-        {"ShareMetotBaslatildi", false}, {"MainMenuEkranKilitli", false}, {"UygulamaKendiIndexBilgisi", 1},
+        {"ShareMetotBaslatildi", false},
+        {"MainMenuEkranKilitli", false},
+        {"UygulamaKendiIndexBilgisi", 1},
         {"UygulamaPaketAdresi", "id=com.singcolor.app"},
         {"OurGames", "https://play.google.com/store/apps/dev?id=7305918264451093217"},
-        {"oncekiRasgeleCikisIndex", -1}, {"Yildiz1", false}, {"Yildiz2", false}, {"initialised", true}};
+        {"oncekiRasgeleCikisIndex", -1},
+        {"Yildiz1", false},
+        {"Yildiz2", false},
+        {"initialised", true}};
     for (auto& [name, value] : expected) {
         ASSERT_TRUE(d.contains(name)) << name;
         EXPECT_EQ(d[name], value) << name;

@@ -11,17 +11,20 @@ using coretest::CoreTest;
 // A width-matched canvas frame (1080 units wide) with a top bar, two bottom
 // bars and the rectangle to fit (500 x 800 units to begin with).
 std::string fitScene(const std::string& type, int secim, bool top, bool bottom, bool bottom2, bool generalFit) {
-    auto ref = [](bool on, const char* name) { return on ? std::string(R"({"ref": "Frame/)") + name + "\"}" : std::string("null"); };
+    auto ref = [](bool on, const char* name) {
+        return on ? std::string(R"({"ref": "Frame/)") + name + "\"}" : std::string("null");
+    };
     std::string fields = generalFit
-        ? R"("ustekiAlan": )" + ref(top, "Top") + R"(, "alttakiAlan": )" + ref(bottom, "Bottom")
-        : R"("ustekiAlan": )" + ref(top, "Top") + R"(, "alttakiAlan1": )" + ref(bottom, "Bottom") +
-              R"(, "alttakiAlan2": )" + ref(bottom2, "Bottom2");
+                             ? R"("ustekiAlan": )" + ref(top, "Top") + R"(, "alttakiAlan": )" + ref(bottom, "Bottom")
+                             : R"("ustekiAlan": )" + ref(top, "Top") + R"(, "alttakiAlan1": )" + ref(bottom, "Bottom") +
+                                   R"(, "alttakiAlan2": )" + ref(bottom2, "Bottom2");
     return R"({"objects": [{"name": "Frame", "children": [
       {"name": "Top", "rect": {"sizeDelta": [1080, 200]}},
       {"name": "Bottom", "rect": {"sizeDelta": [1080, 300]}},
       {"name": "Bottom2", "rect": {"sizeDelta": [1080, 150]}},
       {"name": "Fit", "rect": {"sizeDelta": [500, 800], "anchoredPosition": [7, 9]},
-       "components": [{"type": ")" + type + R"(", "secim": )" + std::to_string(secim) + ", " + fields + "}]}]}]}";
+       "components": [{"type": ")" +
+           type + R"(", "secim": )" + std::to_string(secim) + ", " + fields + "}]}]}]}";
 }
 
 struct Fitted {
@@ -52,10 +55,10 @@ TEST_F(ScreenFit, EkranBoyutuDuzenleFitsBetweenItsAreas) {
         float height, y;
     };
     const Case cases[] = {
-        {720, 1600, 1, true, true, 1900, -1150},   // s = 2/3: 2400 - 500, -950 - 200
-        {720, 1080, 2, true, true, 1120, -560},    // ratio 1.5 still resizes
-        {720, 1600, 3, true, true, 1900, 0},       // other values: height only
-        {1080, 1920, 1, false, false, 1920, -960}, // missing areas count 0
+        {720, 1600, 1, true, true, 1900, -1150},    // s = 2/3: 2400 - 500, -950 - 200
+        {720, 1080, 2, true, true, 1120, -560},     // ratio 1.5 still resizes
+        {720, 1600, 3, true, true, 1900, 0},        // other values: height only
+        {1080, 1920, 1, false, false, 1920, -960},  // missing areas count 0
         {1080, 1920, 1, true, false, 1720, -1060},
     };
     for (const Case& c : cases) {
@@ -84,11 +87,11 @@ TEST_F(ScreenFit, ColoringAndOtherAppsFitsActOnlyOnTallScreensForSecimTwoAndThre
         std::optional<Fitted> expected;  // nullopt: untouched
     };
     const Case cases[] = {
-        {1080, 1920, 2, false, std::nullopt},                        // ratio 1.777... is not above 1.78
-        {1080, 2340, 2, false, Fitted{{500, 1840}, {0, -920}}},     // 2340 - (200 + 300)
-        {1080, 2340, 3, true, Fitted{{500, 1690}, {0, -1045}}},     // 2340 - 650, -845 - 200
+        {1080, 1920, 2, false, std::nullopt},                    // ratio 1.777... is not above 1.78
+        {1080, 2340, 2, false, Fitted{{500, 1840}, {0, -920}}},  // 2340 - (200 + 300)
+        {1080, 2340, 3, true, Fitted{{500, 1690}, {0, -1045}}},  // 2340 - 650, -845 - 200
         {1080, 2340, 1, false, std::nullopt},
-        {720, 1600, 2, false, Fitted{{500, 1900}, {0, -950}}},      // s = 2/3
+        {720, 1600, 2, false, Fitted{{500, 1900}, {0, -950}}},  // s = 2/3
     };
     for (const char* type : {"EkranBoyut_Boyama", "EkranBoyutuDuzenle_DigerUygulamalar"}) {
         for (const Case& c : cases) {
@@ -97,7 +100,8 @@ TEST_F(ScreenFit, ColoringAndOtherAppsFitsActOnlyOnTallScreensForSecimTwoAndThre
             EXPECT_NEAR(f.size.x, want.size.x, 1e-3f) << type << " " << c.w << "x" << c.h << " secim " << c.secim;
             EXPECT_NEAR(f.size.y, want.size.y, 0.05f) << type << " " << c.w << "x" << c.h << " secim " << c.secim;
             EXPECT_NEAR(f.position.x, want.position.x, 1e-4f) << type;
-            EXPECT_NEAR(f.position.y, want.position.y, 0.05f) << type << " " << c.w << "x" << c.h << " secim " << c.secim;
+            EXPECT_NEAR(f.position.y, want.position.y, 0.05f)
+                << type << " " << c.w << "x" << c.h << " secim " << c.secim;
         }
     }
 }

@@ -66,17 +66,17 @@ TEST_F(NestedScroll, DirectionItDoesNotScrollGoesToTheParents) {
         bool routed;
     };
     const Case cases[] = {
-        {false, true, 30, 10, true},    // mostly sideways on a vertical list
+        {false, true, 30, 10, true},  // mostly sideways on a vertical list
         {false, true, -30, 5, true},
         {false, true, 10, 30, false},
-        {false, true, 20, 20, false},   // diagonal stays
+        {false, true, 20, 20, false},  // diagonal stays
         {false, true, 20, -20, false},
-        {true, false, 10, 30, true},    // mostly up or down on a horizontal list
+        {true, false, 10, 30, true},  // mostly up or down on a horizontal list
         {true, false, 30, 10, false},
         {true, false, 20, 20, false},
-        {true, true, 30, 10, false},    // scrolls both ways: keeps everything
+        {true, true, 30, 10, false},  // scrolls both ways: keeps everything
         {true, true, 10, 30, false},
-        {false, false, 30, 10, true},   // scrolls neither way: hands on all but the diagonal
+        {false, false, 30, 10, true},  // scrolls neither way: hands on all but the diagonal
         {false, false, 10, 30, true},
         {false, false, 20, 20, false},
     };

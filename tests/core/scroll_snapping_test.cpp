@@ -20,7 +20,8 @@ using core::SnapScrolling;
 std::string snapList(int elements, float viewWidth, float snapSpeed = 10, float slowBelow = 100) {
     std::string children;
     for (int i = 0; i < elements; ++i)
-        children += std::string(i ? "," : "") + R"({"name": "E)" + std::to_string(i) + R"(", "rect": {"size": [80, 100]}})";
+        children += std::string(i ? "," : "") + R"({"name": "E)" + std::to_string(i) +
+                    R"(", "rect": {"size": [80, 100]}})";
     return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "View", "rect": {"size": [)" +
            std::to_string(viewWidth) + R"(, 100]},
@@ -97,12 +98,9 @@ TEST_F(SnapList, SettlesOnTheNearestAllowedElementWithoutOvershoot) {
         float from, to;
     };
     const Case cases[] = {
-        {-130, -100},
-        {-160, -200},
-        {-50, 0},     // halfway: the first of the two wins
-        {30, 0},      // past the start
-        {-260, -300},
-        {-480, -300},  // nearest is element 5, but the last two are never selected
+        {-130, -100}, {-160, -200}, {-50, 0},  // halfway: the first of the two wins
+        {30, 0},                               // past the start
+        {-260, -300}, {-480, -300},            // nearest is element 5, but the last two are never selected
         {-700, -300},
     };
     for (const auto& c : cases) {

@@ -82,27 +82,29 @@ struct Op {
 TEST_F(StoredSettingsOps, EachOperationWritesItsKeyAndSaves) {
     const std::vector<Op> ops = {
         {"CihazaPuanlamaYapilmaKaydiOlustur", [] { GameInfo::PuanlamaYapildiBilgisi() = 1; },
-         [] { GameInfo::CihazaPuanlamaYapilmaKaydiOlustur(); }, "DRU", 1, 1, [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
+         [] { GameInfo::CihazaPuanlamaYapilmaKaydiOlustur(); }, "DRU", 1, 1,
+         [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
         {"CihazaPuanlamaKaydiOlustur", [] {}, [] { GameInfo::CihazaPuanlamaKaydiOlustur(); }, "DRU", 1, 1,
          [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
-        {"CihazdanPuanlamaYapilmaBilgisiAl (missing)", [] {}, [] { GameInfo::CihazdanPuanlamaYapilmaBilgisiAl(); }, "DRU",
-         0, 0, [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
+        {"CihazdanPuanlamaYapilmaBilgisiAl (missing)", [] {}, [] { GameInfo::CihazdanPuanlamaYapilmaBilgisiAl(); },
+         "DRU", 0, 0, [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
         {"CihazdanPuanlamaYapilmaBilgisiAl (stored)",
          [] {
              engine::Runtime::current().settings().setInt("DRU", 1);
              engine::Runtime::current().settings().save();
          },
-         [] { GameInfo::CihazdanPuanlamaYapilmaBilgisiAl(); }, "DRU", 1, 1, [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
+         [] { GameInfo::CihazdanPuanlamaYapilmaBilgisiAl(); }, "DRU", 1, 1,
+         [] { return GameInfo::PuanlamaYapildiBilgisi(); }},
         {"CihazaResimBitirmeAdediKayitEt", [] { GameInfo::ResimBitirmeAdedi() = 5; },
          [] { GameInfo::CihazaResimBitirmeAdediKayitEt(); }, "DRB", 5, 5, [] { return GameInfo::ResimBitirmeAdedi(); }},
-        {"ResimBitirmeAdediArttir", [] { GameInfo::ResimBitirmeAdedi() = 2; }, [] { GameInfo::ResimBitirmeAdediArttir(); },
-         "DRB", 3, 3, [] { return GameInfo::ResimBitirmeAdedi(); }},
+        {"ResimBitirmeAdediArttir", [] { GameInfo::ResimBitirmeAdedi() = 2; },
+         [] { GameInfo::ResimBitirmeAdediArttir(); }, "DRB", 3, 3, [] { return GameInfo::ResimBitirmeAdedi(); }},
         {"ResimBitirmeAdediAzalt from 0", [] {}, [] { GameInfo::ResimBitirmeAdediAzalt(); }, "DRB", -1, -1,
          [] { return GameInfo::ResimBitirmeAdedi(); }},
         {"MusicOpenCloseKaydiOlustur(true)", [] {}, [] { GameInfo::MusicOpenCloseKaydiOlustur(true); }, "DMS", 2, 2,
          [] { return GameInfo::MusicOpenCloseBilgisi(); }},
-        {"LongSoundOpenCloseKaydiOlustur(true)", [] {}, [] { GameInfo::LongSoundOpenCloseKaydiOlustur(true); }, "DLS", 1, 1,
-         [] { return GameInfo::LongSoundOpenCloseBilgisi(); }},
+        {"LongSoundOpenCloseKaydiOlustur(true)", [] {}, [] { GameInfo::LongSoundOpenCloseKaydiOlustur(true); }, "DLS",
+         1, 1, [] { return GameInfo::LongSoundOpenCloseBilgisi(); }},
     };
     for (const Op& op : ops) {
         stop();
@@ -159,9 +161,9 @@ TEST(UnlockRecordElements, MatchWholeElementsOnly) {
         bool held;
     };
     const Case cases[] = {
-        {"11&", "11", true},  {"11&", "1", false},  {"1&11&", "1", true}, {"1&11&", "11", true},
-        {"12&3&", "3", true}, {"12&3&", "2", false}, {"", "1", false},    {"5", "5", false},  // text after the last & is no element
-        {"21&", "1", false},  {"1&", "11", false},
+        {"11&", "11", true},   {"11&", "1", false}, {"1&11&", "1", true}, {"1&11&", "11", true}, {"12&3&", "3", true},
+        {"12&3&", "2", false}, {"", "1", false},    {"5", "5", false},  // text after the last & is no element
+        {"21&", "1", false},   {"1&", "11", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::hasUnlockElement(c.record, c.element), c.held) << c.record << " / " << c.element;

@@ -29,10 +29,10 @@ std::vector<std::string> online(const std::string& now = "2026-03-01T10:00:00", 
 }
 
 // The launch's resume requests every ad at once; the run ends cleanly.
-#define REQUIRE_ADS_REQUESTED(run)                                          \
-    do {                                                                    \
-        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;          \
-        ASSERT_TRUE((run).logHas("Loading app open ad.")) << (run).log;     \
+#define REQUIRE_ADS_REQUESTED(run)                                      \
+    do {                                                                \
+        ASSERT_EQ((run).exitCode, 0) << (run).output << (run).log;      \
+        ASSERT_TRUE((run).logHas("Loading app open ad.")) << (run).log; \
     } while (0)
 
 // The intro shows the app-open ad and the user closes it; then the home screen.

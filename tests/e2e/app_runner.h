@@ -13,10 +13,10 @@ namespace e2e {
 
 struct AppRun {
     int exitCode = -1;
-    std::string log;                   // the --log file
-    std::string output;                // stdout and stderr
-    std::filesystem::path dir;         // the run's folder (data dir is dir/data)
-    nlohmann::json dump(const std::string& name) const;        // dir/NAME.json
+    std::string log;                                            // the --log file
+    std::string output;                                         // stdout and stderr
+    std::filesystem::path dir;                                  // the run's folder (data dir is dir/data)
+    nlohmann::json dump(const std::string& name) const;         // dir/NAME.json
     platform::Image screenshot(const std::string& name) const;  // dir/NAME.png
     bool logHas(const std::string& text) const { return log.find(text) != std::string::npos; }
     // How many times the text stands in the log.

@@ -127,9 +127,10 @@ TEST(ColoringFlowE2E, OneTapPaintsTheRegionAndThePauseSavesItInPaintingOrder) {
     ASSERT_EQ(section["levels"].size(), 1u);
     EXPECT_EQ(keysOf(section["levels"][0]), (Keys{"key", "data"}));
     EXPECT_EQ(keysOf(section["levels"][0]["data"]), (Keys{"colored_regions", "is_completed"}));
-    const std::string expected = "\"game_manager\":{\"levels\":[{\"key\":\"animals_cat\",\"data\":{\"colored_regions\":\"" +
-                                 std::to_string(int(high["id"])) + ";" + std::to_string(int(low["id"])) +
-                                 "\",\"is_completed\":false}}],\"awarded\":\"\",\"unlocked\":\"\"}";
+    const std::string expected =
+        "\"game_manager\":{\"levels\":[{\"key\":\"animals_cat\",\"data\":{\"colored_regions\":\"" +
+        std::to_string(int(high["id"])) + ";" + std::to_string(int(low["id"])) +
+        "\",\"is_completed\":false}}],\"awarded\":\"\",\"unlocked\":\"\"}";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
@@ -154,8 +155,10 @@ TEST(ColoringFlowE2E, FinishingAPicturePaysOnceAndProgressSurvivesARestart) {
     EXPECT_EQ(object(done, "Canvas/Screens/Game/Complete/Panel/CoinsLine/Amount")["text"], "10");
 
     // Restarting the finished picture from its popup and finishing it again pays nothing.
-    auto third = runner.run(kToCategory + "tap 280 560\nframes 20\ndump popup\nclick Restart\nseconds 1.5\n"
-                            "dump restarted\n" + paintAll(game) + "dump again\n");
+    auto third = runner.run(kToCategory +
+                            "tap 280 560\nframes 20\ndump popup\nclick Restart\nseconds 1.5\n"
+                            "dump restarted\n" +
+                            paintAll(game) + "dump again\n");
     ASSERT_EQ(third.exitCode, 0) << third.output;
     EXPECT_EQ(coloringOf(third.dump("popup"))["popups"], nlohmann::json::array({"level_selected"}));
     const auto restarted = third.dump("restarted");
@@ -201,7 +204,7 @@ TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalog
 
     // The dog first, then the cat, which comes before it in the catalog.
     auto second = runner.run(kToCategory + kOpenDog + tapAt(dog["screen"]) + kLeaveGame + kOpenCat +
-                             tapAt(cat["screen"]) + kLeaveGame + "click MyWorksTab\nseconds 1\ndump works\n",
+                                 tapAt(cat["screen"]) + kLeaveGame + "click MyWorksTab\nseconds 1\ndump works\n",
                              noBanner);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto works = second.dump("works");
@@ -210,8 +213,8 @@ TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalog
     EXPECT_EQ(shownLevels(works), (std::vector<std::string>{"animals_dog", "animals_cat"}))
         << "a picture played for the first time joins the end of the list";
 
-    auto third =
-        runner.run("seconds 5.3\nclick BoyamaButon\nframes 10\nclick MyWorksTab\nseconds 1\ndump works\n", noBanner);
+    auto third = runner.run("seconds 5.3\nclick BoyamaButon\nframes 10\nclick MyWorksTab\nseconds 1\ndump works\n",
+                            noBanner);
     ASSERT_EQ(third.exitCode, 0) << third.output;
     EXPECT_EQ(shownLevels(third.dump("works")), (std::vector<std::string>{"animals_cat", "animals_dog"}))
         << "unfinished pictures in catalog order";

@@ -83,9 +83,10 @@ TEST(ColoringMainE2E, LibraryLevelPopupGameScreenAndBackAgain) {
             break;
         }
     ASSERT_FALSE(target.is_null());
-    const std::string tap =
-        "tap " + std::to_string(int(target["screen"][0])) + " " + std::to_string(int(target["screen"][1])) + "\n";
-    auto second = runner.run(kToCat + tap + "frames 5\ndump painted\n"
+    const std::string tap = "tap " + std::to_string(int(target["screen"][0])) + " " +
+                            std::to_string(int(target["screen"][1])) + "\n";
+    auto second = runner.run(kToCat + tap +
+                             "frames 5\ndump painted\n"
                              "click BackButton\nseconds 1\ndump back\nscreenshot back\n"
                              "tap 280 560\nframes 20\ndump popup\nscreenshot popup\n"
                              "back\nframes 20\ndump closed\n"
@@ -118,9 +119,11 @@ TEST(ColoringMainE2E, TheTabBarAndTheHintButtonTakeTapsAboveTheBanner) {
     // The intro shows the app-open ad the launch requested; it is closed first. The My Works
     // tab's centre: the right half of the 160-unit bar that starts 170 units up.
     const std::string toLibrary = "seconds 5.3\nclick TestAdClose\nframes 3\nclick BoyamaButon\nframes 10\n";
-    auto first = runner.run(toLibrary + "seconds 1\ndump library\ntap 810 1670\nframes 20\ndump works\n"
-                            "tap 270 1670\nframes 20\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ndump game\n",
-                            withBanner);
+    auto first = runner.run(
+        toLibrary +
+            "seconds 1\ndump library\ntap 810 1670\nframes 20\ndump works\n"
+            "tap 270 1670\nframes 20\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ndump game\n",
+        withBanner);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto visible = [](const nlohmann::json& dump, const std::string& path) {
         for (const auto& o : dump["objects"])
@@ -140,7 +143,8 @@ TEST(ColoringMainE2E, TheTabBarAndTheHintButtonTakeTapsAboveTheBanner) {
     ASSERT_GT(hints, 0);
     EXPECT_EQ(coloringOf(game)["zoom"], 1.0);
 
-    auto second = runner.run(toLibrary + "tap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ntap " + std::to_string(int(hint[0])) + " " + std::to_string(int(hint[1])) +
+    auto second = runner.run(toLibrary + "tap 360 230\nframes 20\ntap 280 560\nseconds 1.5\ntap " +
+                                 std::to_string(int(hint[0])) + " " + std::to_string(int(hint[1])) +
                                  "\nseconds 1\ndump hinted\n",
                              withBanner);
     ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -71,9 +71,10 @@ TEST_P(ConnectivityE2E, ARequestOfAllAdsDuringTheIntroCreatesNoBanner) {
 
 TEST_P(ConnectivityE2E, AReturnToTheAppOffersAnAppOpenAdWhichIsShownOnceOneIsLoaded) {
     e2e::AppRunner runner(std::string("net_resume_") + GetParam());
-    auto run = runner.run("seconds 6\npause\ndump paused\nresume\nframes 3\ndump first\n"
-                          "seconds 1\npause\nresume\nframes 3\ndump second\n",
-                          options("on"));
+    auto run = runner.run(
+        "seconds 6\npause\ndump paused\nresume\nframes 3\ndump first\n"
+        "seconds 1\npause\nresume\nframes 3\ndump second\n",
+        options("on"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto paused = run.dump("paused")["gameInfo"];
     EXPECT_EQ(paused["FullAdClicked"], 0);
@@ -95,11 +96,12 @@ TEST_P(ConnectivityE2E, ThePlayScreenLosesTheBannerAndShowsThePopupOfflineAndGet
     // With a filling network the intro shows the app-open ad the launch requested, and the
     // way to the play screen an interstitial: both are closed.
     const std::string closeAd = fill() ? "click TestAdClose\nframes 3\n" : "";
-    auto run = runner.run("seconds 5.3\n" + closeAd + "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2.5\n" +
-                              closeAd + "dump online\n"
-                          "network off\nseconds 13\ndump offline\n"
-                          "back\ndump closed\nframes 11\ndump reopened\n"
-                          "network on\nseconds 16\ndump back_online\n",
+    auto run = runner.run("seconds 5.3\n" + closeAd +
+                              "click SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2.5\n" + closeAd +
+                              "dump online\n"
+                              "network off\nseconds 13\ndump offline\n"
+                              "back\ndump closed\nframes 11\ndump reopened\n"
+                              "network on\nseconds 16\ndump back_online\n",
                           options("on"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string popup = "InternetManager/InternetPopUp/Panel";

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/pixel_image.h"
 #include "platform/devices/image_codec.h"
+#include "platform/devices/pixel_image.h"
 
 namespace e2e {
 
@@ -26,8 +26,8 @@ inline void writeFixturePhoto(const std::filesystem::path& path) {
         for (int x = 0; x < img.width; ++x) {
             state = state * 1664525u + 1013904223u;
             const int grain = static_cast<int>((state >> 24) % 9) - 4;
-            int r = 90, g = 150, b = 230;                                   // sky
-            if (y > 680) r = 70, g = 160, b = 60;                              // ground
+            int r = 90, g = 150, b = 230;                                           // sky
+            if (y > 680) r = 70, g = 160, b = 60;                                   // ground
             if (std::hypot(x - 1080.0, y - 270.0) < 160) r = 250, g = 210, b = 40;  // sun
             std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
             p[0] = static_cast<std::uint8_t>(r + grain);
@@ -38,8 +38,8 @@ inline void writeFixturePhoto(const std::filesystem::path& path) {
     std::vector<std::uint8_t> png;
     std::string error;
     ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(img, png, error)) << error;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                 static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace e2e

@@ -83,11 +83,11 @@ TEST(FoundationE2E, DemoSceneRunsDumpsAndScreenshotsThenReplacesItsScene) {
     // The keeper moved to the kept objects in its awake, so it starts after the scene's own
     // behaviours; both hear the launch resume after starting; the switcher's 0.25 s wait
     // never ends: its scene goes at frame 10, and the next scene hears no resume.
-    std::vector<std::string> expected = {"keeper: awake", "keeper: enable", "switcher: awake", "switcher: enable",
-                                         "switcher: start", "keeper: start", "switcher: resume", "keeper: resume",
-                                         "switcher: loading DemoNext",
-                                         "switcher: disable", "switcher: destroy", "next: awake", "next: enable",
-                                         "next: start"};
+    std::vector<std::string> expected = {"keeper: awake",     "keeper: enable",    "switcher: awake",
+                                         "switcher: enable",  "switcher: start",   "keeper: start",
+                                         "switcher: resume",  "keeper: resume",    "switcher: loading DemoNext",
+                                         "switcher: disable", "switcher: destroy", "next: awake",
+                                         "next: enable",      "next: start"};
     EXPECT_EQ(lines, expected) << run.log;
 }
 

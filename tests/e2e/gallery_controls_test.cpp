@@ -20,7 +20,8 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& name
     static const nlohmann::json missing;
     for (auto& o : dump["objects"]) {
         std::string path = o["path"];
-        if (path == name || (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
+        if (path == name || (path.size() > name.size() &&
+                             path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
             return o;
     }
     ADD_FAILURE() << "no object " << name << " in the dump";
@@ -131,7 +132,7 @@ quit
     auto after = run.screenshot("scrolled");
     ASSERT_FALSE(before.empty());
     ASSERT_FALSE(after.empty());
-    EXPECT_TRUE(near(pixel(before, 60, 1744), {0x2f, 0xbf, 0x71}));   // the tap button's green
+    EXPECT_TRUE(near(pixel(before, 60, 1744), {0x2f, 0xbf, 0x71}));    // the tap button's green
     EXPECT_FALSE(near(pixel(before, 310, 1744), {0x4d, 0x9c, 0xff}));  // the disabled one is dimmed
     EXPECT_TRUE(near(pixel(open, 1060, 700), {0xf3, 0xef, 0xfa}));     // page background over the graphics
     Rgb firstRowBefore = pixel(open, 80, 740), firstRowAfter = pixel(after, 80, 740);

@@ -31,9 +31,7 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& path
 // What the page's managers hold (the status behaviour's part of the dump).
 const nlohmann::json& status(const nlohmann::json& dump) { return object(dump, "Managers")["framework"]; }
 float x(const nlohmann::json& dump, const std::string& screen) { return object(dump, screen)["position"][0]; }
-float alpha(const nlohmann::json& dump, const std::string& path) {
-    return object(dump, path)["canvasGroup"]["alpha"];
-}
+float alpha(const nlohmann::json& dump, const std::string& path) { return object(dump, path)["canvasGroup"]["alpha"]; }
 bool musicPlaying(const nlohmann::json& dump) {
     for (auto& o : dump["objects"])
         if (o["path"] == kPage + "Managers/sound_music")
@@ -117,7 +115,8 @@ dump musicOff
 back
 frames 25
 # The long list: three quick upward flings.
-)" + fling + "frames 10\n" + fling + "frames 10\n" + fling + R"(frames 60
+)" + fling + "frames 10\n" + fling +
+                              "frames 10\n" + fling + R"(frames 60
 dump scrolled
 screenshot scrolled
 quit

@@ -51,10 +51,11 @@ TEST(GalleryMediaE2E, DancerMovesSparksFlyAndTheSoundButtonPlaysForTheClipLength
     ASSERT_GT(length, 0.5) << "the generated voice clip is missing";
 
     e2e::AppRunner runner("gallery_media");
-    std::string script = "frames 5\ndump early\nscreenshot early\nframes 12\ndump later\nscreenshot later\n"
-                         "click " + std::string(kButton) + "\ndump tapped\n" +
-                         "seconds " + std::to_string(length - 0.25) + "\ndump singing\n" +
-                         "seconds 0.5\ndump done\n";
+    std::string script =
+        "frames 5\ndump early\nscreenshot early\nframes 12\ndump later\nscreenshot later\n"
+        "click " +
+        std::string(kButton) + "\ndump tapped\n" + "seconds " + std::to_string(length - 0.25) + "\ndump singing\n" +
+        "seconds 0.5\ndump done\n";
     auto run = runner.run(script, {"--scene", "Gallery", "--size", "1080x1920"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.logHas("audio: ")) << run.log;

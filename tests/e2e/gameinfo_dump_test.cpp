@@ -34,8 +34,8 @@ TEST(GameInfoDumpE2E, LaunchRunsTheStartUpAndTheIntroThenASecondLaunchReadsTheSe
     auto res = runner.dir() / "res";
     std::filesystem::create_directories(res / "scenes");
     std::ofstream(res / "scenes/StartUpCheck.json") << kStartUpScene;
-    const std::vector<std::string> options = {"--scene", "StartUpCheck", "--resources", res.string(), "--now",
-                                              "2026-03-31T10:12:00"};
+    const std::vector<std::string> options = {"--scene",    "StartUpCheck", "--resources",
+                                              res.string(), "--now",        "2026-03-31T10:12:00"};
 
     auto run = runner.run("frames 2\ndump early\nseconds 6\ndump late\n", options);
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -25,8 +25,8 @@ const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
 const std::string kMyPhotos = "My Photos";
 // A fixed-step run shows an import for its scheduled time, then has its
 // result, on any machine: that time and a few frames.
-const std::string kUntilImported =
-    "seconds " + std::to_string(coloring::PhotoImportWorker::kScheduledSeconds + 0.1) + "\n";
+const std::string kUntilImported = "seconds " + std::to_string(coloring::PhotoImportWorker::kScheduledSeconds + 0.1) +
+                                   "\n";
 
 // The levels of the category of that name in the dump, or null when it is not listed.
 nlohmann::json categoryLevels(const nlohmann::json& dump, const std::string& name) {
@@ -56,7 +56,8 @@ TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
     // The "+" tile: the import runs (a second tap meanwhile only says so), then
     // the library shows the My Photos tab with the picture.
     auto first = runner.run(
-        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\n" + kUntilImported + "dump after\n", pick);
+        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\n" + kUntilImported + "dump after\n",
+        pick);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(categoryLevels(first.dump("before"), kMyPhotos).is_null()) << "no photos yet, no tab";
     EXPECT_EQ(coloringOf(first.dump("during"))["importing"], true);
@@ -110,7 +111,8 @@ TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
     e2e::AppRunner runner("my_photos_quit");
     const auto photo = runner.dir() / "fixture_photo.png";
     writeFixturePhoto(photo);
-    auto quit = runner.run(kToLibrary + "click AddPhoto\nframes 2\ndump during\nquit\n", {"--pick-image", photo.string()});
+    auto quit = runner.run(kToLibrary + "click AddPhoto\nframes 2\ndump during\nquit\n",
+                           {"--pick-image", photo.string()});
     ASSERT_EQ(quit.exitCode, 0) << quit.output;
     ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
     EXPECT_FALSE(quit.logHas("[MyPhotos] Imported")) << quit.log;
@@ -129,7 +131,8 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
     e2e::AppRunner runner("my_photos_bad");
     const auto notes = runner.dir() / "notes.jpg";
     std::ofstream(notes) << "shopping list: milk, bread\n";
-    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\nclick AddPhoto\n" + kUntilImported + "dump again\n",
+    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\nclick AddPhoto\n" +
+                              kUntilImported + "dump again\n",
                           {"--pick-image", notes.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.logHas("[MyPhotos] Toast: This file is not a picture that can be imported.")) << run.log;

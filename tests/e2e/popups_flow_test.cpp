@@ -37,15 +37,14 @@ TEST(PopupsE2E, RateAskIsPacedAcrossBothModesAndStopsForGoodOnceRated) {
     ASSERT_EQ(e2e::coloringOf(cat.dump("game"))["level"], "animals_cat");
 
     e2e::AppRunner runner("rate_rhythm");
-    auto run = runner.run("seconds 5.3\n"
-                          "click SesTestiButon\nframes 3\ndump list1\nback\nseconds 1\n"
-                          "click SesTestiButon\nframes 12\ndump list2\nscreenshot rate\n"
-                          "tap 20 20\nframes 2\ndump closed\nback\nseconds 1\n" +
-                              kListAndBack + kListAndBack +
-                              "click BoyamaButon\nframes 10\ntap 360 230\nframes 20\n" + e2e::kOpenCat +
-                              e2e::paintAll(cat.dump("game")) +
-                              "dump complete\nclick DoneButton\nframes 30\ndump done\n",
-                          kOnline12);
+    auto run = runner.run(
+        "seconds 5.3\n"
+        "click SesTestiButon\nframes 3\ndump list1\nback\nseconds 1\n"
+        "click SesTestiButon\nframes 12\ndump list2\nscreenshot rate\n"
+        "tap 20 20\nframes 2\ndump closed\nback\nseconds 1\n" +
+            kListAndBack + kListAndBack + "click BoyamaButon\nframes 10\ntap 360 230\nframes 20\n" + e2e::kOpenCat +
+            e2e::paintAll(cat.dump("game")) + "dump complete\nclick DoneButton\nframes 30\ndump done\n",
+        kOnline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(run.logHas("\nE ")) << run.log;
 
@@ -95,9 +94,11 @@ TEST(PopupsE2E, RateAskIsPacedAcrossBothModesAndStopsForGoodOnceRated) {
 
 TEST(PopupsE2E, OfflineTheExitPopupOnlyAsksWhetherToQuit) {
     e2e::AppRunner runner("exit_offline");
-    auto run = runner.run("seconds 5.5\nback\nframes 2\ndump open\nscreenshot exit_offline\nback\nframes 2\n"
-                          "dump again\nclick " + kOffline + "/Panel/HayirButon\nframes 2\ndump closed\n",
-                          kOffline12);
+    auto run = runner.run(
+        "seconds 5.5\nback\nframes 2\ndump open\nscreenshot exit_offline\nback\nframes 2\n"
+        "dump again\nclick " +
+            kOffline + "/Panel/HayirButon\nframes 2\ndump closed\n",
+        kOffline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto open = run.dump("open");
     EXPECT_EQ(activeAt(open, kOffline), 1);
@@ -130,20 +131,25 @@ TEST(PopupsE2E, OnlineTheExitPopupAdvertisesTheOtherAppAndLeadsToTheOtherApps) {
 
 TEST(PopupsE2E, TheBackKeyWalksBackThroughEveryScene) {
     e2e::AppRunner runner("back_walk");
-    auto run = runner.run("seconds 5.5\n"
-                          "click SesTestiButon\nframes 3\ndump list\n"
-                          "click ResimButon31\nseconds 1.8\nframes 2\ndump play\n"
-                          "back\nframes 3\ndump play_popup_closed\n"
-                          "back\nframes 3\ndump list_again\n"
-                          "back\nframes 3\ndump home\nseconds 1\n"
-                          "click BoyamaButon\nframes 10\ndump coloring\nback\nframes 3\ndump home_again\n"
-                          "back\nframes 2\ndump exit\n",
-                          kOffline12);
+    auto run = runner.run(
+        "seconds 5.5\n"
+        "click SesTestiButon\nframes 3\ndump list\n"
+        "click ResimButon31\nseconds 1.8\nframes 2\ndump play\n"
+        "back\nframes 3\ndump play_popup_closed\n"
+        "back\nframes 3\ndump list_again\n"
+        "back\nframes 3\ndump home\nseconds 1\n"
+        "click BoyamaButon\nframes 10\ndump coloring\nback\nframes 3\ndump home_again\n"
+        "back\nframes 2\ndump exit\n",
+        kOffline12);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::pair<const char*, const char*> scenes[] = {
-        {"list", "MainMod"},        {"play", "PlayMod"},         {"play_popup_closed", "PlayMod"},
-        {"list_again", "MainMod"},  {"home", "YeniAcilisEkran"}, {"coloring", "Main"},
-        {"home_again", "YeniAcilisEkran"}, {"exit", "YeniAcilisEkran"}};
+    const std::pair<const char*, const char*> scenes[] = {{"list", "MainMod"},
+                                                          {"play", "PlayMod"},
+                                                          {"play_popup_closed", "PlayMod"},
+                                                          {"list_again", "MainMod"},
+                                                          {"home", "YeniAcilisEkran"},
+                                                          {"coloring", "Main"},
+                                                          {"home_again", "YeniAcilisEkran"},
+                                                          {"exit", "YeniAcilisEkran"}};
     for (auto [dump, scene] : scenes) EXPECT_EQ(run.dump(dump)["scene"], scene) << dump;
     // Offline, the play screen opens its no-internet popup; the first back closes it, the second leaves.
     EXPECT_EQ(run.dump("play")["gameInfo"]["InternetYokPopUpAcik"], true);

@@ -49,15 +49,15 @@ int differingPixels(const platform::Image& a, const platform::Image& b) {
 
 TEST(RetainedDrawingE2E, ScreensMatchFramesDrawnWhole) {
     const Walk walks[] = {
-        {"sound test",
-         "seconds 5.3\nclick SesTestiButon\nframes 3\nscreenshot list\n" + drag("list", 540, 1500, -30, 24, 8) +
-             drag("back", 540, 700, 40, 12, 6) + "click ResimButon31\nseconds 2\nscreenshot play\n"
-             "down 0 415 1530\nframes 4\nscreenshot sing4\nframes 7\nscreenshot sing11\nup 0 415 1530\n"
-             "frames 6\nscreenshot sang\nquit\n"},
-        {"coloring book",
-         e2e::kToCategory + "screenshot library\n" + drag("grid", 540, 1400, -40, 16, 8) + drag("grid_back", 540, 800, 60, 8, 8) +
-             e2e::kOpenCat + "screenshot game\ntap 540 900\nframes 3\nscreenshot tapped\n" +
-             drag("pan", 540, 900, 25, 8, 4) + "quit\n"},
+        {"sound test", "seconds 5.3\nclick SesTestiButon\nframes 3\nscreenshot list\n" +
+                           drag("list", 540, 1500, -30, 24, 8) + drag("back", 540, 700, 40, 12, 6) +
+                           "click ResimButon31\nseconds 2\nscreenshot play\n"
+                           "down 0 415 1530\nframes 4\nscreenshot sing4\nframes 7\nscreenshot sing11\nup 0 415 1530\n"
+                           "frames 6\nscreenshot sang\nquit\n"},
+        {"coloring book", e2e::kToCategory + "screenshot library\n" + drag("grid", 540, 1400, -40, 16, 8) +
+                              drag("grid_back", 540, 800, 60, 8, 8) + e2e::kOpenCat +
+                              "screenshot game\ntap 540 900\nframes 3\nscreenshot tapped\n" +
+                              drag("pan", 540, 900, 25, 8, 4) + "quit\n"},
     };
     const std::vector<std::string> deterministic = {"--seed", "5", "--now", "2026-06-01T12:00:00"};
     for (const Walk& walk : walks) {

@@ -26,12 +26,13 @@ const std::string kTapShare = "tap 975 335\n";
 
 TEST(ShareE2E, TwoQuickTapsShareOneScreenshotOfThePlayScreenWithTheExactTexts) {
     e2e::AppRunner runner("share");
-    auto run = runner.run("seconds 5.3\nclick SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2\n"
-                          "screenshot before\n" +
-                              kTapShare + kTapShare +
-                              "dump tapped\nseconds 1.2\ndump shared\nscreenshot sheet\n"
-                              "click ShareSheetClose\nframes 2\ndump closed\n",
-                          kAt12Connected);
+    auto run = runner.run(
+        "seconds 5.3\nclick SesTestiButon\nframes 3\nclick ResimButon31\nseconds 2\n"
+        "screenshot before\n" +
+            kTapShare + kTapShare +
+            "dump tapped\nseconds 1.2\ndump shared\nscreenshot sheet\n"
+            "click ShareSheetClose\nframes 2\ndump closed\n",
+        kAt12Connected);
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
 
     auto tapped = run.dump("tapped");
@@ -73,11 +74,12 @@ TEST(ShareE2E, TwoQuickTapsShareOneScreenshotOfThePlayScreenWithTheExactTexts) {
 
 TEST(ShareE2E, SettingsLeftOpenOnTheCharacterListOpensAgainOnTheNextVisit) {
     e2e::AppRunner runner("flags");
-    auto run = runner.run("seconds 5.3\nclick SesTestiButon\nframes 3\n"
-                          "click SettingsButton\nframes 2\ndump open\n"
-                          "back\nseconds 1\ndump home\n"
-                          "click SesTestiButon\nframes 3\nclick SettingsButton\nframes 2\ndump again\n",
-                          kAt12);
+    auto run = runner.run(
+        "seconds 5.3\nclick SesTestiButon\nframes 3\n"
+        "click SettingsButton\nframes 2\ndump open\n"
+        "back\nseconds 1\ndump home\n"
+        "click SesTestiButon\nframes 3\nclick SettingsButton\nframes 2\ndump again\n",
+        kAt12);
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     auto open = run.dump("open");
     ASSERT_EQ(open["scene"], "MainMod");

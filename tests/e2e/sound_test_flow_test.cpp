@@ -21,7 +21,8 @@ std::vector<std::string> listOrder(const nlohmann::json& dump) {
     std::vector<std::string> names;
     for (auto& o : dump["objects"]) {
         std::string p = o["path"];
-        if (p.rfind(prefix, 0) == 0 && p.find('/', prefix.size()) == std::string::npos) names.push_back(p.substr(prefix.size()));
+        if (p.rfind(prefix, 0) == 0 && p.find('/', prefix.size()) == std::string::npos)
+            names.push_back(p.substr(prefix.size()));
     }
     return names;
 }

@@ -119,7 +119,8 @@ TEST_F(LifecycleTest, PauseAndResumeReachActiveBehavioursWithTheirFlag) {
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesAtEndOfFrameAndKeepsPersistentObjects) {
-    writeResource("scenes/Next.json", R"({"objects": [{"name": "N", "components": [{"type": "Recorder", "label": "n"}]}]})");
+    writeResource("scenes/Next.json",
+                  R"({"objects": [{"name": "N", "components": [{"type": "Recorder", "label": "n"}]}]})");
     auto& stay = rt().activeScene()->createObject("Stay");
     add(stay, "stay");
     auto& gone = rt().activeScene()->createObject("Gone");

@@ -141,15 +141,24 @@ TEST_F(SceneLoaderTest, BadSceneDataGivesAnErrorNamingFileObjectAndField) {
         std::vector<std::string> mustMention;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"Bad.json", "'A'", "unknown component type 'Nope'"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "count": "x"}]}]})", {"'A'", "'count'", "whole number"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "cuont": 1}]}]})", {"unknown field 'cuont'"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#zz0000"}]}]})", {"'tint'", "hex"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#-1-1-1"}]}]})", {"'tint'", "hex"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "# 1 2 3"}]}]})", {"'tint'", "hex"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "target": {"ref": "Missing"}}]}]})", {"'target'", "no object at 'Missing'"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "recorder": {"ref": "A"}}]}]})", {"'recorder'", "no matching component"}},
-        {R"({"objects": [{"name": "A", "children": [{"name": "B", "rect": {"pivot": [1]}}]}]})", {"'A/B'", "pivot", "[x, y]"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         {"Bad.json", "'A'", "unknown component type 'Nope'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "count": "x"}]}]})",
+         {"'A'", "'count'", "whole number"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "cuont": 1}]}]})",
+         {"unknown field 'cuont'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#zz0000"}]}]})",
+         {"'tint'", "hex"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "#-1-1-1"}]}]})",
+         {"'tint'", "hex"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "tint": "# 1 2 3"}]}]})",
+         {"'tint'", "hex"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "target": {"ref": "Missing"}}]}]})",
+         {"'target'", "no object at 'Missing'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Configured", "recorder": {"ref": "A"}}]}]})",
+         {"'recorder'", "no matching component"}},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "rect": {"pivot": [1]}}]}]})",
+         {"'A/B'", "pivot", "[x, y]"}},
         {R"({"objects": [{"nam": "A"}]})", {"needs a \"name\""}},
         {R"({"objects": [{"template": "Templates/None", "name": "T"}]})", {"template 'Templates/None' not found"}},
         {R"({"objects": {}})", {"\"objects\" list"}},
@@ -206,10 +215,8 @@ TEST_F(SceneLoaderTest, InputOverALimitIsAnErrorNamingTheLimitNotACrash) {
         {"arrays nested 100,000 deep in a scene", "", R"({"objects": )" + nestedArrays(100000) + "}", "maxJsonDepth"},
         {"children nested 100 deep in a template (within the JSON limit)", nestedChildren(100), useTemplate,
          "maxObjectDepth"},
-        {"children nested 100 deep in a scene", "", R"({"objects": [)" + nestedChildren(100) + "]}",
-         "maxObjectDepth"},
-        {"one object more than a scene may have", "", manyObjects(limits::kSceneObjects.value + 1),
-         "maxSceneObjects"},
+        {"children nested 100 deep in a scene", "", R"({"objects": [)" + nestedChildren(100) + "]}", "maxObjectDepth"},
+        {"one object more than a scene may have", "", manyObjects(limits::kSceneObjects.value + 1), "maxSceneObjects"},
         {"a polygon of 2147483647 points", "",
          R"({"objects": [{"name": "P", "components": [{"type": "PolygonMesh", "points": 2147483647}]}]})",
          "maxMeshPoints"},
@@ -256,8 +263,8 @@ TEST_F(SceneLoaderTest, WholeNumbersOutsideIntAreErrorsNotNarrowed) {
         {R"("numbers": [1, 4294967298])", "4294967298"},
     };
     for (auto& [field, value] : bad) {
-        std::string error = loadError(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Configured", )") +
-                                      field + "}]}]}");
+        std::string error = loadError(
+            std::string(R"({"objects": [{"name": "A", "components": [{"type": "Configured", )") + field + "}]}]}");
         EXPECT_NE(error.find("out of range"), std::string::npos) << field << ": " << error;
         EXPECT_NE(error.find(value), std::string::npos) << field << ": " << error;
     }
@@ -289,7 +296,8 @@ TEST_F(SceneLoaderTest, ARequestToQuitStopsALoadAtTheNextObject) {
     platform::installTerminationHandlers();
     QuitOnLoad::built = 0;
     std::string scene = R"({"objects": [)";
-    for (int i = 0; i < 50; ++i) scene += std::string(i ? "," : "") + R"({"name": "o", "components": [{"type": "QuitOnLoad"}]})";
+    for (int i = 0; i < 50; ++i)
+        scene += std::string(i ? "," : "") + R"({"name": "o", "components": [{"type": "QuitOnLoad"}]})";
     std::string error = loadError(scene + "]}");
     EXPECT_TRUE(platform::terminationRequested());
     platform::clearTerminationRequest();

@@ -99,7 +99,8 @@ TEST_F(StoredSettingsTest, EveryDamagedFileIsKeptUnderItsOwnName) {
 TEST_F(StoredSettingsTest, AFailedKeepIsReportedAndTheDamagedFileIsNotOverwritten) {
     rt_.reset();
     for (int n = 1; n <= engine::files::kMaxKeptCopies; ++n)
-        std::ofstream(dir_ / (n == 1 ? "data/settings.json.damaged" : "data/settings.json.damaged." + std::to_string(n)));
+        std::ofstream(dir_ /
+                      (n == 1 ? "data/settings.json.damaged" : "data/settings.json.damaged." + std::to_string(n)));
     for (const std::string damaged : {"{\"DMS\": 1, trunc", "{\"DMS\": 4294967298}"}) {
         rt_.reset();
         { std::ofstream(dir_ / "data/settings.json") << damaged; }

@@ -20,8 +20,9 @@ struct LogLine {
 class FrameworkTest : public enginetest::RuntimeTest {
 protected:
     void SetUp() override {
-        listener_ = engine::log::addListener(
-            [this](engine::log::Level level, std::string_view text) { logs.push_back({level, std::string(text)}); });
+        listener_ = engine::log::addListener([this](engine::log::Level level, std::string_view text) {
+            logs.push_back({level, std::string(text)});
+        });
         RuntimeTest::SetUp();
         writeResource("scenes/Empty.json", R"({"objects": []})");
         loadEmptyScene();

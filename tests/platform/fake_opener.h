@@ -18,8 +18,10 @@ class FakeOpener {
 public:
     FakeOpener() {
         script_ = dir_ / "fake-opener";
-        writeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + output().string() + ".tmp'\n"
-                           "mv '" + output().string() + ".tmp' '" + output().string() + "'\n");
+        writeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + output().string() +
+                               ".tmp'\n"
+                               "mv '" +
+                               output().string() + ".tmp' '" + output().string() + "'\n");
         ::chmod(script_.c_str(), 0755);
     }
     std::string program() const { return script_.string(); }

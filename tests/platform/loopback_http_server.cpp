@@ -200,8 +200,7 @@ void LoopbackHttpServer::answer(Connection& connection) {
     }
     if (reply_.empty()) {
         // Hang until the server stops or the client gives up.
-        while (!stop_ && connection.read(buffer, sizeof buffer) != 0) {
-        }
+        while (!stop_ && connection.read(buffer, sizeof buffer) != 0) {}
         return;
     }
     connection.send(reply_);

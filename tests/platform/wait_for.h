@@ -13,7 +13,8 @@
 namespace platform_test {
 
 template <class Condition>
-bool drainUntil(platform::MainThreadQueue& queue, Condition done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+bool drainUntil(platform::MainThreadQueue& queue, Condition done,
+                std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;

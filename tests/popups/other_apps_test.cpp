@@ -45,7 +45,8 @@ TEST_F(OtherApps, ListsEveryAppButThisOneInRandomOrder) {
 
     const auto& addresses = GameInfo::UygulamaPaketAdresleri();
     for (int index : {0, 2}) {
-        auto* button = object("Canvas/Content/UygulamaButon" + std::to_string(index)).getComponent<popups::UygulamaButon>();
+        auto* button =
+            object("Canvas/Content/UygulamaButon" + std::to_string(index)).getComponent<popups::UygulamaButon>();
         EXPECT_EQ(button->uygulamaResimId, index);
         EXPECT_EQ(button->uygulamaAdres, addresses[index]);
     }

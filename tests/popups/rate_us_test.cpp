@@ -47,7 +47,9 @@ protected:
         frames(2);
         return GameInfo::PuanlaPopUpAcik();
     }
-    PuanlaPopUp& popup() { return *rt().findIncludingInactive("PuanlaManager/PuanlaPopUp")->getComponent<PuanlaPopUp>(); }
+    PuanlaPopUp& popup() {
+        return *rt().findIncludingInactive("PuanlaManager/PuanlaPopUp")->getComponent<PuanlaPopUp>();
+    }
     bool popupShown() { return object("PuanlaManager/PuanlaPopUp").activeSelf(); }
     int stored(const char* key) { return settings().getInt(key); }
 };
@@ -62,11 +64,19 @@ TEST(StarAnimation, LightsOneStarEveryFiveFramesAndClearsThemAtThirtyInA31FrameC
     }
     using Show = popups::StarStep::Show;
     const std::vector<std::tuple<int, int, Show>> expected = {
-        {5, 1, Show::FirstLit},  {10, 2, Show::FirstLit}, {15, 3, Show::FirstLit}, {20, 4, Show::FirstLit},
-        {25, 5, Show::FirstLit}, {30, 6, Show::AllEmpty},
+        {5, 1, Show::FirstLit},
+        {10, 2, Show::FirstLit},
+        {15, 3, Show::FirstLit},
+        {20, 4, Show::FirstLit},
+        {25, 5, Show::FirstLit},
+        {30, 6, Show::AllEmpty},
         // Frame 31 brings the counter back to 0, so the next cycle is one frame later.
-        {36, 1, Show::FirstLit}, {41, 2, Show::FirstLit}, {46, 3, Show::FirstLit}, {51, 4, Show::FirstLit},
-        {56, 5, Show::FirstLit}, {61, 6, Show::AllEmpty}};
+        {36, 1, Show::FirstLit},
+        {41, 2, Show::FirstLit},
+        {46, 3, Show::FirstLit},
+        {51, 4, Show::FirstLit},
+        {56, 5, Show::FirstLit},
+        {61, 6, Show::AllEmpty}};
     ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(changes[i].first, std::get<0>(expected[i])) << i;
@@ -124,7 +134,7 @@ TEST_F(RateUs, BothModesAdvanceTheSameCounterAndPeriod) {
     manager.activePopups.front()->Hide(true);
     frames(30);
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(visitList());  // 1, 2
-    EXPECT_TRUE(visitList());                                // 3 of period 4: due
+    EXPECT_TRUE(visitList());                               // 3 of period 4: due
     EXPECT_EQ(GameInfo::rateUsCounter(), 5);
 }
 

@@ -1,11 +1,11 @@
 // The settings popup: opening and closing through its manager, the flip
 // semantics of the two switches and what they store, the screen's music
 // following the music switch, and the start log.
+#include "popups/settings_pop_up.h"
 #include "core/core_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "popups/popup_components.h"
 #include "popups/settings_manager.h"
-#include "popups/settings_pop_up.h"
 #include "soundtest/soundtest_components.h"
 
 namespace {

@@ -15,8 +15,15 @@ namespace reliability {
 std::vector<std::string> appCommand(const std::filesystem::path& dataDir, const std::filesystem::path& log,
                                     const std::filesystem::path& script, const std::vector<std::string>& extra) {
     std::filesystem::create_directories(log.parent_path());
-    std::vector<std::string> command = {std::string(SC_BIN_DIR) + "/singcolor", "--backend", "test", "--fixed-step",
-                                        "--data-dir", dataDir.string(), "--log", log.string(), "--script",
+    std::vector<std::string> command = {std::string(SC_BIN_DIR) + "/singcolor",
+                                        "--backend",
+                                        "test",
+                                        "--fixed-step",
+                                        "--data-dir",
+                                        dataDir.string(),
+                                        "--log",
+                                        log.string(),
+                                        "--script",
                                         script.string()};
     command.insert(command.end(), extra.begin(), extra.end());
     return command;

@@ -45,7 +45,8 @@ std::string scaleTaps(const std::string& script, double factor) {
         std::string word;
         double x = 0, y = 0;
         if (words >> word && word == "tap" && words >> x >> y)
-            line = "tap " + std::to_string(static_cast<int>(x * factor)) + " " + std::to_string(static_cast<int>(y * factor));
+            line = "tap " + std::to_string(static_cast<int>(x * factor)) + " " +
+                   std::to_string(static_cast<int>(y * factor));
         out += line + "\n";
     }
     return out;

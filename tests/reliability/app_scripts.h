@@ -18,7 +18,8 @@ std::string flipSettings(int rounds, const nlohmann::json& storedSettings);
 // Settings popup closed, back to the home screen.
 inline const std::string kSoundSettingsToHome = "click CloseButton\nframes 2\nback\nframes 10\n";
 // Home screen -> the coloring book's animals tab -> its first picture (the cat).
-inline const std::string kHomeToCat = "click BoyamaButon\nframes 10\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\n";
+inline const std::string kHomeToCat =
+    "click BoyamaButon\nframes 10\ntap 360 230\nframes 20\ntap 280 560\nseconds 1.5\n";
 inline const std::string kIntro = "seconds 5.3\n";
 
 // Taps that paint every region of the game screen in the dump, colour by

@@ -76,8 +76,8 @@ Kept checkFiles(const fs::path& data, const Kept& before, const std::string& run
             for (const auto& [key, value] : save.items()) now.saveSections.insert(key);
             if (save.contains("game_manager") && save["game_manager"].contains("levels"))
                 for (const auto& level : save["game_manager"]["levels"])
-                    now.coloredRegions[level["key"].get<std::string>()] =
-                        split(level["data"]["colored_regions"].get<std::string>(), ';');
+                    now.coloredRegions[level["key"].get<std::string>()] = split(
+                        level["data"]["colored_regions"].get<std::string>(), ';');
         }
     } else {
         EXPECT_TRUE(before.saveSections.empty()) << "save.txt went missing";
@@ -110,8 +110,8 @@ protected:
 TEST_F(CrashSafetyE2E, KilledWhileWritingSettingsAndSaveEveryFileIsOldOrNewAndTemporariesDoNotPileUp) {
     // Where the cat's regions and swatches show, from a first run's dump.
     const fs::path probe = root_ / "probe";
-    ASSERT_TRUE(reliability::writeScript(probe / "script.txt", reliability::kIntro + reliability::kHomeToCat +
-                                                                   "dump " + (probe / "game.json").string() + "\n"));
+    ASSERT_TRUE(reliability::writeScript(probe / "script.txt", reliability::kIntro + reliability::kHomeToCat + "dump " +
+                                                                   (probe / "game.json").string() + "\n"));
     const pid_t probing = reliability::startProcess(
         reliability::appCommand(probe / "data", probe / "log.txt", probe / "script.txt"), probe / "out.txt");
     ASSERT_EQ(reliability::waitProcess(probing), 0) << readFile(probe / "out.txt").value_or("");
@@ -142,8 +142,8 @@ TEST_F(CrashSafetyE2E, KilledWhileWritingSettingsAndSaveEveryFileIsOldOrNewAndTe
     const pid_t first = reliability::startProcess(
         reliability::appCommand(calibration / "data", calibration / "log.txt", script), root_ / "calibration.out");
     ASSERT_GT(first, 0);
-    ASSERT_EQ(reliability::waitProcess(first), 0) << readFile(root_ / "calibration.out").value_or("")
-                                                   << readFile(calibration / "log.txt").value_or("");
+    ASSERT_EQ(reliability::waitProcess(first), 0)
+        << readFile(root_ / "calibration.out").value_or("") << readFile(calibration / "log.txt").value_or("");
     const auto wholeRun = std::chrono::steady_clock::now() - started;
     const Kept calibrated = checkFiles(calibration / "data", {}, "calibration");
     ASSERT_TRUE(calibrated.settingKeys.count("DMS")) << "the script did not write the music setting";

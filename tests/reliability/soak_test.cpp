@@ -35,9 +35,9 @@ namespace {
 // ad network filling every request one second after it is made. The screen
 // is a third of the size: the test banner keeps its 150 pixels, and on a
 // smaller screen it would cover the buttons the script presses.
-const std::vector<std::string> kOptions = {"--now",     "2026-03-31T10:12:00", "--headless", "--size", "360x640",
-                                           "--network", "on",                  "--ads",      "fill",   "--ad-latency",
-                                           "1"};
+const std::vector<std::string> kOptions = {"--now",   "2026-03-31T10:12:00", "--headless", "--size",
+                                           "360x640", "--network",           "on",         "--ads",
+                                           "fill",    "--ad-latency",        "1"};
 constexpr double kTapScale = 1.0 / 3;  // of the 1080 x 1920 the scripts are written for
 
 // The launch: the app-open ad that loaded during the intro is closed, then the rest of the intro.
@@ -54,10 +54,14 @@ const std::string kOnlineExit = "OyundanCikisManager/OyundanCikisPopUpInternetli
 // Its taps are scaled already; the dump's positions are of the small screen.
 std::string prelude(const nlohmann::json& game, const fs::path& rateDump) {
     using reliability::scaleTaps;
-    return scaleTaps("click SesTestiButon\nframes 3\nback\nseconds 1\n"
-           "click SesTestiButon\nframes 12\ndump " + rateDump.string() + "\ntap 20 20\nframes 2\n"
-           "click ResimButon31\nseconds 2\nclick TestAdClose\nframes 2\nback\nframes 3\nback\nframes 10\n" +
-               reliability::kHomeToCat, kTapScale) +
+    return scaleTaps(
+               "click SesTestiButon\nframes 3\nback\nseconds 1\n"
+               "click SesTestiButon\nframes 12\ndump " +
+                   rateDump.string() +
+                   "\ntap 20 20\nframes 2\n"
+                   "click ResimButon31\nseconds 2\nclick TestAdClose\nframes 2\nback\nframes 3\nback\nframes 10\n" +
+                   reliability::kHomeToCat,
+               kTapScale) +
            reliability::paintEveryRegion(game, "") +
            scaleTaps("seconds 3\nclick BackButton\nseconds 1\nback\nframes 20\n", kTapScale);
 }
@@ -76,13 +80,17 @@ std::string round() {
         "tap 975 335\nseconds 1.2\nclick ShareSheetClose\nframes 2\n"
         "network off\nseconds 2\nDUMP offline\nnetwork on\nseconds 2\nDUMP offlineClosed\n"
         // Back to the list (a rate-us popup closed), its settings popup, home.
-        "back\n" + kOnTheList +
+        "back\n" +
+        kOnTheList +
         reliability::kHomeToSoundSettings.substr(reliability::kHomeToSoundSettings.find("click SettingsButton")) +
         reliability::flipSettings(1, nlohmann::json::object()) + reliability::kSoundSettingsToHome +
         // Home: the exit popup, cancelled; again, to the other apps and back (the home screen plays
         // its intro once more).
-        "back\nframes 2\nDUMP exit\nclick " + kOnlineExit + "HayirButon\nframes 2\nDUMP exitClosed\n"
-        "back\nframes 2\nclick " + kOnlineExit + "DigerUygulamalarButon\nframes 3\nback\nseconds 5.5\n"
+        "back\nframes 2\nDUMP exit\nclick " + kOnlineExit +
+        "HayirButon\nframes 2\nDUMP exitClosed\n"
+        "back\nframes 2\nclick " +
+        kOnlineExit +
+        "DigerUygulamalarButon\nframes 3\nback\nseconds 5.5\n"
         // Coloring book: its settings popup; the finished cat opens the level popup, closed with back;
         // offline the dog does not start but asks for a connection; online it does, with no ad (the
         // first start of a visit asks for none). A tap, a pause whose resume shows an app-open ad,
@@ -154,10 +162,10 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
     // Every round went through every scene, showed an interstitial, shared, and closed the app-open ad
     // of its resume.
     const std::string logText = readFile(dir / "log.txt").value_or("");
-    for (const char* line : {"scene 'MainMod' loaded", "scene 'LoadingScene' loaded", "scene 'PlayMod' loaded",
-                             "scene 'Main' loaded", "scene 'DigerUygulamalar' loaded", "Showing interstitial ad.",
-                             "Shared to share sheet", "Simulated ads: app open closed", "network override: off",
-                             "OyunaGecPopUp-Start"}) {
+    for (const char* line :
+         {"scene 'MainMod' loaded", "scene 'LoadingScene' loaded", "scene 'PlayMod' loaded", "scene 'Main' loaded",
+          "scene 'DigerUygulamalar' loaded", "Showing interstitial ad.", "Shared to share sheet",
+          "Simulated ads: app open closed", "network override: off", "OyunaGecPopUp-Start"}) {
         int n = 0;
         for (auto at = logText.find(line); at != std::string::npos; at = logText.find(line, at + 1)) ++n;
         EXPECT_GE(n, rounds) << line;
@@ -169,9 +177,9 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
     EXPECT_EQ(rate["gameInfo"]["PuanlaPopUpAcik"], true);
     struct Expected {
         const char* point;
-        const char* popup;     // shown by the coloring book, or empty
-        const char* ad;        // the test ad showing ("none": nothing), or empty
-        const char* flag;      // a popup's open flag in the global state, or empty
+        const char* popup;  // shown by the coloring book, or empty
+        const char* ad;     // the test ad showing ("none": nothing), or empty
+        const char* flag;   // a popup's open flag in the global state, or empty
         bool flagValue;
     };
     for (int r = 1; r <= rounds; ++r)
@@ -181,8 +189,7 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
                            Expected{"offlineClosed", "", "", "InternetYokPopUpAcik", false},
                            Expected{"levelSelected", "level_selected", "", "", false},
                            Expected{"connect", "connectInternet", "", "", false},
-                           Expected{"dog", "", "none", "", false},
-                           Expected{"resumed", "", "app open", "", false}}) {
+                           Expected{"dog", "", "none", "", false}, Expected{"resumed", "", "app open", "", false}}) {
             SCOPED_TRACE("round " + std::to_string(r) + " " + e.point);
             const auto d = nlohmann::json::parse(readFile(dumpPath(r, e.point)).value_or(""), nullptr, false);
             ASSERT_TRUE(d.is_object()) << dumpPath(r, e.point);
@@ -190,7 +197,8 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
                 EXPECT_EQ(d["coloring"]["popups"], nlohmann::json::array({e.popup}));
             }
             if (*e.ad) {
-                EXPECT_EQ(d["testAds"]["showing"], std::string(e.ad) == "none" ? nlohmann::json() : nlohmann::json(e.ad));
+                EXPECT_EQ(d["testAds"]["showing"],
+                          std::string(e.ad) == "none" ? nlohmann::json() : nlohmann::json(e.ad));
             }
             if (*e.flag) {
                 EXPECT_EQ(d["gameInfo"][e.flag], e.flagValue);
@@ -203,12 +211,14 @@ TEST(SoakE2E, AnHourOfPlayThroughEveryScreenLeavesResourcesFlatAndLogsNoError) {
 
     // Every figure at the end against the same point after the second round
     // (caches filled, first-time work done).
-    const nlohmann::json warm = process(dir / "round2.json"), end = process(dir / ("round" + std::to_string(rounds) + ".json"));
+    const nlohmann::json warm = process(dir / "round2.json"),
+                         end = process(dir / ("round" + std::to_string(rounds) + ".json"));
     ASSERT_TRUE(warm.is_object() && end.is_object()) << "the dump has no process figures";
     for (const char* figure : {"objects", "textures", "cachedResources", "openFiles"})
         EXPECT_LE(end[figure].get<std::int64_t>(), warm[figure].get<std::int64_t>()) << figure;
     // Memory: the allocator may keep a little more; a leak of the loop would be far above this.
-    EXPECT_LE(end["residentBytes"].get<std::int64_t>(), warm["residentBytes"].get<std::int64_t>() * 11 / 10 + (16 << 20))
+    EXPECT_LE(end["residentBytes"].get<std::int64_t>(),
+              warm["residentBytes"].get<std::int64_t>() * 11 / 10 + (16 << 20))
         << "resident memory grew from " << warm["residentBytes"] << " to " << end["residentBytes"];
 
     // No error line at all: nothing in this flow is expected to fail.

@@ -67,7 +67,9 @@ protected:
             numbers.push_back(child->getComponent<ResimButon>()->resimNumarasi);
         return numbers;
     }
-    ResimButon& button(int n) { return component<ResimButon>(std::string(kContent) + "/ResimButon" + std::to_string(n)); }
+    ResimButon& button(int n) {
+        return component<ResimButon>(std::string(kContent) + "/ResimButon" + std::to_string(n));
+    }
     bool videoShown(int n) { return shown(std::string(kContent) + "/ResimButon" + std::to_string(n) + "/Video"); }
 };
 
@@ -216,7 +218,8 @@ TEST_F(CharacterList, ButtonsGetRandomOpaqueColours) {
     openList();
     std::set<float> reds;
     for (int n = 1; n <= 112; ++n) {
-        const engine::Color c = component<engine::Image>(std::string(kContent) + "/ResimButon" + std::to_string(n)).color;
+        const engine::Color c =
+            component<engine::Image>(std::string(kContent) + "/ResimButon" + std::to_string(n)).color;
         EXPECT_FLOAT_EQ(c.a, 1.f);
         reds.insert(c.r);
     }

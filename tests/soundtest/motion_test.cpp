@@ -56,7 +56,8 @@ TEST_F(Motion, DanceOfTheChosenCharacterIsAssignedAndItsResourceReleased) {
 }
 
 TEST_F(Motion, ColourPanelChangesOnStartAndEvery64Frames) {
-    open(R"({"objects": [{"name": "Glow", "components": [{"type": "Image", "color": "#ffffff"}, {"type": "AnimasyonPanel"}]}]})");
+    open(
+        R"({"objects": [{"name": "Glow", "components": [{"type": "Image", "color": "#ffffff"}, {"type": "AnimasyonPanel"}]}]})");
     auto& image = component<engine::Image>("Glow");
     EXPECT_FLOAT_EQ(image.color.a, 0.45f) << "coloured when it started";
     std::vector<engine::Color> colours;
@@ -90,7 +91,8 @@ TEST_F(Motion, ColourChangerFollowsItsIntervalInFrameTime) {
 TEST_F(Motion, ListTrimmingHidesButtons16To70WhenBelowOne) {
     std::string buttons;
     for (int i = 1; i <= 72; ++i) buttons += R"(, {"name": "ResimButon)" + std::to_string(i) + R"("})";
-    for (auto [y, trimmed] : {std::pair{0.f, true}, std::pair{0.5f, true}, std::pair{1.f, false}, std::pair{300.f, false}}) {
+    for (auto [y, trimmed] :
+         {std::pair{0.f, true}, std::pair{0.5f, true}, std::pair{1.f, false}, std::pair{300.f, false}}) {
         open(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
                  {"name": "Trim", "rect": {"position": [0, )" +
              std::to_string(y) + R"(]}, "components": [{"type": "HideAndShow"}]}]})" + buttons + "]}");

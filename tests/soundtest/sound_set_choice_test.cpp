@@ -77,9 +77,9 @@ TEST_F(ArrowPanel, FourSourcesPlayTheChosenSetInArrowOrder) {
     const int start = soundtest::soundSetStart(GameInfo::KarakterBilgileri()[2].SesBaslangicNumaralari, 3, same);
     EXPECT_EQ(panel.soundSetStartNumber(), start);
     const std::string folder = "0_Sounds/KarakterSesleri/";
-    EXPECT_EQ(clipsOf("Oklar"), (std::vector<std::string>{folder + std::to_string(start), folder + std::to_string(start + 1),
-                                                          folder + std::to_string(start + 2),
-                                                          folder + std::to_string(start + 3)}));
+    EXPECT_EQ(clipsOf("Oklar"),
+              (std::vector<std::string>{folder + std::to_string(start), folder + std::to_string(start + 1),
+                                        folder + std::to_string(start + 2), folder + std::to_string(start + 3)}));
     for (int arrow = 1; arrow <= 4; ++arrow)
         EXPECT_EQ(panel.sourceFor(arrow)->clipPath(), folder + std::to_string(start + arrow - 1));
     EXPECT_EQ(panel.sourceFor(0), nullptr);

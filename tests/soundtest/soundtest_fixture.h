@@ -39,9 +39,7 @@ protected:
         return *c;
     }
     bool shown(const std::string& path) { return object(path).activeSelf(); }
-    platform::SilentAudioOutput& audio() {
-        return dynamic_cast<platform::SilentAudioOutput&>(*rt().backend().audio);
-    }
+    platform::SilentAudioOutput& audio() { return dynamic_cast<platform::SilentAudioOutput&>(*rt().backend().audio); }
 };
 
 }  // namespace soundtesttest

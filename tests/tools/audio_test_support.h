@@ -22,11 +22,11 @@ std::string clipPath(int clip);
 std::string musicPath(const std::string& name);
 
 struct Sound {
-  int fileRate = 0;    // the rate stored in the file
-  int sampleRate = 0;  // the rate of `channels`: kSampleRate, as the app's mixer plays it
+    int fileRate = 0;    // the rate stored in the file
+    int sampleRate = 0;  // the rate of `channels`: kSampleRate, as the app's mixer plays it
 
-  std::vector<std::vector<float>> channels;  // -1..1
-  size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }
+    std::vector<std::vector<float>> channels;  // -1..1
+    size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }
 };
 
 // Decodes an Ogg Vorbis file and converts it to kSampleRate with SDL's converter, as the app's
@@ -48,8 +48,8 @@ std::vector<double> onsetStrength(const std::vector<float>& x, size_t hop);
 double shareInCMajor(const std::vector<float>& x);
 
 struct TableNumbers {
-  std::vector<std::vector<int>> soundStarts;  // per character
-  std::vector<std::vector<int>> music;        // per character
+    std::vector<std::vector<int>> soundStarts;  // per character
+    std::vector<std::vector<int>> music;        // per character
 };
 
 // Reads the shipped table with its three list forms (number, array, {"run":[a,b]}).

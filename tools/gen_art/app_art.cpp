@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "art_canvas.h"
 #include "art_item.h"
 #include "backgrounds.h"
-#include "art_canvas.h"
 #include "draw.h"
 #include "glyph.h"
 #include "promo_art.h"

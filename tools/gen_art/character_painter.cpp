@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "accessories.h"
-#include "body_shape.h"
 #include "art_canvas.h"
+#include "body_shape.h"
 #include "draw.h"
 #include "face.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "art_canvas.h"
+#include "art_text.h"
 #include "character_art.h"
 #include "character_look.h"
 #include "draw.h"
-#include "art_text.h"
 
 namespace gen_art {
 

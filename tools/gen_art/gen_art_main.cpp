@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app_art.h"
+#include "art_text.h"
 #include "character_art.h"
 #include "contact_sheet.h"
 #include "dance.h"
 #include "font_copy.h"
 #include "job_runner.h"
-#include "art_text.h"
 
 namespace fs = std::filesystem;
 using namespace gen_art;

@@ -80,8 +80,7 @@ std::string write_indexed(int w, int h, const liq_palette& palette, const std::v
         // Only the entries up to the last translucent one need an alpha value.
         if (lastTranslucent >= 0) png_set_tRNS(png, info, alphas.data(), lastTranslucent + 1, nullptr);
         png_write_info(png, info);
-        for (int y = 0; y < h; ++y)
-            png_write_row(png, const_cast<png_bytep>(&indices[static_cast<size_t>(y) * w]));
+        for (int y = 0; y < h; ++y) png_write_row(png, const_cast<png_bytep>(&indices[static_cast<size_t>(y) * w]));
         png_write_end(png, nullptr);
     } catch (...) {
         png_destroy_write_struct(&png, &info);

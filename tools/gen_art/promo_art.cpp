@@ -6,10 +6,10 @@
 #include <string>
 
 #include "art_canvas.h"
+#include "art_text.h"
 #include "character_art.h"
 #include "draw.h"
 #include "music_note.h"
-#include "art_text.h"
 #include "ui_parts.h"
 
 namespace gen_art {

@@ -24,9 +24,9 @@
 #include "framework_sounds.h"
 #include "half_rate.h"
 #include "music_arrangement.h"
+#include "ogg_writer.h"
 #include "platform/support/atomic_file.h"
 #include "timing.h"
-#include "ogg_writer.h"
 
 namespace fs = std::filesystem;
 using namespace gen_audio;

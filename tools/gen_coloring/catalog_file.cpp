@@ -43,7 +43,8 @@ int intField(const json& j, const char* key, int fallback, int lo, int hi, const
     const json& v = j[key];
     if (!v.is_number_integer()) fail(where, std::string(key) + " must be an integer");
     const auto n = v.get<long long>();
-    if (n < lo || n > hi) fail(where, std::string(key) + " must be in " + std::to_string(lo) + ".." + std::to_string(hi));
+    if (n < lo || n > hi)
+        fail(where, std::string(key) + " must be in " + std::to_string(lo) + ".." + std::to_string(hi));
     return static_cast<int>(n);
 }
 
@@ -138,9 +139,9 @@ std::string appCatalogJson(const ColoringCatalog& catalog) {
         ordered levels = ordered::array();
         for (const auto& l : c.levels) {
             levels.push_back(ordered{{"levelFile", levelResourcePath(c, l)},
-                              {"coinsToAward", l.coinsToAward},
-                              {"locked", l.locked},
-                              {"coinsToUnlock", l.coinsToUnlock}});
+                                     {"coinsToAward", l.coinsToAward},
+                                     {"locked", l.locked},
+                                     {"coinsToUnlock", l.coinsToUnlock}});
         }
         categories.push_back(ordered{{"displayName", c.displayName}, {"levels", std::move(levels)}});
     }

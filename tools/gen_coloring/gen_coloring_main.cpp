@@ -43,9 +43,10 @@ struct Options {
 };
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: gen_coloring --catalog FILE --out DIR [--manifest FILE] [--app-catalog FILE] [--jobs N]\n"
-                 "       gen_coloring --catalog FILE --sheet OUT.png (--sources DIR | --renders DIR) [--category ID]\n");
+    std::fprintf(
+        stderr,
+        "usage: gen_coloring --catalog FILE --out DIR [--manifest FILE] [--app-catalog FILE] [--jobs N]\n"
+        "       gen_coloring --catalog FILE --sheet OUT.png (--sources DIR | --renders DIR) [--category ID]\n");
     return 2;
 }
 
@@ -91,8 +92,8 @@ uint64_t ownCodeHash() {
 struct Picture {
     const CategoryEntry* category;
     const LevelEntry* level;
-    fs::path svg;                           // for SVG sources
-    const Generator* generator = nullptr;   // for generated ones
+    fs::path svg;                          // for SVG sources
+    const Generator* generator = nullptr;  // for generated ones
     uint64_t seed = 0;
     uint64_t inputHash = 0;
 };
@@ -106,7 +107,8 @@ std::vector<Picture> resolveSources(const ColoringCatalog& catalog, uint64_t cod
             const std::string size = std::to_string(l.size);
             if (l.isSvg()) {
                 p.svg = catalog.folder / l.source;
-                if (!fs::is_regular_file(p.svg)) throw std::runtime_error(l.name + ": no such source " + p.svg.string());
+                if (!fs::is_regular_file(p.svg))
+                    throw std::runtime_error(l.name + ": no such source " + p.svg.string());
                 p.inputHash = hashBytes(readBytes(p.svg), hashBytes(size, codeHash));
             } else {
                 const auto id = parseGeneratorId(l.source);

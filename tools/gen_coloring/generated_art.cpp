@@ -58,7 +58,8 @@ std::pair<int, int> generatedWorkingSize(const Generator& generator, int longest
 
 PictureLayers renderGenerated(const Generator& generator, uint64_t seed, int longestSide) {
     const auto [w, h] = generatedWorkingSize(generator, longestSide);
-    return paintLayers(w, h, [&](LayerPainter& painter) { generator.paint(painter, seed); }, generator.minArea);
+    return paintLayers(
+        w, h, [&](LayerPainter& painter) { generator.paint(painter, seed); }, generator.minArea);
 }
 
 }  // namespace gen_coloring

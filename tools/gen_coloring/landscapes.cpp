@@ -24,8 +24,7 @@ struct Scene {
     Rng rng;
 
     Scene(LayerPainter& painter, uint64_t seed, uint64_t salt, double line)
-        : p(painter), cr(painter.cr()), W(painter.width()), H(painter.height()), u(painter.height()),
-          rng(seed, salt) {
+        : p(painter), cr(painter.cr()), W(painter.width()), H(painter.height()), u(painter.height()), rng(seed, salt) {
         p.setLineWidth(W * line);
         // Half of the seeds see the scene from the other side.
         if (rng.chance(0.5)) {
@@ -113,7 +112,8 @@ struct Scene {
         p.region(hex(0xbcaaa4));  // chimney, its foot hidden by the roof
         rectPath(cr, foot.x - w / 2, foot.y - h, w, h);
         p.region(wall);
-        polygonPath(cr, {{foot.x - w * 0.62, foot.y - h}, {foot.x, foot.y - h - s * 0.55}, {foot.x + w * 0.62, foot.y - h}});
+        polygonPath(
+            cr, {{foot.x - w * 0.62, foot.y - h}, {foot.x, foot.y - h - s * 0.55}, {foot.x + w * 0.62, foot.y - h}});
         p.region(roof);
         cairo_move_to(cr, foot.x - w * 0.14, foot.y);
         cairo_line_to(cr, foot.x - w * 0.14, foot.y - h * 0.42);
@@ -223,7 +223,8 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
     for (int i = 0; i < 3; ++i) s.hill(H * (0.45 + 0.09 * i), H * 0.012, swell, i * 1.3, sea[i]);
     // Sailboat on the water.
     const double bx = W * s.rng.uniform(0.4, 0.6), by = H * s.rng.uniform(0.56, 0.6);
-    polygonPath(cr, {{bx - H * 0.12, by}, {bx + H * 0.12, by}, {bx + H * 0.08, by + H * 0.06}, {bx - H * 0.08, by + H * 0.06}});
+    polygonPath(
+        cr, {{bx - H * 0.12, by}, {bx + H * 0.12, by}, {bx + H * 0.08, by + H * 0.06}, {bx - H * 0.08, by + H * 0.06}});
     s.p.region(kRoofs[static_cast<size_t>(s.rng.range(0, static_cast<int>(kRoofs.size()) - 1))]);
     polygonPath(cr, {{bx - H * 0.005, by - H * 0.02}, {bx - H * 0.005, by - H * 0.27}, {bx - H * 0.12, by - H * 0.02}});
     s.p.region(hex(0xfff59d));
@@ -266,7 +267,8 @@ void paintVillage(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 14, 0.0065);
     const double W = s.W, H = s.H;
     s.sky(0.84, 0.9, 0.07, 0.12, 0.2, 0.045);
-    for (int i = 1; i < 3; ++i) s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
+    for (int i = 1; i < 3; ++i)
+        s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
     // Terraces from the back to the front, each with a row of houses and trees.
     const Rgb fields[] = {kHillFar, hex(0xc5e1a5), kHillMid, hex(0xaed581), kHillNear};
     const int rows = 5;

@@ -15,8 +15,8 @@ struct MandalaStyle {
     double lineWidth;  // fraction of the side
     double ringMin;    // ring widths, fractions of the side
     double ringMax;
-    double minPiece;   // smallest area wanted, fraction of the picture
-    double core;       // radius of the flower in the middle, fraction of the side
+    double minPiece;  // smallest area wanted, fraction of the picture
+    double core;      // radius of the flower in the middle, fraction of the side
 };
 
 // One ring of the mandala, between radii ri and ro, with k elements.

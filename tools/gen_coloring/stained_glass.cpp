@@ -79,7 +79,8 @@ void paintWith(LayerPainter& p, uint64_t seed, const GlassStyle& style) {
 
     // Lead lines curve with a smooth field that fades out at the frame, so
     // neighbouring cells bend their shared edge the same way.
-    const double amp = S * 0.012, fx = 2 * kPi / (S * rng.uniform(0.22, 0.32)), fy = 2 * kPi / (S * rng.uniform(0.22, 0.32));
+    const double amp = S * 0.012, fx = 2 * kPi / (S * rng.uniform(0.22, 0.32)),
+                 fy = 2 * kPi / (S * rng.uniform(0.22, 0.32));
     const double ph1 = rng.uniform(0, 2 * kPi), ph2 = rng.uniform(0, 2 * kPi);
     auto warp = [&](Pt q) {
         const double edge = std::min({q.x - border, S - border - q.x, q.y - border, S - border - q.y});
@@ -87,9 +88,8 @@ void paintWith(LayerPainter& p, uint64_t seed, const GlassStyle& style) {
         return Pt{q.x + fade * amp * std::sin(q.y * fy + ph1), q.y + fade * amp * std::sin(q.x * fx + ph2)};
     };
 
-    static const std::vector<Rgb> jewels = {hex(0x1d4e89), hex(0x00b2ca), hex(0x7dcfb6), hex(0xfbd1a2),
-                                            hex(0xf79256), hex(0xc8553d), hex(0x8e6bbf), hex(0xf4d35e),
-                                            hex(0x5aa469), hex(0xe56b9f)};
+    static const std::vector<Rgb> jewels = {hex(0x1d4e89), hex(0x00b2ca), hex(0x7dcfb6), hex(0xfbd1a2), hex(0xf79256),
+                                            hex(0xc8553d), hex(0x8e6bbf), hex(0xf4d35e), hex(0x5aa469), hex(0xe56b9f)};
     const int motif = rng.range(0, 2);
     const size_t shift = static_cast<size_t>(rng.range(0, 9));
     auto jewel = [&](size_t i) { return jewels[(i + shift) % jewels.size()]; };
@@ -97,8 +97,8 @@ void paintWith(LayerPainter& p, uint64_t seed, const GlassStyle& style) {
     auto zone = [&](Pt q) -> int {
         const double dx = (q.x - mid.x) / S, dy = (q.y - mid.y) / S, r = std::hypot(dx, dy);
         switch (motif) {
-            case 0: return std::min(4, static_cast<int>(r / 0.11));                       // sun rings
-            case 1: {                                                                       // flower
+            case 0: return std::min(4, static_cast<int>(r / 0.11));  // sun rings
+            case 1: {                                                // flower
                 const double petal = 0.3 * (0.7 + 0.3 * std::cos(6 * std::atan2(dy, dx)));
                 return r < 0.08 ? 0 : r < petal ? 1 : r < petal + 0.08 ? 2 : 3;
             }

@@ -41,8 +41,8 @@ Handle load(const std::filesystem::path& svg, std::string_view style) {
     GError* error = nullptr;
     Handle handle(rsvg_handle_new_from_file(svg.c_str(), &error));
     if (!handle) throw std::runtime_error("cannot load " + svg.string() + ": " + takeError(error));
-    if (!style.empty() &&
-        !rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error)) {
+    if (!style.empty() && !rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(style.data()),
+                                                      style.size(), &error)) {
         throw std::runtime_error("cannot style " + svg.string() + ": " + takeError(error));
     }
     return handle;
@@ -64,8 +64,7 @@ std::pair<double, double> viewBoxSize(RsvgHandle* handle, const std::filesystem:
 // they are no areas anyone could colour.
 constexpr double kCrumbArea = 0.0001;
 
-std::string renderLayer(const std::filesystem::path& svg, std::string_view style, int width, int height,
-                        bool lines) {
+std::string renderLayer(const std::filesystem::path& svg, std::string_view style, int width, int height, bool lines) {
     Handle handle = load(svg, style);
     gen_art::Canvas canvas(width, height);
     cairo_set_source_rgb(canvas.cr(), 1, 1, 1);
@@ -85,7 +84,8 @@ std::pair<int, int> svgWorkingSize(const std::filesystem::path& svg, int longest
     Handle handle = load(svg, {});
     const auto [w, h] = viewBoxSize(handle.get(), svg);
     const double scale = longestSide / std::max(w, h);
-    return {std::max(1, static_cast<int>(std::lround(w * scale))), std::max(1, static_cast<int>(std::lround(h * scale)))};
+    return {std::max(1, static_cast<int>(std::lround(w * scale))),
+            std::max(1, static_cast<int>(std::lround(h * scale)))};
 }
 
 PictureLayers renderSvgLayers(const std::filesystem::path& svg, int longestSide) {

@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "leveltool/import_command.h"
 #include "info_command.h"
+#include "leveltool/import_command.h"
 #include "render_command.h"
 
 namespace leveltool {
@@ -9,8 +9,7 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"info", "FILE: the level's size, palette and counts as JSON", runInfo},
-    {"render", "FILE --out PNG [--colored none|all] [--select N] [--scale S] [--numbers]: draw the picture",
-     runRender},
+    {"render", "FILE --out PNG [--colored none|all] [--select N] [--scale S] [--numbers]: draw the picture", runRender},
     {"import", "a picture to a level file", runImport},
 };
 

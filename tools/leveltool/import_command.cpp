@@ -204,9 +204,8 @@ int runImport(std::span<char*> args) {
     std::cerr << "import: wrote " << paths.descriptor.string() << " (resource " << paths.resourcePath << ", id "
               << paths.id << ")\n"
               << "import: " << level.imageWidth << "x" << level.imageHeight << ", " << report.regions << " regions, "
-              << report.colors << " colours, " << report.vertices << " vertices, " << report.triangles
-              << " triangles, " << fileBytes << " bytes; " << report.mergedRegions << " merged, "
-              << report.droppedRegions << " dropped\n"
+              << report.colors << " colours, " << report.vertices << " vertices, " << report.triangles << " triangles, "
+              << fileBytes << " bytes; " << report.mergedRegions << " merged, " << report.droppedRegions << " dropped\n"
               << "import: seconds:";
     char buffer[64];
     for (const auto& s : report.stages) {
@@ -220,11 +219,16 @@ int runImport(std::span<char*> args) {
         nlohmann::json seconds = nlohmann::json::object();
         for (const auto& s : report.stages) seconds[s.name] = s.seconds;
         seconds["total"] = total;
-        nlohmann::json stats = {{"width", level.imageWidth},     {"height", level.imageHeight},
-                                {"regions", report.regions},      {"colors", report.colors},
-                                {"vertices", report.vertices},    {"triangles", report.triangles},
-                                {"fileBytes", fileBytes},         {"mergedRegions", report.mergedRegions},
-                                {"droppedRegions", report.droppedRegions}, {"seconds", seconds}};
+        nlohmann::json stats = {{"width", level.imageWidth},
+                                {"height", level.imageHeight},
+                                {"regions", report.regions},
+                                {"colors", report.colors},
+                                {"vertices", report.vertices},
+                                {"triangles", report.triangles},
+                                {"fileBytes", fileBytes},
+                                {"mergedRegions", report.mergedRegions},
+                                {"droppedRegions", report.droppedRegions},
+                                {"seconds", seconds}};
         std::cout << stats.dump() << "\n" << std::flush;
     }
     return 0;

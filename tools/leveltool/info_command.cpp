@@ -43,8 +43,12 @@ int runInfo(std::span<char*> args) {
         if (r.colorIndex >= 0) used.insert(r.colorIndex);
     }
     nlohmann::json out = {
-        {"imageWidth", data.imageWidth}, {"imageHeight", data.imageHeight}, {"colors", colors},
-        {"regions", data.regions.size()}, {"points", points},           {"triangles", indices / 3},
+        {"imageWidth", data.imageWidth},
+        {"imageHeight", data.imageHeight},
+        {"colors", colors},
+        {"regions", data.regions.size()},
+        {"points", points},
+        {"triangles", indices / 3},
         {"colorsUsed", used.size()},
     };
     std::fputs((out.dump(2) + "\n").c_str(), stdout);

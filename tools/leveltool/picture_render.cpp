@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "coloring/level_format/picture_mesh_geometry.h"
 #include "coloring/picture/color_numbers_text.h"
 #include "coloring/picture/highlight_pattern.h"
-#include "coloring/level_format/picture_mesh_geometry.h"
 #include "engine/assets.h"
 #include "engine/engine_modules.h"
 #include "engine/log.h"
@@ -45,8 +45,7 @@ std::vector<std::filesystem::path> resourceRoots() {
 void copyMesh(const coloring::PictureMesh& from, engine::UiMesh& to) {
     to.clear();
     to.vertices.reserve(from.vertices.size());
-    for (const auto& v : from.vertices)
-        to.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+    for (const auto& v : from.vertices) to.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     to.indices.assign(from.indices.begin(), from.indices.end());
 }
 
@@ -106,8 +105,8 @@ bool renderPicture(const coloring::LevelFileData& data, const RenderSettings& se
     }
 
     EngineLogToStderr logToStderr;
-    auto backend = platform::makeBackend(
-        "headless", {static_cast<int>(outWidth), static_cast<int>(outHeight), "leveltool"}, error);
+    auto backend = platform::makeBackend("headless",
+                                         {static_cast<int>(outWidth), static_cast<int>(outHeight), "leveltool"}, error);
     if (!backend) {
         error = "cannot start the headless backend: " + error;
         return false;

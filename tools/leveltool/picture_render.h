@@ -11,10 +11,10 @@
 namespace leveltool {
 
 struct RenderSettings {
-    bool colored = false;      // every colourable region in its palette colour, else all white
-    int selectedColor = -1;    // colour index whose uncoloured regions get the highlight pattern
-    float scale = 1;           // output pixels per picture pixel
-    bool numbers = false;      // the numbers of the uncoloured regions
+    bool colored = false;    // every colourable region in its palette colour, else all white
+    int selectedColor = -1;  // colour index whose uncoloured regions get the highlight pattern
+    float scale = 1;         // output pixels per picture pixel
+    bool numbers = false;    // the numbers of the uncoloured regions
 };
 
 // Largest output side, in pixels.

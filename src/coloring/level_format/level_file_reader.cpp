@@ -9,9 +9,9 @@
 namespace coloring {
 namespace {
 
-constexpr std::size_t kColorRecordSize = 12;     // int32 r, g, b
-constexpr std::size_t kRegionMinimumSize = 40;   // eight int32 fields and two counts of 0
-constexpr std::size_t kPointSize = 8;            // float32 x, y
+constexpr std::size_t kColorRecordSize = 12;    // int32 r, g, b
+constexpr std::size_t kRegionMinimumSize = 40;  // eight int32 fields and two counts of 0
+constexpr std::size_t kPointSize = 8;           // float32 x, y
 constexpr std::size_t kIndexSize = 4;
 
 std::int32_t loadInt(const std::uint8_t* p) {
@@ -85,8 +85,7 @@ bool LevelFileReader::ParseLevelFileContents(LevelFileData& data) {
 }
 
 template <class T, class ReadOne>
-bool LevelFileReader::parseList(const char* countField, std::size_t recordSize, std::vector<T>& list,
-                                ReadOne readOne) {
+bool LevelFileReader::parseList(const char* countField, std::size_t recordSize, std::vector<T>& list, ReadOne readOne) {
     region_ = -1;
     item_ = -1;
     field_ = countField;
@@ -182,7 +181,8 @@ std::vector<LevelPoint> LevelFileReader::ParseRegionPoints() {
         // The count was checked against the bytes left: the whole list is there.
         if (count > 0) std::memcpy(points.data(), p, count * kPointSize);
     } else {
-        for (std::size_t i = 0; i < count; ++i) points[i] = {loadFloat(p + i * kPointSize), loadFloat(p + i * kPointSize + 4)};
+        for (std::size_t i = 0; i < count; ++i)
+            points[i] = {loadFloat(p + i * kPointSize), loadFloat(p + i * kPointSize + 4)};
     }
     byteIndex_ += count * kPointSize;
     return points;

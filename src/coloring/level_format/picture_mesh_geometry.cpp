@@ -66,7 +66,8 @@ void buildPictureImageMesh(const LevelFileData& data, const RegionColoredQuery& 
     const PictureImagePlan& image = in.image;
     const auto total = static_cast<std::int64_t>(data.regions.size());
     const std::int64_t first = std::clamp<std::int64_t>(image.regionIndexOffset, 0, total);
-    const std::int64_t last = std::clamp<std::int64_t>(std::int64_t{image.regionIndexOffset} + image.regionCount, first, total);
+    const std::int64_t last = std::clamp<std::int64_t>(std::int64_t{image.regionIndexOffset} + image.regionCount, first,
+                                                       total);
     const bool textured = in.textureWidth > 0 && in.textureHeight > 0;
 
     std::size_t vertexCount = image.createBackground ? 4 : 0, indexCount = image.createBackground ? 6 : 0;
@@ -87,7 +88,8 @@ void buildPictureImageMesh(const LevelFileData& data, const RegionColoredQuery& 
         const bool drawn = image.displaySelectedRegions ? selected && !colored : !selected || colored;
         if (!drawn) continue;
 
-        const bool inPalette = region.colorIndex >= 0 && static_cast<std::size_t>(region.colorIndex) < data.colors.size();
+        const bool inPalette = region.colorIndex >= 0 &&
+                               static_cast<std::size_t>(region.colorIndex) < data.colors.size();
         const Rgba8 color = colored && inPalette ? to8(data.colors[region.colorIndex]) : kWhite;
         const bool patterned = selected && !colored && textured;
         const auto minX = static_cast<float>(region.bounds.minX), minY = static_cast<float>(region.bounds.minY);

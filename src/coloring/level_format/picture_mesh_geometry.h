@@ -63,9 +63,9 @@ struct PictureMesh {
 
 struct PictureMeshInput {
     PictureImagePlan image;
-    std::int32_t selectedColorIndex = -1;  // -1: none (thumbnails draw every region)
-    float rectWidth = 0, rectHeight = 0;   // the image's rectangle (the picture's size): background size
-    float pivotOffsetX = 0, pivotOffsetY = 0;  // pivot × rectangle size, subtracted from every position
+    std::int32_t selectedColorIndex = -1;       // -1: none (thumbnails draw every region)
+    float rectWidth = 0, rectHeight = 0;        // the image's rectangle (the picture's size): background size
+    float pivotOffsetX = 0, pivotOffsetY = 0;   // pivot × rectangle size, subtracted from every position
     float textureWidth = 0, textureHeight = 0;  // the overlay's pattern; 0 when the image has none
 };
 

@@ -364,7 +364,8 @@ void BoundaryNetwork::simplify(double tolerance) {
             for (std::int32_t j = i + 2; j < n && j <= i + kMaxSpan; ++j) {
                 if (t[j] == t[i]) break;
                 bool within = true;
-                for (std::int32_t k = i + 1; k < j && within; ++k) within = distanceToSegment(t[i], t[j], t[k]) <= tolerance;
+                for (std::int32_t k = i + 1; k < j && within; ++k)
+                    within = distanceToSegment(t[i], t[j], t[k]) <= tolerance;
                 if (!within) break;
                 jmax = j;
             }

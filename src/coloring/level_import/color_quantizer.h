@@ -25,7 +25,7 @@ inline constexpr int kMaxColors = 256;
 struct QuantizedImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> index;                  // one palette position per pixel, rows from the top
+    std::vector<std::uint8_t> index;                   // one palette position per pixel, rows from the top
     std::vector<std::array<std::uint8_t, 3>> palette;  // fewer than asked when the picture has fewer colours
 };
 

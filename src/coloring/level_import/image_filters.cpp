@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "coloring/level_import/image_input.h"
 #include "coloring/level_import/parallel_for.h"
@@ -17,12 +17,24 @@ inline void sort2(std::uint8_t& a, std::uint8_t& b) {
 
 // Median of nine by a fixed exchange network.
 inline std::uint8_t median9(std::uint8_t* p) {
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[1]); sort2(p[3], p[4]); sort2(p[6], p[7]);
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[3]); sort2(p[5], p[8]); sort2(p[4], p[7]);
-    sort2(p[3], p[6]); sort2(p[1], p[4]); sort2(p[2], p[5]);
-    sort2(p[4], p[7]); sort2(p[4], p[2]); sort2(p[6], p[4]);
+    sort2(p[1], p[2]);
+    sort2(p[4], p[5]);
+    sort2(p[7], p[8]);
+    sort2(p[0], p[1]);
+    sort2(p[3], p[4]);
+    sort2(p[6], p[7]);
+    sort2(p[1], p[2]);
+    sort2(p[4], p[5]);
+    sort2(p[7], p[8]);
+    sort2(p[0], p[3]);
+    sort2(p[5], p[8]);
+    sort2(p[4], p[7]);
+    sort2(p[3], p[6]);
+    sort2(p[1], p[4]);
+    sort2(p[2], p[5]);
+    sort2(p[4], p[7]);
+    sort2(p[4], p[2]);
+    sort2(p[6], p[4]);
     sort2(p[4], p[2]);
     return p[4];
 }
@@ -109,8 +121,8 @@ platform::Image adaptiveSmooth(const platform::Image& image, int radius, double 
         for (std::size_t i = 0; i < n; ++i) {
             float variance = std::max(0.f, meanSquare[i] - mean[i] * mean[i]);
             float keep = variance / (variance + static_cast<float>(noiseVariance));
-            out.rgba[i * 4 + c] =
-                static_cast<std::uint8_t>(std::clamp(std::lround(mean[i] + keep * (value[i] - mean[i])), 0L, 255L));
+            out.rgba[i * 4 + c] = static_cast<std::uint8_t>(
+                std::clamp(std::lround(mean[i] + keep * (value[i] - mean[i])), 0L, 255L));
         }
     }
     return out;

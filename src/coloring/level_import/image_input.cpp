@@ -127,7 +127,8 @@ platform::Image downscaleToFit(const platform::Image& image, int maxSide) {
                 }
             }
             std::uint8_t* o = pixelAt(out, x, y);
-            for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / weight), 0L, 255L));
+            for (int c = 0; c < 3; ++c)
+                o[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / weight), 0L, 255L));
         }
     }
     return out;

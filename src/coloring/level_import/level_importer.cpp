@@ -98,8 +98,9 @@ bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSetti
     const int threads = resolveThreadCount(settings.threads);
     std::vector<coloring::Region> regions(static_cast<std::size_t>(map.regionCount()));
     std::vector<char> built(regions.size(), 0);
-    stages.run("geometry", "shrinking, triangulating and labelling " + std::to_string(regions.size()) +
-                               " regions on " + std::to_string(threads) + " threads",
+    stages.run("geometry",
+               "shrinking, triangulating and labelling " + std::to_string(regions.size()) + " regions on " +
+                   std::to_string(threads) + " threads",
                [&] {
                    std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<std::size_t>(threads));
                    for (auto& c : contexts) c = std::make_unique<GeosContext>();
@@ -142,10 +143,11 @@ bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSetti
             out.regions.push_back(std::move(regions[r]));
         }
         // By colour, then top to bottom and left to right: the order a player reads the picture in.
-        std::stable_sort(out.regions.begin(), out.regions.end(), [](const coloring::Region& a, const coloring::Region& b) {
-            return std::tuple(a.colorIndex, -a.bounds.maxY, a.bounds.minX) <
-                   std::tuple(b.colorIndex, -b.bounds.maxY, b.bounds.minX);
-        });
+        std::stable_sort(out.regions.begin(), out.regions.end(),
+                         [](const coloring::Region& a, const coloring::Region& b) {
+                             return std::tuple(a.colorIndex, -a.bounds.maxY, a.bounds.minX) <
+                                    std::tuple(b.colorIndex, -b.bounds.maxY, b.bounds.minX);
+                         });
         for (std::size_t i = 0; i < out.regions.size(); ++i) {
             out.regions[i].id = static_cast<std::int32_t>(i);
             report.vertices += out.regions[i].points.size();
@@ -201,7 +203,7 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
     }
     Stages stages(settings, report);
     platform::Image scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
-                                 [&] { return downscaleToFit(picture, settings.maxSize); });
+                                        [&] { return downscaleToFit(picture, settings.maxSize); });
     platform::Image smooth = stages.run("smooth", "smoothing", [&] {
         return adaptiveSmooth(medianFilter3(scaled, settings.threads), kSmoothRadius, kSmoothEpsilon, settings.threads);
     });
@@ -212,11 +214,12 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
         return true;
     });
     if (!quantized) return false;
-    RegionMap map = stages.run("regions", "finding regions", [&] { return connectedRegions(q.width, q.height, q.index); });
+    RegionMap map = stages.run("regions", "finding regions",
+                               [&] { return connectedRegions(q.width, q.height, q.index); });
     Palette palette = q.palette;
-    report.mergedRegions = stages.run(
-        "merge", "merging small regions of " + std::to_string(map.regionCount()),
-        [&] { return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette)); });
+    report.mergedRegions = stages.run("merge", "merging small regions of " + std::to_string(map.regionCount()), [&] {
+        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette));
+    });
     refinePalette(map, scaled, palette);
     return finishLevel(map, palette, settings, stages, out, report);
 }
@@ -229,7 +232,7 @@ bool importLineArtSteps(const platform::Image& art, const platform::Image& refer
     }
     Stages stages(settings, report);
     platform::Image lines = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
-                                [&] { return downscaleToFit(art, settings.maxSize); });
+                                       [&] { return downscaleToFit(art, settings.maxSize); });
     platform::Image colors = resampleTo(downscaleToFit(reference, settings.maxSize), lines.width, lines.height);
     RegionMap map = stages.run("regions", "finding the areas the lines enclose", [&] {
         std::vector<std::uint8_t> isLine(static_cast<std::size_t>(lines.width) * lines.height);
@@ -243,8 +246,9 @@ bool importLineArtSteps(const platform::Image& art, const platform::Image& refer
         return dropSmallRegions(map, settings.minRegion, minThickness(settings));
     });
     QuantizedImage q;
-    bool quantized = stages.run("quantize", "reducing the reference to " + std::to_string(settings.colors) + " colours",
-                                [&] { return quantizeColors(medianFilter3(colors, settings.threads), settings.colors, q, error); });
+    bool quantized = stages.run(
+        "quantize", "reducing the reference to " + std::to_string(settings.colors) + " colours",
+        [&] { return quantizeColors(medianFilter3(colors, settings.threads), settings.colors, q, error); });
     if (!quantized) return false;
     // Each region takes the colour most of its pixels have in the reference.
     std::vector<std::vector<std::int32_t>> votes(static_cast<std::size_t>(map.regionCount()),
@@ -252,7 +256,8 @@ bool importLineArtSteps(const platform::Image& art, const platform::Image& refer
     for (std::size_t i = 0; i < map.labels.size(); ++i)
         if (map.labels[i] >= 0) ++votes[map.labels[i]][q.index[i]];
     for (std::size_t r = 0; r < votes.size(); ++r)
-        map.colorOf[r] = static_cast<std::int32_t>(std::max_element(votes[r].begin(), votes[r].end()) - votes[r].begin());
+        map.colorOf[r] = static_cast<std::int32_t>(std::max_element(votes[r].begin(), votes[r].end()) -
+                                                   votes[r].begin());
     Palette palette = q.palette;
     refinePalette(map, colors, palette);
     return finishLevel(map, palette, settings, stages, out, report);

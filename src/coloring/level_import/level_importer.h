@@ -31,12 +31,12 @@
 namespace level_import {
 
 struct ImportSettings {
-    int colors = 24;          // palette size asked for (2..256)
-    int minRegion = 40;       // smallest region kept, in pixels
-    int maxSize = 1024;       // longer side of the level; larger inputs are scaled down
-    double lineWidth = 2.0;   // black outline between neighbouring regions, in pixels
-    double tolerance = 1.0;   // how far simplified borders may leave the traced pixel edges, in pixels
-    int threads = 0;          // 0: one per hardware thread
+    int colors = 24;         // palette size asked for (2..256)
+    int minRegion = 40;      // smallest region kept, in pixels
+    int maxSize = 1024;      // longer side of the level; larger inputs are scaled down
+    double lineWidth = 2.0;  // black outline between neighbouring regions, in pixels
+    double tolerance = 1.0;  // how far simplified borders may leave the traced pixel edges, in pixels
+    int threads = 0;         // 0: one per hardware thread
     std::function<void(const std::string&)> progress;  // one line per step, for the user
     // Asked (from any of the import's threads) before each step and each
     // region; once it answers true the import ends with kCancelledError.

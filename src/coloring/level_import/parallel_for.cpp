@@ -15,8 +15,8 @@ int resolveThreadCount(int threads) {
 }
 
 void parallelFor(std::size_t count, int threads, const std::function<void(int, std::size_t)>& body) {
-    const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(resolveThreadCount(threads)),
-                                                         std::max<std::size_t>(count, 1)));
+    const int n = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(resolveThreadCount(threads)), std::max<std::size_t>(count, 1)));
     std::atomic<std::size_t> nextItem{0};
     std::atomic<bool> failed{false};
     std::exception_ptr error;

@@ -59,8 +59,7 @@ GeosLibrary openGeos() {
         engine::log::error("{}", lib.error());
         return l;
     }
-    l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") &&
-               lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
+    l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") && lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
                lib.bind(l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
                lib.bind(l.GEOSContext_setErrorMessageHandler_r, "GEOSContext_setErrorMessageHandler_r") &&
                lib.bind(l.GEOSContext_setNoticeMessageHandler_r, "GEOSContext_setNoticeMessageHandler_r") &&
@@ -81,13 +80,10 @@ GeosLibrary openGeos() {
                lib.bind(l.GEOSGetExteriorRing_r, "GEOSGetExteriorRing_r") &&
                lib.bind(l.GEOSGetGeometryN_r, "GEOSGetGeometryN_r") &&
                lib.bind(l.GEOSGetNumGeometries_r, "GEOSGetNumGeometries_r") &&
-               lib.bind(l.GEOSIntersection_r, "GEOSIntersection_r") &&
-               lib.bind(l.GEOSMakeValid_r, "GEOSMakeValid_r") &&
+               lib.bind(l.GEOSIntersection_r, "GEOSIntersection_r") && lib.bind(l.GEOSMakeValid_r, "GEOSMakeValid_r") &&
                lib.bind(l.GEOSMaximumInscribedCircle_r, "GEOSMaximumInscribedCircle_r") &&
-               lib.bind(l.GEOS_finish_r, "GEOS_finish_r") &&
-               lib.bind(l.GEOS_init_r, "GEOS_init_r") &&
-               lib.bind(l.GEOSisEmpty_r, "GEOSisEmpty_r") &&
-               lib.bind(l.GEOSisValid_r, "GEOSisValid_r");
+               lib.bind(l.GEOS_finish_r, "GEOS_finish_r") && lib.bind(l.GEOS_init_r, "GEOS_init_r") &&
+               lib.bind(l.GEOSisEmpty_r, "GEOSisEmpty_r") && lib.bind(l.GEOSisValid_r, "GEOSisValid_r");
     if (!l.opened) engine::log::error("the geometry library lacks a function the importer uses");
     return l;
 }
@@ -152,7 +148,8 @@ GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<GridPoint>& pts, c
     };
     for (GridPoint p : pts) add(p);
     add(pts.front());
-    GEOSCoordSequence* seq = geosLib().GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(), static_cast<unsigned>(pts.size() + 1), 0, 0);
+    GEOSCoordSequence* seq = geosLib().GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(),
+                                                                     static_cast<unsigned>(pts.size() + 1), 0, 0);
     return seq ? geosLib().GEOSGeom_createLinearRing_r(ctx, seq) : nullptr;
 }
 
@@ -169,13 +166,13 @@ Geom outlineGeometry(GEOSContextHandle_t ctx, const RegionOutline& outline, cons
             for (GEOSGeometry* h : holes) geosLib().GEOSGeom_destroy_r(ctx, h);
             continue;
         }
-        if (GEOSGeometry* poly =
-                geosLib().GEOSGeom_createPolygon_r(ctx, shell, holes.data(), static_cast<unsigned>(holes.size())))
+        if (GEOSGeometry* poly = geosLib().GEOSGeom_createPolygon_r(ctx, shell, holes.data(),
+                                                                    static_cast<unsigned>(holes.size())))
             polygons.push_back(poly);
     }
     if (polygons.empty()) return {ctx, nullptr};
     Geom g(ctx, geosLib().GEOSGeom_createCollection_r(ctx, GEOS_MULTIPOLYGON, polygons.data(),
-                                            static_cast<unsigned>(polygons.size())));
+                                                      static_cast<unsigned>(polygons.size())));
     if (g && geosLib().GEOSisValid_r(ctx, g.get()) != 1) g = Geom(ctx, geosLib().GEOSMakeValid_r(ctx, g.get()));
     return g;
 }
@@ -186,8 +183,9 @@ double area(GEOSContextHandle_t ctx, const GEOSGeometry* g) {
 }
 
 Geom shrink(GEOSContextHandle_t ctx, const GEOSGeometry* g, double distance, const Settings& s) {
-    Geom out(ctx, distance > 0 ? geosLib().GEOSBufferWithStyle_r(ctx, g, -distance, 2, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
-                               : geosLib().GEOSGeom_clone_r(ctx, g));
+    Geom out(ctx, distance > 0
+                      ? geosLib().GEOSBufferWithStyle_r(ctx, g, -distance, 2, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
+                      : geosLib().GEOSGeom_clone_r(ctx, g));
     if (!out || geosLib().GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
     double minX, minY, maxX, maxY;
     if (geosLib().GEOSGeom_getXMin_r(ctx, out.get(), &minX) && geosLib().GEOSGeom_getYMin_r(ctx, out.get(), &minY) &&
@@ -261,8 +259,10 @@ bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
     auto consider = [&](int lo, int hiX, int loY, int hiY, double fromX, double fromY) {
         candidates.clear();
         for (int y = loY; y <= hiY; ++y)
-            for (int x = lo; x <= hiX; ++x) candidates.push_back({(x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), x, y});
-        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
+            for (int x = lo; x <= hiX; ++x)
+                candidates.push_back({(x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), x, y});
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
         for (const Candidate& c : candidates)
             if (coloring::IsPixelInRegion(r, c.x, c.y)) {
                 r.numberX = c.x;
@@ -336,7 +336,8 @@ bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, 
         if (circle) {
             const GEOSCoordSequence* seq = geosLib().GEOSGeom_getCoordSeq_r(ctx, circle.get());
             double ex, ey;
-            if (seq && geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 0, &cx, &cy) && geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
+            if (seq && geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 0, &cx, &cy) &&
+                geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
                 radius = std::hypot(ex - cx, ey - cy);
         }
         if (placeLabel(out, cx + kOffsetX, cy + kOffsetY, radius)) return true;

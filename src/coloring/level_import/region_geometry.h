@@ -30,7 +30,7 @@ private:
 };
 
 struct GeometrySettings {
-    int width = 0;        // picture size in pixels
+    int width = 0;  // picture size in pixels
     int height = 0;
     double shrink = 1.0;  // half the outline width
 };

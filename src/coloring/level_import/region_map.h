@@ -21,8 +21,8 @@ inline constexpr std::int32_t kBackground = -1;  // shows black: lines of line a
 struct RegionMap {
     int width = 0;
     int height = 0;
-    std::vector<std::int32_t> labels;    // region per pixel, rows from the top; kBackground for none
-    std::vector<std::int32_t> colorOf;   // palette position per region id
+    std::vector<std::int32_t> labels;   // region per pixel, rows from the top; kBackground for none
+    std::vector<std::int32_t> colorOf;  // palette position per region id
     std::int32_t regionCount() const { return static_cast<std::int32_t>(colorOf.size()); }
     std::int32_t at(int x, int y) const { return labels[static_cast<std::size_t>(y) * width + x]; }
 };

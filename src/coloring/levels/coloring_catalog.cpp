@@ -119,7 +119,8 @@ std::vector<CategoryData> loadColoringCatalog(engine::Resources& resources, cons
     std::string error;
     auto categories = parseColoringCatalog(json, error);
     if (!error.empty())
-        engine::log::error("[GameManager] The coloring catalog {} is not valid ({}); the library is empty.", path, error);
+        engine::log::error("[GameManager] The coloring catalog {} is not valid ({}); the library is empty.", path,
+                           error);
     return categories;
 }
 

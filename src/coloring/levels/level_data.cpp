@@ -42,9 +42,10 @@ void LevelData::ParseLevelFile() {
     if (parts.size() != 2) engine::log::error("{}", levelFile);
     id = parts[0];
     if (parts.size() < 2) {
-        engine::log::error("[LevelData] Level file {} has no resources path on a second line; the level cannot be "
-                           "loaded.",
-                           levelFile);
+        engine::log::error(
+            "[LevelData] Level file {} has no resources path on a second line; the level cannot be "
+            "loaded.",
+            levelFile);
         return;
     }
     resourcesPath = parts[1];
@@ -84,9 +85,10 @@ bool LevelData::IsColorComplete(int colorIndex) {
     // A colour index names a palette entry, so the palette is its bound.
     const auto colorCount = levelFileData->colors.size();
     if (colorIndex < 0 || static_cast<std::size_t>(colorIndex) >= colorCount) {
-        engine::log::error("[LevelData] IsColorComplete | Given colorIndex ({}) is out of bounds for the colors list "
-                           "of size {}.",
-                           colorIndex, colorCount);
+        engine::log::error(
+            "[LevelData] IsColorComplete | Given colorIndex ({}) is out of bounds for the colors list "
+            "of size {}.",
+            colorIndex, colorCount);
         return false;
     }
     const auto progress = LevelSaveData();
@@ -113,9 +115,10 @@ int LevelData::GetSmallestUncoloredRegion(int colorIndex) {
     }
     const auto colorCount = levelFileData->colors.size();
     if (colorIndex < 0 || static_cast<std::size_t>(colorIndex) >= colorCount) {
-        engine::log::error("[LevelData] GetRandomUncoloredRegion | Given colorRegionIndex ({}) is out of bounds for "
-                           "the colorRegions list of size {}.",
-                           colorIndex, colorCount);
+        engine::log::error(
+            "[LevelData] GetRandomUncoloredRegion | Given colorRegionIndex ({}) is out of bounds for "
+            "the colorRegions list of size {}.",
+            colorIndex, colorCount);
         return -1;
     }
     const auto progress = LevelSaveData();

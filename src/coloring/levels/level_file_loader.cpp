@@ -16,8 +16,9 @@ void LevelFileLoader::Start(std::shared_ptr<LevelData> level) {
 }
 
 LevelFileLoader::LoadResult LevelFileLoader::BytesMissing() {
-    engine::log::error("[LevelLoadManager] Error loading level btyes file from resources. Id: {}, Resource path: {}_bytes",
-                       levelData ? levelData->Id() : std::string(), levelData ? levelData->ResourcesPath() : std::string());
+    engine::log::error(
+        "[LevelLoadManager] Error loading level btyes file from resources. Id: {}, Resource path: {}_bytes",
+        levelData ? levelData->Id() : std::string(), levelData ? levelData->ResourcesPath() : std::string());
     return LoadResult::Error;
 }
 

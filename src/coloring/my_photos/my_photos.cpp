@@ -5,8 +5,8 @@
 
 #include "coloring/game_manager.h"
 #include "coloring/levels/level_data.h"
-#include "coloring/screens/library_screen.h"
 #include "coloring/native/native_plugin.h"
+#include "coloring/screens/library_screen.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"

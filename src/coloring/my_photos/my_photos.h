@@ -2,9 +2,9 @@
 // PickPhoto(), which opens the device's image picker; the picked picture is
 // imported on a worker (a progress ring shows meanwhile), saved in the photo
 // store and added to the "My Photos" category (the first tab after "All", so
-// it shows without scrolling), whose tab the library then shows. The saved photos join that category again when the scene starts, so
-// they and their progress survive restarts. A picture that cannot be
-// imported shows a toast with the reason and changes nothing.
+// it shows without scrolling), whose tab the library then shows. The saved photos join that category again when the
+// scene starts, so they and their progress survive restarts. A picture that cannot be imported shows a toast with the
+// reason and changes nothing.
 //
 //   { "type": "MyPhotos", "categoryName": "My Photos", "folder": "imported",
 //     "progress": {"ref": "Canvas/ImportProgress"},
@@ -23,8 +23,8 @@
 
 #include "coloring/my_photos/photo_import_worker.h"
 #include "coloring/my_photos/photo_store.h"
-#include "coloring/screens/notification_toast.h"
 #include "coloring/native/photo_import_state.h"
+#include "coloring/screens/notification_toast.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "engine/ui/canvas_group.h"

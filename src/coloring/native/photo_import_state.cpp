@@ -10,7 +10,8 @@ bool PhotoImportRunning() {
     engine::Object* host = rt ? rt->find(PhotoImportState::kObjectName) : nullptr;
     if (!host) return false;
     for (const auto& c : host->components())
-        if (const auto* state = dynamic_cast<const PhotoImportState*>(c.get()); state && state->Importing()) return true;
+        if (const auto* state = dynamic_cast<const PhotoImportState*>(c.get()); state && state->Importing())
+            return true;
     return false;
 }
 

@@ -119,8 +119,7 @@ void PictureArea::lateUpdate() {
     // rather than drawn again at every step.
     engine::RasterCache* cache = pictureCache_.get();
     PictureScrollArea* scroll = pictureScrollArea.get();
-    if (cache && scroll)
-        cache->holdScale = scroll->isAnimating() || scroll->state() == PictureScrollArea::State::Pinch;
+    if (cache && scroll) cache->holdScale = scroll->isAnimating() || scroll->state() == PictureScrollArea::State::Pinch;
 }
 
 void PictureArea::Clear() {

@@ -30,8 +30,8 @@
 #include <memory>
 #include <string>
 
-#include "coloring/picture/color_numbers_text.h"
 #include "coloring/levels/level_data.h"
+#include "coloring/picture/color_numbers_text.h"
 #include "coloring/picture/picture_creator.h"
 #include "coloring/picture/picture_scroll_area.h"
 #include "coloring/picture/picture_source.h"
@@ -42,7 +42,7 @@
 namespace engine {
 class RasterCache;
 class Texture;
-}
+}  // namespace engine
 
 namespace coloring {
 

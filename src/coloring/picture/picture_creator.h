@@ -30,7 +30,7 @@
 namespace engine {
 class RasterCache;
 class Texture;
-}
+}  // namespace engine
 
 namespace coloring {
 

@@ -20,12 +20,14 @@ bool sameInput(const PictureMeshInput& a, const PictureMeshInput& b) {
 template <class T, class Items>
 void replaceRange(std::vector<T>& v, std::size_t at, std::size_t count, const Items& items) {
     const std::size_t common = std::min(count, items.size());
-    std::copy(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(common), v.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(common),
+              v.begin() + static_cast<std::ptrdiff_t>(at));
     if (items.size() > count)
-        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at + common), items.begin() + static_cast<std::ptrdiff_t>(common),
-                 items.end());
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at + common),
+                 items.begin() + static_cast<std::ptrdiff_t>(common), items.end());
     else
-        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at + common), v.begin() + static_cast<std::ptrdiff_t>(at + count));
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at + common),
+                v.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
 
 }  // namespace

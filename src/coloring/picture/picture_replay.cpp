@@ -25,8 +25,8 @@ std::span<const std::int32_t> PictureReplay::Advance(float deltaTime) {
     // frame despite the rounding of the summed frame times.
     const double slack = 1e-6 * std::max(1.0, static_cast<double>(duration_));
     if (duration_ > 0 && elapsed_ + slack < duration_)
-        due = std::min(count, static_cast<std::size_t>(std::floor((elapsed_ + slack) / duration_ *
-                                                                  static_cast<double>(count))));
+        due = std::min(
+            count, static_cast<std::size_t>(std::floor((elapsed_ + slack) / duration_ * static_cast<double>(count))));
     const std::size_t from = progress_->replayed;
     if (due <= from) return {};
     progress_->replayed = due;

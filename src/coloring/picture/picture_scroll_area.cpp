@@ -48,7 +48,9 @@ void PictureScrollArea::start() {
     }
 }
 
-bool PictureScrollArea::acceptsInput() const { return isActiveAndEnabled() && !isAnimating_ && !DisableTouch && content; }
+bool PictureScrollArea::acceptsInput() const {
+    return isActiveAndEnabled() && !isAnimating_ && !DisableTouch && content;
+}
 
 PictureScrollArea::Pointer* PictureScrollArea::tracked(int id) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });

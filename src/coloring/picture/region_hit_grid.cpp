@@ -70,7 +70,8 @@ void RegionHitGrid::Build(const std::shared_ptr<const LevelFileData>& data) {
         std::int64_t c0, c1, r0, r1;
         cellRange(r, c0, c1, r0, r1);
         for (std::int64_t row = r0; row <= r1; ++row)
-            for (std::int64_t col = c0; col <= c1; ++col) ++cellStart_[static_cast<std::size_t>(row * columns_ + col) + 1];
+            for (std::int64_t col = c0; col <= c1; ++col)
+                ++cellStart_[static_cast<std::size_t>(row * columns_ + col) + 1];
     }
     for (std::size_t i = 0; i < cells; ++i) cellStart_[i + 1] += cellStart_[i];
     ids_.resize(cellStart_[cells]);

@@ -6,8 +6,8 @@
 //   { "type": "GameScreen", "id": "game", "pictureArea": "PictureArea", "colorList": "Palette",
 //     "levelLoadingIndicator": {"ref": "Spinner"}, "gameplayUI": "Gameplay", "levelCompleteUI": "Complete",
 //     "awardedHintTextContainer": {"ref": "Complete/HintLine"},
-//     "awardedCoinsTextContainer": {"ref": "Complete/CoinsLine"}, "awardedCoinsAmountText": "Complete/CoinsLine/Amount",
-//     "notificationContainer": "Toast", "notificationText": "Toast/Text" }
+//     "awardedCoinsTextContainer": {"ref": "Complete/CoinsLine"}, "awardedCoinsAmountText":
+//     "Complete/CoinsLine/Amount", "notificationContainer": "Toast", "notificationText": "Toast/Text" }
 //
 // The hint button's click calls OnHintButtonClicked; the completion panel's
 // replay button calls OnReplayButtonClicked, which paints the finished picture
@@ -17,10 +17,10 @@
 #pragma once
 #include <string>
 
-#include "coloring/screens/color_list.h"
-#include "coloring/screens/notification_toast.h"
 #include "coloring/picture/picture_area.h"
 #include "coloring/picture/picture_replay.h"
+#include "coloring/screens/color_list.h"
+#include "coloring/screens/notification_toast.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "engine/routine.h"

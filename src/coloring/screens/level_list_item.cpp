@@ -1,8 +1,8 @@
 #include "coloring/screens/level_list_item.h"
 
 #include "coloring/game_manager.h"
-#include "coloring/picture/level_thumbnail.h"
 #include "coloring/levels/load_manager.h"
+#include "coloring/picture/level_thumbnail.h"
 #include "engine/object.h"
 
 namespace coloring {

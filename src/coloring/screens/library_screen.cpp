@@ -61,7 +61,8 @@ void LibraryScreen::SetupCategoryList() {
     for (std::size_t k = 0; k <= categories.size(); ++k) {
         auto* item = categoryListItemPool.GetObject<CategoryListItem>(*container);
         if (!item) {
-            engine::log::error("[LibraryScreen] SetupCategoryList | the category item template makes no CategoryListItem.");
+            engine::log::error(
+                "[LibraryScreen] SetupCategoryList | the category item template makes no CategoryListItem.");
             break;
         }
         item->object().setSiblingIndex(static_cast<int>(k));
@@ -103,9 +104,9 @@ std::string tabText(const engine::Ref<CategoryListItem>& ref) {
 
 void LibraryScreen::RefreshCategories() {
     const int count = static_cast<int>(activeCategoryListItems.size());
-    const std::string active =
-        activeCategoryIndex > 0 && activeCategoryIndex < count ? tabText(activeCategoryListItems[activeCategoryIndex])
-                                                               : std::string();
+    const std::string active = activeCategoryIndex > 0 && activeCategoryIndex < count
+                                   ? tabText(activeCategoryListItems[activeCategoryIndex])
+                                   : std::string();
     SetupCategoryList();
     for (std::size_t k = 1; k < activeCategoryListItems.size() && !active.empty(); ++k)
         if (tabText(activeCategoryListItems[k]) == active) {
@@ -127,8 +128,9 @@ void LibraryScreen::SetupLibraryList() {
     if (!game) return;
     const auto& categories = game->Categories();
     if (activeCategoryIndex < 0 || activeCategoryIndex > static_cast<int>(categories.size())) return;
-    std::vector<std::shared_ptr<LevelData>> rows =
-        activeCategoryIndex == 0 ? game->AllLevels() : categories[activeCategoryIndex - 1].levels;
+    std::vector<std::shared_ptr<LevelData>> rows = activeCategoryIndex == 0
+                                                       ? game->AllLevels()
+                                                       : categories[activeCategoryIndex - 1].levels;
     if (levelListHandler) {
         levelListHandler->UpdateDataObjects(std::move(rows));
         return;

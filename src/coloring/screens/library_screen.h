@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "coloring/screens/category_list_item.h"
 #include "coloring/levels/level_data.h"
+#include "coloring/screens/category_list_item.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
 #include "engine/ui/scroll/scroll_rect.h"

@@ -83,9 +83,7 @@ void MyWorksScreen::UpdateList() {
     listHandler->Setup();
 }
 
-void MyWorksScreen::Remove(const std::shared_ptr<LevelData>& level) {
-    std::erase(myWorksLevelDatas, level);
-}
+void MyWorksScreen::Remove(const std::shared_ptr<LevelData>& level) { std::erase(myWorksLevelDatas, level); }
 
 void MyWorksScreen::OnShowing() {
     if (listHandler) listHandler->Refresh();

@@ -19,8 +19,7 @@ std::string PermissionsPopup::Message(const std::string& permissionName) {
 }
 
 void PermissionsPopup::ShowMissing(const std::string& permissionName) {
-    if (Quillon::PopupManager* popups = Quillon::PopupManager::Instance())
-        popups->Show(Id, {std::any(permissionName)});
+    if (Quillon::PopupManager* popups = Quillon::PopupManager::Instance()) popups->Show(Id, {std::any(permissionName)});
 }
 
 void PermissionsPopup::OnShowing(const std::vector<std::any>& inData) {

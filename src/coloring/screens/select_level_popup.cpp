@@ -3,8 +3,8 @@
 #include <string>
 
 #include "coloring/game_manager.h"
-#include "coloring/picture/level_thumbnail.h"
 #include "coloring/levels/load_manager.h"
+#include "coloring/picture/level_thumbnail.h"
 #include "engine/log.h"
 #include "engine/object.h"
 
@@ -80,8 +80,8 @@ void SelectLevelPopup::SetupImages() {
     PictureCreator* creator = pictureCreator.get();
     const auto data = levelData ? levelData->LevelFileData() : nullptr;
     if (!creator || !data) return;
-    const engine::Vec2 frame =
-        frameSize(static_cast<float>(data->imageWidth), static_cast<float>(data->imageHeight), containerSize);
+    const engine::Vec2 frame = frameSize(static_cast<float>(data->imageWidth), static_cast<float>(data->imageHeight),
+                                         containerSize);
     if (engine::Object* container = pictureContainer.get()) container->rect().sizeDelta = frame;
     fitPictureCreator(*creator, levelData, frame);
 }

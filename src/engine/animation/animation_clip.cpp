@@ -46,7 +46,8 @@ std::string animatedPropertyNames() {
 }
 
 int ClipCurve::spriteIndexAt(float t) const {
-    auto it = std::upper_bound(sprites.begin(), sprites.end(), t, [](float x, const SpriteKey& k) { return x < k.time; });
+    auto it = std::upper_bound(sprites.begin(), sprites.end(), t,
+                               [](float x, const SpriteKey& k) { return x < k.time; });
     return static_cast<int>(it - sprites.begin()) - 1;
 }
 

@@ -111,10 +111,18 @@ void Animator::apply(float t) {
             case AnimatedProperty::Active:
                 if (o->activeSelf() != (v > 0.5f)) o->setActive(v > 0.5f);
                 break;
-            case AnimatedProperty::ColorR: if (g) g->color.r = v; break;
-            case AnimatedProperty::ColorG: if (g) g->color.g = v; break;
-            case AnimatedProperty::ColorB: if (g) g->color.b = v; break;
-            case AnimatedProperty::ColorA: if (g) g->color.a = v; break;
+            case AnimatedProperty::ColorR:
+                if (g) g->color.r = v;
+                break;
+            case AnimatedProperty::ColorG:
+                if (g) g->color.g = v;
+                break;
+            case AnimatedProperty::ColorB:
+                if (g) g->color.b = v;
+                break;
+            case AnimatedProperty::ColorA:
+                if (g) g->color.a = v;
+                break;
             case AnimatedProperty::Sprite: break;
         }
     }

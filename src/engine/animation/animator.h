@@ -63,8 +63,8 @@ private:
     struct Binding {
         const ClipCurve* curve = nullptr;
         Ref<Object> target;
-        Ref<Graphic> graphic;  // colour curves; sprite curves need an image
-        int spriteIndex = -1;  // the sprite key shown last
+        Ref<Graphic> graphic;              // colour curves; sprite curves need an image
+        int spriteIndex = -1;              // the sprite key shown last
         std::vector<SpriteSlot> textures;  // per sprite key, loaded when first shown
     };
 

@@ -63,8 +63,9 @@ ClipCurve readCurve(const json& j, const std::string& where0) {
         std::size_t most = c.property == AnimatedProperty::Sprite ? 2 : 4;
         if (!k.is_array() || k.size() < 2 || k.size() > most)
             throw BadFile(at + " must be " +
-                          (c.property == AnimatedProperty::Sprite ? std::string("[time, picture]")
-                                                                  : std::string("[time, value] or [time, value, inTangent, outTangent]")));
+                          (c.property == AnimatedProperty::Sprite
+                               ? std::string("[time, picture]")
+                               : std::string("[time, value] or [time, value, inTangent, outTangent]")));
         float time = finiteNumber(k[0], at + ": the time");
         float previous = c.property == AnimatedProperty::Sprite ? (c.sprites.empty() ? 0.f : c.sprites.back().time)
                                                                 : (keys.empty() ? 0.f : keys.back().time);

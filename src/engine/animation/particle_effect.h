@@ -30,15 +30,15 @@ public:
 
     bool playOnAwake = true;  // starts the first time it is moved on while active
     bool loop = true;
-    float duration = 1;       // seconds of emission when it does not loop
-    float rate = 10;          // particles per second
-    int burst = 0;            // particles at once when it starts
+    float duration = 1;  // seconds of emission when it does not loop
+    float rate = 10;     // particles per second
+    int burst = 0;       // particles at once when it starts
     int maxParticles = 200;
     float lifetime = 1;
     float startSpeed = 200;
-    float speedSpread = 0;    // 0..1: the speed varies by up to this fraction
+    float speedSpread = 0;  // 0..1: the speed varies by up to this fraction
     float direction = 90;
-    float spread = 30;        // degrees, the whole fan
+    float spread = 30;  // degrees, the whole fan
     Vec2 gravity{0, 0};
     Vec2 emitterSize{0, 0};
     Color startColor = Color::white();
@@ -79,8 +79,8 @@ private:
     std::vector<Particle> particles_;
     bool awoken_ = false;
     bool emitting_ = false;
-    float emitted_ = 0;   // seconds since play()
-    float owed_ = 0;      // fraction of a particle due at the rate
+    float emitted_ = 0;  // seconds since play()
+    float owed_ = 0;     // fraction of a particle due at the rate
     Random random_{0};
     bool seeded_ = false;
 };

@@ -107,7 +107,8 @@ void AudioSource::play() {
     // The component's own switches, not its place in the wake-up order: a
     // behaviour woken earlier in the same scene may start this source.
     if (!objectPtr() || !enabled() || !object().activeInHierarchy()) {
-        log::warning("AudioSource on '{}': cannot play while disabled or inactive", objectPtr() ? object().path() : "?");
+        log::warning("AudioSource on '{}': cannot play while disabled or inactive",
+                     objectPtr() ? object().path() : "?");
         return;
     }
     delay_.reset();
@@ -123,7 +124,8 @@ void AudioSource::playDelayed(double seconds) {
         return;
     }
     if (!objectPtr() || !enabled() || !object().activeInHierarchy()) {
-        log::warning("AudioSource on '{}': cannot play while disabled or inactive", objectPtr() ? object().path() : "?");
+        log::warning("AudioSource on '{}': cannot play while disabled or inactive",
+                     objectPtr() ? object().path() : "?");
         return;
     }
     stopVoice();
@@ -210,7 +212,7 @@ void AudioSource::update() {
     delayStamp_ = now;
     if (*delay_ > 1e-9) return;
     if (clip_ && clip_->opening() && !clip_->ready()) return;  // still decoding: the lateness grows
-    double late = -*delay_;  // start as far in as the clock is past the due time
+    double late = -*delay_;                                    // start as far in as the clock is past the due time
     delay_.reset();
     double at = startTime_ + late;
     startTime_ = 0;

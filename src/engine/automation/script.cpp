@@ -19,17 +19,17 @@ using Op = ScriptLine::Op;
 struct Syntax {
     const char* word;
     Op op;
-    const char* args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off, a: fill|nofill
+    const char*
+        args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off, a: fill|nofill
 };
 
 const Syntax kSyntax[] = {
-    {"frames", Op::Frames, "i"},   {"seconds", Op::Seconds, "f"}, {"tap", Op::Tap, "ff"},
-    {"down", Op::Down, "pff"},     {"move", Op::Move, "pff"},     {"up", Op::Up, "pff"},
-    {"wheel", Op::Wheel, "ffw"},
-    {"click", Op::Click, "s"},     {"back", Op::Back, ""},        {"pause", Op::Pause, ""},
-    {"resume", Op::Resume, ""},    {"network", Op::Network, "o"}, {"ads", Op::Ads, "a"},
-    {"lowmemory", Op::LowMemory, ""},
-    {"screenshot", Op::Screenshot, "s"}, {"dump", Op::Dump, "s"}, {"quit", Op::Quit, ""},
+    {"frames", Op::Frames, "i"}, {"seconds", Op::Seconds, "f"},    {"tap", Op::Tap, "ff"},
+    {"down", Op::Down, "pff"},   {"move", Op::Move, "pff"},        {"up", Op::Up, "pff"},
+    {"wheel", Op::Wheel, "ffw"}, {"click", Op::Click, "s"},        {"back", Op::Back, ""},
+    {"pause", Op::Pause, ""},    {"resume", Op::Resume, ""},       {"network", Op::Network, "o"},
+    {"ads", Op::Ads, "a"},       {"lowmemory", Op::LowMemory, ""}, {"screenshot", Op::Screenshot, "s"},
+    {"dump", Op::Dump, "s"},     {"quit", Op::Quit, ""},
 };
 
 std::string trim(const std::string& s) {
@@ -143,8 +143,8 @@ bool Script::parse(const std::string& text, const std::string& source, Script& o
         auto where = [&] { return source + ":" + std::to_string(number) + ": "; };
         // Checked on the raw line and not echoed: the line may be huge or hold bytes a path must not.
         if (raw.size() > static_cast<std::size_t>(limits::kScriptLineBytes.value)) {
-            error = where() + limits::limitMessage(limits::kScriptLineBytes, "the line",
-                                                   static_cast<std::int64_t>(raw.size()));
+            error = where() +
+                    limits::limitMessage(limits::kScriptLineBytes, "the line", static_cast<std::int64_t>(raw.size()));
             return false;
         }
         if (raw.find('\0') != std::string::npos) {
@@ -189,10 +189,22 @@ bool ScriptRunner::execute(const ScriptLine& line) {
             rt_.injectEvent({T::PointerUp, 0, line.x, line.y});
             frames(1);
             break;
-        case Op::Down: rt_.injectEvent({T::PointerDown, line.pointer, line.x, line.y}); frames(1); break;
-        case Op::Move: rt_.injectEvent({T::PointerMove, line.pointer, line.x, line.y}); frames(1); break;
-        case Op::Up: rt_.injectEvent({T::PointerUp, line.pointer, line.x, line.y}); frames(1); break;
-        case Op::Wheel: rt_.injectEvent({T::Wheel, 0, line.x, line.y, line.wheel}); frames(1); break;
+        case Op::Down:
+            rt_.injectEvent({T::PointerDown, line.pointer, line.x, line.y});
+            frames(1);
+            break;
+        case Op::Move:
+            rt_.injectEvent({T::PointerMove, line.pointer, line.x, line.y});
+            frames(1);
+            break;
+        case Op::Up:
+            rt_.injectEvent({T::PointerUp, line.pointer, line.x, line.y});
+            frames(1);
+            break;
+        case Op::Wheel:
+            rt_.injectEvent({T::Wheel, 0, line.x, line.y, line.wheel});
+            frames(1);
+            break;
         case Op::Click: {
             Object* o = rt_.find(line.argument);
             if (!o) return fail("no active object named '" + line.argument + "'");
@@ -210,15 +222,24 @@ bool ScriptRunner::execute(const ScriptLine& line) {
             rt_.injectEvent({T::BackKeyUp});
             frames(1);
             break;
-        case Op::Pause: rt_.injectEvent({T::Pause}); frames(1); break;
-        case Op::Resume: rt_.injectEvent({T::Resume}); frames(1); break;
+        case Op::Pause:
+            rt_.injectEvent({T::Pause});
+            frames(1);
+            break;
+        case Op::Resume:
+            rt_.injectEvent({T::Resume});
+            frames(1);
+            break;
         case Op::Network:
             if (setNetwork_) setNetwork_(line.on);
             break;
         case Op::Ads:
             if (setAdFill_) setAdFill_(line.on);
             break;
-        case Op::LowMemory: rt_.injectEvent({T::LowMemory}); frames(1); break;
+        case Op::LowMemory:
+            rt_.injectEvent({T::LowMemory});
+            frames(1);
+            break;
         case Op::Screenshot: {
             bool ok = false;
             std::string err;

@@ -17,17 +17,35 @@ namespace engine {
 class Runtime;
 
 struct ScriptLine {
-    enum class Op { Frames, Seconds, Tap, Down, Move, Up, Wheel, Click, Back, Pause, Resume, Network, Ads, LowMemory, Screenshot, Dump, Quit };
+    enum class Op {
+        Frames,
+        Seconds,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Wheel,
+        Click,
+        Back,
+        Pause,
+        Resume,
+        Network,
+        Ads,
+        LowMemory,
+        Screenshot,
+        Dump,
+        Quit
+    };
     int number = 0;
     std::string text;
     Op op = Op::Frames;
-    int count = 0;          // frames N
-    double seconds = 0;     // seconds S
+    int count = 0;       // frames N
+    double seconds = 0;  // seconds S
     int pointer = 0;
     float x = 0, y = 0;
-    float wheel = 0;        // wheel STEPS (signed)
-    bool on = false;        // network on|off, ads fill (on) | nofill (off)
-    std::string argument;   // click NAME, screenshot/dump PATH
+    float wheel = 0;       // wheel STEPS (signed)
+    bool on = false;       // network on|off, ads fill (on) | nofill (off)
+    std::string argument;  // click NAME, screenshot/dump PATH
 };
 
 struct Script {

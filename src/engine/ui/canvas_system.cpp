@@ -40,7 +40,9 @@ void CanvasSystem::render(Runtime& rt, platform::RenderDevice& device) {
     UiDrawContext context(batch);
     for (Canvas* canvas : canvasesInOrder(rt)) {
         canvas->refresh(screen);
-        Walk walk{batch, context, canvas->scaleFactor(),
+        Walk walk{batch,
+                  context,
+                  canvas->scaleFactor(),
                   {0, 0, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))}};
         Object& root = canvas->object();
         drawObject(walk, root, root.localToScreen(), root.localRect(), 1.f, std::nullopt);
@@ -53,7 +55,8 @@ void CanvasSystem::render(Runtime& rt, platform::RenderDevice& device) {
 
 void CanvasSystem::drawObject(Walk& walk, Object& object, const Mat2D& toScreen, const Rect& rect, float alpha,
                               const std::optional<platform::IntRect>& clip) {
-    for (auto* group : object.getComponents<CanvasGroup>()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    for (auto* group : object.getComponents<CanvasGroup>())
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     if (alpha <= 0) return;  // nothing below can show
 
     std::optional<platform::IntRect> ownClip = clip;

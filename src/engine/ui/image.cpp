@@ -1,8 +1,8 @@
 #include "engine/ui/image.h"
 
 #include "engine/assets.h"
-#include "engine/object.h"
 #include "engine/enum_field.h"
+#include "engine/object.h"
 #include "engine/ui/field_helpers.h"
 #include "engine/ui/ui_draw_context.h"
 

@@ -14,11 +14,11 @@ namespace engine {
 enum class FillOrigin { Left, Right };
 
 struct ImageShape {
-    Rect rect;                          // the object's rectangle, local canvas units
-    Vec2 textureSize;                   // pixels; (0, 0) without a texture
-    bool preserveAspect = false;        // fit the texture's aspect inside rect, centred
-    std::array<float, 4> border{};      // left, bottom, right, top in texture pixels; all 0: not sliced
-    float fillAmount = 1;               // 0..1 of the width shown
+    Rect rect;                      // the object's rectangle, local canvas units
+    Vec2 textureSize;               // pixels; (0, 0) without a texture
+    bool preserveAspect = false;    // fit the texture's aspect inside rect, centred
+    std::array<float, 4> border{};  // left, bottom, right, top in texture pixels; all 0: not sliced
+    float fillAmount = 1;           // 0..1 of the width shown
     FillOrigin fillOrigin = FillOrigin::Left;
 };
 

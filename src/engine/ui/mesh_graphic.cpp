@@ -67,9 +67,14 @@ struct ScreenTransform {
     }
     platform::Vertex operator()(const UiVertex& v) const {
         auto scaled = [](std::uint8_t c, unsigned f) { return static_cast<std::uint8_t>((c * f + 128) >> 8); };
-        return {m.a * v.position.x + m.c * v.position.y + m.tx, m.b * v.position.x + m.d * v.position.y + m.ty,
-                scaled(v.color.r, fr), scaled(v.color.g, fg), scaled(v.color.b, fb), scaled(v.color.a, fa),
-                v.uv.x, 1.f - v.uv.y};
+        return {m.a * v.position.x + m.c * v.position.y + m.tx,
+                m.b * v.position.x + m.d * v.position.y + m.ty,
+                scaled(v.color.r, fr),
+                scaled(v.color.g, fg),
+                scaled(v.color.b, fb),
+                scaled(v.color.a, fa),
+                v.uv.x,
+                1.f - v.uv.y};
     }
     Mat2D m;
     unsigned fr, fg, fb, fa;

@@ -11,9 +11,9 @@ namespace engine {
 
 class PolygonMesh : public MeshGraphic {
 public:
-    int points = 5;          // corners (a star has as many tips)
-    float innerRatio = 1;    // radius of the in-between corners; 1 = polygon, < 1 = star
-    float rotation = 90;     // degrees of the first tip, counter-clockwise from +x
+    int points = 5;        // corners (a star has as many tips)
+    float innerRatio = 1;  // radius of the in-between corners; 1 = polygon, < 1 = star
+    float rotation = 90;   // degrees of the first tip, counter-clockwise from +x
     Color centerColor = Color::white();
     Color rimColor = Color::white();
     bool rainbow = false;

@@ -43,10 +43,13 @@ bool makePatternImage(const PatternSpec& s, platform::Image& out) {
     auto pick = [&](float x, float y) -> Color {
         if (s.pattern == "solid") return s.colorA;
         if (s.pattern == "checker")
-            return (static_cast<int>(std::floor(x / cell)) + static_cast<int>(std::floor(y / cell))) % 2 == 0 ? s.colorA : s.colorB;
+            return (static_cast<int>(std::floor(x / cell)) + static_cast<int>(std::floor(y / cell))) % 2 == 0
+                       ? s.colorA
+                       : s.colorB;
         if (s.pattern == "stripes") return static_cast<int>(std::floor((x + y) / cell)) % 2 == 0 ? s.colorA : s.colorB;
         if (s.pattern == "gradient") return mix(s.colorA, s.colorB, h > 1 ? y / static_cast<float>(h - 1) : 0.f);
-        if (s.pattern == "roundedRect") return shaded(s, roundedRectDistance(x + 0.5f, y + 0.5f, float(w), float(h), s.radius));
+        if (s.pattern == "roundedRect")
+            return shaded(s, roundedRectDistance(x + 0.5f, y + 0.5f, float(w), float(h), s.radius));
         if (s.pattern == "disc") {
             float r = std::min(w, h) / 2.f;
             return shaded(s, std::hypot(x + 0.5f - w / 2.f, y + 0.5f - h / 2.f) - r);

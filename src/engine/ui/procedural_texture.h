@@ -21,9 +21,9 @@ struct PatternSpec {
     Vec2 size{64, 64};                // pixels
     Color colorA = Color::white();
     Color colorB = Color::black();
-    float cell = 8;                   // checker square / stripe width, pixels
-    float radius = 16;                // corner radius of roundedRect, pixels
-    float line = 0;                   // rim width in colorB (roundedRect, disc), pixels
+    float cell = 8;     // checker square / stripe width, pixels
+    float radius = 16;  // corner radius of roundedRect, pixels
+    float line = 0;     // rim width in colorB (roundedRect, disc), pixels
 };
 
 // The pattern's pixels; false with an empty image for an unknown pattern name.

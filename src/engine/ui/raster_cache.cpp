@@ -113,7 +113,9 @@ bool RasterCache::placeTiles(platform::RenderDevice& device, Layer& layer, const
     const int r0 = floorDiv(area.y, kTileSize), r1 = floorDiv(area.y + area.h - 1, kTileSize);
     const bool none = isEmpty(area);
     if (!none && (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxTiles) return false;
-    auto wanted = [&](const Tile& t) { return !none && t.column >= c0 && t.column <= c1 && t.row >= r0 && t.row <= r1; };
+    auto wanted = [&](const Tile& t) {
+        return !none && t.column >= c0 && t.column <= c1 && t.row >= r0 && t.row <= r1;
+    };
     for (Tile& t : layer.tiles)
         if (!wanted(t)) freeTexture(&device, std::exchange(t.texture, 0));
     std::erase_if(layer.tiles, [](const Tile& t) { return t.texture == 0; });
@@ -283,7 +285,8 @@ void RasterCache::compositeShifted(UiDrawBatch& batch, Vec2 shift, std::uint8_t 
         const platform::IntRect tr = tileRect(t.column, t.row);
         const float x0 = static_cast<float>(part.x) + shift.x, y0 = static_cast<float>(part.y) + shift.y;
         const float x1 = x0 + static_cast<float>(part.w), y1 = y0 + static_cast<float>(part.h);
-        const float u0 = static_cast<float>(part.x - tr.x) / kTileSize, v0 = static_cast<float>(part.y - tr.y) / kTileSize;
+        const float u0 = static_cast<float>(part.x - tr.x) / kTileSize,
+                    v0 = static_cast<float>(part.y - tr.y) / kTileSize;
         const float u1 = u0 + static_cast<float>(part.w) / kTileSize, v1 = v0 + static_cast<float>(part.h) / kTileSize;
         int base = 0;
         platform::Vertex* v = batch.appendVertices(t.texture, 4, base);
@@ -334,7 +337,8 @@ bool RasterCache::coversView(const Layer& layer, const Mat2D& layerToScreen, con
     const Rect r = screenBounds(layerToScreen, {static_cast<float>(covered.x), static_cast<float>(covered.y),
                                                 static_cast<float>(covered.w), static_cast<float>(covered.h)});
     return r.x <= static_cast<float>(view.x) && r.y <= static_cast<float>(view.y) &&
-           r.x + r.width >= static_cast<float>(view.x + view.w) && r.y + r.height >= static_cast<float>(view.y + view.h);
+           r.x + r.width >= static_cast<float>(view.x + view.w) &&
+           r.y + r.height >= static_cast<float>(view.y + view.h);
 }
 
 bool RasterCache::prepareOverview(platform::RenderDevice& device, const Rect& localRect) {

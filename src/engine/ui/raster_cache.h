@@ -127,7 +127,7 @@ private:
     };
     struct Layer {
         bool valid = false;
-        Mat2D raster;             // local -> layer pixels
+        Mat2D raster;              // local -> layer pixels
         platform::IntRect bounds;  // the subtree's rectangle in layer pixels
         platform::IntRect inner;   // pixels wholly inside it
         std::vector<Tile> tiles;

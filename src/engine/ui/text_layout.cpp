@@ -63,8 +63,12 @@ std::vector<Line> breakLines(const std::u32string& text, const Measured& m, floa
 
 float alignX(TextAnchor a, float room) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return room / 2;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return room;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return room / 2;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return room;
         default: return 0;
     }
 }
@@ -72,8 +76,12 @@ float alignX(TextAnchor a, float room) {
 // How far the block's top lies below the rectangle's top, given the spare height.
 float alignY(TextAnchor a, float room) {
     switch (a) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return room / 2;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return room;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight: return room / 2;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: return room;
         default: return 0;
     }
 }

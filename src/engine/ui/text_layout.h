@@ -17,7 +17,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalOverflow { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
 
@@ -39,9 +49,9 @@ public:
 };
 
 struct TextLayoutSettings {
-    Rect rect;                  // the label's rectangle, local canvas units
-    float pixelsPerUnit = 1;    // screen pixels per canvas unit; glyph metrics are in pixels
-    float metricScale = 1;      // measure another font size with these metrics (best fit)
+    Rect rect;                // the label's rectangle, local canvas units
+    float pixelsPerUnit = 1;  // screen pixels per canvas unit; glyph metrics are in pixels
+    float metricScale = 1;    // measure another font size with these metrics (best fit)
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;

@@ -28,8 +28,8 @@ public:
     // Triangles over `count` consecutive vertices from `base`.
     void appendSequential(int count, int base);
     // Draws large ready-made geometry without copying it (closes the batch first).
-    void drawDirect(platform::TextureId texture, const platform::Vertex* vertices, int vertexCount,
-                    const int* indices, int indexCount);
+    void drawDirect(platform::TextureId texture, const platform::Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount);
 
     void setClip(const std::optional<platform::IntRect>& clip);
     const std::optional<platform::IntRect>& clip() const { return clip_; }

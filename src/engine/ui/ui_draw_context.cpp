@@ -106,7 +106,8 @@ void UiDrawContext::addTriangles(Texture* texture, const UiVertex* vertices, int
         return;
     }
     scratch_.resize(static_cast<std::size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) scratch_[static_cast<std::size_t>(i)] = toDevice(vertices[i], matrix_, alpha_);
+    for (int i = 0; i < vertexCount; ++i)
+        scratch_[static_cast<std::size_t>(i)] = toDevice(vertices[i], matrix_, alpha_);
     emit(gpuOf(texture), scratch_.data(), vertexCount, indices, indexCount);
 }
 
@@ -165,4 +166,3 @@ void UiDrawContext::emit(platform::TextureId texture, const platform::Vertex* sc
 }
 
 }  // namespace engine
-

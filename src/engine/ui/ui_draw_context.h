@@ -58,8 +58,7 @@ public:
     // indices, which the software renderer copies texel-exact). texture
     // nullptr draws vertex colours only. Triangles wholly outside the clip
     // rectangle are left out before their texture is asked for its pixels.
-    void addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount);
+    void addTriangles(Texture* texture, const UiVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void addMesh(Texture* texture, const UiMesh& mesh) {
         addTriangles(texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));

@@ -46,8 +46,8 @@ struct PVert {
 };
 
 PVert toP(const UiVertex& v) {
-    return {v.position.x, v.position.y, v.uv.x, v.uv.y, float(v.color.r), float(v.color.g), float(v.color.b),
-            float(v.color.a)};
+    return {v.position.x,     v.position.y,     v.uv.x,           v.uv.y,
+            float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)};
 }
 
 PVert mix(const PVert& p, const PVert& q, float t) {

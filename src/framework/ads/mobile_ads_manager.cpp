@@ -154,7 +154,8 @@ void MobileAdsManager::InitializeInstance() {
     if (isInstanceInitialized) return;
     MobileAdsManager* live = registered().get();
     if (live && live != this) {
-        Logger::Log(kTag, "There is already an instance of MobileAdsManager in the scene, destroying second instance now.");
+        Logger::Log(kTag,
+                    "There is already an instance of MobileAdsManager in the scene, destroying second instance now.");
         engine::Runtime::current().destroy(*this);
         return;
     }
@@ -183,8 +184,11 @@ engine::Routine MobileAdsManager::CheckUserLocation() {
     while (!host.empty() && host.back() == '/') host.pop_back();
     platform::HttpsClient* https = engine::Runtime::current().services().https.get();
     if (host.empty()) {
-        *answer = Response{.status = 0, .body = {}, .error = "no configuration service host is set "
-                                                              "(configServiceHost in MobileAdsSettings)"};
+        *answer = Response{.status = 0,
+                           .body = {},
+                           .error =
+                               "no configuration service host is set "
+                               "(configServiceHost in MobileAdsSettings)"};
     } else if (!https) {
         *answer = Response{.status = 0, .body = {}, .error = "this device has no HTTPS client"};
     } else {

@@ -36,7 +36,8 @@ void RewardAdButton::start() {
         currencyChanged_ = CurrencyManager::Instance()->OnCurrencyChanged.subscribe([this](const std::string& id) {
             if (id == currencyId) Refresh();
         });
-    if (auto* button = object().getComponent<engine::Button>()) click_ = button->onClick.subscribe([this] { OnClick(); });
+    if (auto* button = object().getComponent<engine::Button>())
+        click_ = button->onClick.subscribe([this] { OnClick(); });
 }
 
 void RewardAdButton::onDestroy() {

@@ -21,12 +21,13 @@ constexpr engine::EnumName<UIAnimation::Type> kTypes[] = {
     {UIAnimation::Type::RotationZ, "RotationZ"}, {UIAnimation::Type::Width, "Width"},
     {UIAnimation::Type::Height, "Height"},       {UIAnimation::Type::Color, "Color"},
     {UIAnimation::Type::Alpha, "Alpha"}};
-constexpr engine::EnumName<UIAnimation::LoopType> kLoopTypes[] = {
-    {UIAnimation::LoopType::None, "None"}, {UIAnimation::LoopType::Repeat, "Repeat"},
-    {UIAnimation::LoopType::Reverse, "Reverse"}};
-constexpr engine::EnumName<UIAnimation::Style> kStyles[] = {
-    {UIAnimation::Style::Linear, "Linear"}, {UIAnimation::Style::EaseIn, "EaseIn"},
-    {UIAnimation::Style::EaseOut, "EaseOut"}, {UIAnimation::Style::Custom, "Custom"}};
+constexpr engine::EnumName<UIAnimation::LoopType> kLoopTypes[] = {{UIAnimation::LoopType::None, "None"},
+                                                                  {UIAnimation::LoopType::Repeat, "Repeat"},
+                                                                  {UIAnimation::LoopType::Reverse, "Reverse"}};
+constexpr engine::EnumName<UIAnimation::Style> kStyles[] = {{UIAnimation::Style::Linear, "Linear"},
+                                                            {UIAnimation::Style::EaseIn, "EaseIn"},
+                                                            {UIAnimation::Style::EaseOut, "EaseOut"},
+                                                            {UIAnimation::Style::Custom, "Custom"}};
 
 const char* nameOf(UIAnimation::Type type) {
     for (auto& n : kTypes)
@@ -36,8 +37,7 @@ const char* nameOf(UIAnimation::Type type) {
 
 engine::Color lerpColor(const engine::Color& a, const engine::Color& b, float t) {
     t = std::clamp(t, 0.f, 1.f);
-    return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t),
-            engine::lerp(a.a, b.a, t)};
+    return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t), engine::lerp(a.a, b.a, t)};
 }
 
 }  // namespace
@@ -129,9 +129,7 @@ void UIAnimation::finishRun() {
             OnAnimationFinished.notify(element);
             break;
         }
-        case LoopType::Repeat:
-            Play();
-            break;
+        case LoopType::Repeat: Play(); break;
         case LoopType::Reverse:
             useCurrentFrom = false;
             std::swap(fromValue, toValue);
@@ -169,8 +167,7 @@ bool UIAnimation::findTarget() {
                 return false;
             }
             break;
-        default:
-            break;  // every element has its rectangle
+        default: break;  // every element has its rectangle
     }
     return true;
 }
@@ -254,8 +251,8 @@ UIAnimation* UIAnimation::prepare(engine::Object& element, Type type, float from
     return a;
 }
 
-UIAnimation* UIAnimation::prepareColor(engine::Graphic& graphic, engine::Color from, engine::Color to,
-                                       float duration, bool useCurrent) {
+UIAnimation* UIAnimation::prepareColor(engine::Graphic& graphic, engine::Color from, engine::Color to, float duration,
+                                       bool useCurrent) {
     UIAnimation* a = prepare(graphic.object(), Type::Color, 0, 0, duration, useCurrent);
     a->fromColor = from;
     a->toColor = to;

@@ -36,9 +36,7 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-bool fitsInt(std::int64_t v) {
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
+bool fitsInt(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 
 }  // namespace
 
@@ -84,8 +82,9 @@ bool CurrencyManager::LoadSave() {
     const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
     if (!section.is_object() || !section.contains("amounts") || !section["amounts"].is_object()) {
-        engine::log::error("[CurrencyManager] LoadSave : The saved section has no \"amounts\" object; no balance "
-                           "was loaded");
+        engine::log::error(
+            "[CurrencyManager] LoadSave : The saved section has no \"amounts\" object; no balance "
+            "was loaded");
         return true;
     }
     for (const auto& [id, value] : section["amounts"].items()) {
@@ -94,9 +93,10 @@ bool CurrencyManager::LoadSave() {
         const bool whole = value.is_number_integer() || value.is_number_unsigned();
         if (!whole || (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()) ||
             (value.is_number_integer() && !fitsInt(value.get<std::int64_t>()))) {
-            engine::log::error("[CurrencyManager] LoadSave : The saved amount of \"{}\" is not a 32-bit integer: {}; "
-                               "it was not loaded",
-                               id, value.dump());
+            engine::log::error(
+                "[CurrencyManager] LoadSave : The saved amount of \"{}\" is not a 32-bit integer: {}; "
+                "it was not loaded",
+                id, value.dump());
             continue;
         }
         SetAmount(id, value.get<int>());
@@ -134,9 +134,10 @@ void CurrencyManager::Give(const std::string& data) {
     const std::string_view text = trim(data);
     const auto separator = text.find(';');
     if (separator == std::string_view::npos || text.find(';', separator + 1) != std::string_view::npos) {
-        engine::log::error("[CurrencyManager] Give(string data) : Data format incorrect: \"{}\", should be "
-                           "\"id;amount\"",
-                           data);
+        engine::log::error(
+            "[CurrencyManager] Give(string data) : Data format incorrect: \"{}\", should be "
+            "\"id;amount\"",
+            data);
         return;
     }
     const std::optional<int> amount = parseInt(text.substr(separator + 1));
@@ -176,9 +177,10 @@ bool CurrencyManager::ChangeCurrency(const std::string& id, std::int64_t amount)
     const std::int64_t result = balance + amount;
     // A 32-bit balance cannot hold it: wrapping round would turn a fortune into a debt.
     if (!fitsInt(result)) {
-        engine::log::error("[CurrencyManager] The balance of \"{}\" ({}) cannot change by {}: the result is outside "
-                           "the 32-bit range; it stays as it is",
-                           id, balance, amount);
+        engine::log::error(
+            "[CurrencyManager] The balance of \"{}\" ({}) cannot change by {}: the result is outside "
+            "the 32-bit range; it stays as it is",
+            id, balance, amount);
         return false;
     }
     balance = static_cast<int>(result);

@@ -35,10 +35,14 @@ public:
 
     // The value as stored (the pointer type for objects); nullptr when it is not a T.
     template <class T>
-    const T* get() const { return std::any_cast<T>(&value_); }
+    const T* get() const {
+        return std::any_cast<T>(&value_);
+    }
     // The value as stored; the type must be right (the manager has checked it).
     template <class T>
-    const T& as() const { return *get<T>(); }
+    const T& as() const {
+        return *get<T>();
+    }
 
 private:
     struct NullObject {};

@@ -79,7 +79,7 @@ private:
 
     Function function_;
     const void* target_ = nullptr;
-    std::shared_ptr<char> token_;                   // identity of a free-standing handler
+    std::shared_ptr<char> token_;                     // identity of a free-standing handler
     std::shared_ptr<const OperationBase> operation_;  // identity of an owner's operation
     std::weak_ptr<engine::Component> owner_;
     bool guarded_ = false;

@@ -121,7 +121,8 @@ private:
         const auto& expected = it->second;
         if (data.size() != expected.size()) {
             engine::log::error(
-                "[EventManager] Number of data items does not match number of types the event is expecting, eventId: {}",
+                "[EventManager] Number of data items does not match number of types the event is expecting, eventId: "
+                "{}",
                 eventId);
             return false;
         }

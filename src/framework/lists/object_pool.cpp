@@ -30,11 +30,8 @@ ObjectPool::ObjectPool(engine::TemplateRef objectTemplate, int initialSize, engi
 }
 
 ObjectPool::ObjectPool(ObjectPool&& other) noexcept
-    : objectTemplate_(std::move(other.objectTemplate_)),
-      poolObjects_(std::move(other.poolObjects_)),
-      parent_(std::move(other.parent_)),
-      poolBehaviour_(other.poolBehaviour_),
-      self_(std::move(other.self_)) {
+    : objectTemplate_(std::move(other.objectTemplate_)), poolObjects_(std::move(other.poolObjects_)),
+      parent_(std::move(other.parent_)), poolBehaviour_(other.poolBehaviour_), self_(std::move(other.self_)) {
     *self_ = this;
     other.poolObjects_.clear();
     other.self_ = std::make_shared<ObjectPool*>(&other);
@@ -106,7 +103,8 @@ void ObjectPool::ReturnObjectToPool(engine::Object& object) {
     auto* marker = object.getComponent<PoolObject>();
     ObjectPool* owner = marker ? marker->pool() : nullptr;
     if (!owner) {
-        engine::log::warning("[ObjectPool] ReturnToPool: The gameObject {} does not belong to any pool.", object.name());
+        engine::log::warning("[ObjectPool] ReturnToPool: The gameObject {} does not belong to any pool.",
+                             object.name());
         return;
     }
     owner->ReturnObjectToPool(*marker);

@@ -12,10 +12,8 @@
 namespace Quillon {
 
 RecyclableListHandlerBase::RecyclableListHandlerBase(engine::TemplateRef listItemTemplate,
-                                                     engine::Object& listContainer,
-                                                     engine::ScrollRect& listScrollRect)
-    : listItemTemplate_(listItemTemplate),
-      listContainer_(listContainer.ref()),
+                                                     engine::Object& listContainer, engine::ScrollRect& listScrollRect)
+    : listItemTemplate_(listItemTemplate), listContainer_(listContainer.ref()),
       listScrollRect_(listScrollRect.ref<engine::ScrollRect>()),
       listItemPool_(std::move(listItemTemplate), 0, &ObjectPool::CreatePoolContainer(listContainer, "pool_container"),
                     ObjectPool::PoolBehaviour::ActiveFlag) {}
@@ -147,10 +145,9 @@ engine::Vec2 RecyclableListHandlerBase::itemSize() {
     engine::Runtime& rt = engine::Runtime::current();
     engine::SceneLoader loader(rt.registry(), rt.resources());
     std::string error;
-    auto copy = loader.buildObject(listItemTemplate_->description,
-                                   listItemTemplate_->source.empty() ? listItemTemplate_->resourcePath()
-                                                                     : listItemTemplate_->source,
-                                   error);
+    auto copy = loader.buildObject(
+        listItemTemplate_->description,
+        listItemTemplate_->source.empty() ? listItemTemplate_->resourcePath() : listItemTemplate_->source, error);
     if (!copy) {
         engine::log::error("[RecyclableListHandler] The list item template cannot be built: {}", error);
         return *itemSize_;

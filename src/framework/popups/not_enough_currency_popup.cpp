@@ -19,8 +19,7 @@ void NotEnoughCurrencyPopup::visitFields(engine::FieldVisitor& v) {
 void NotEnoughCurrencyPopup::OnShowing(const std::vector<std::any>& inData) {
     if (const auto* settings = inData.empty() ? nullptr : std::any_cast<CurrencyManager::Settings>(&inData[0]))
         currencySettings = *settings;
-    else
-        engine::log::warning("[NotEnoughCurrencyPopup] Shown without the currency's settings; keeping the last ones.");
+    else engine::log::warning("[NotEnoughCurrencyPopup] Shown without the currency's settings; keeping the last ones.");
 
     auto setLabel = [](engine::ComponentRef<engine::Text>& ref, const std::string& text) {
         if (engine::Text* label = ref.get()) label->text = text;

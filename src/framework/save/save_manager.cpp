@@ -178,9 +178,10 @@ void SaveManager::KeepAside(const std::string& reason) {
     std::string why;
     auto aside = engine::files::keepAside(path, engine::files::KeepMode::Move, why);
     if (!aside) {
-        engine::log::error("[SaveManager] Save file {} is damaged ({}) and could not be kept aside ({}); starting "
-                           "from the starting values.",
-                           path.string(), reason, why);
+        engine::log::error(
+            "[SaveManager] Save file {} is damaged ({}) and could not be kept aside ({}); starting "
+            "from the starting values.",
+            path.string(), reason, why);
         return;
     }
     engine::log::error("[SaveManager] Save file {} is damaged ({}); kept as {}, starting from the starting values.",

@@ -62,8 +62,8 @@ private:
         ISaveable* saveable = nullptr;
         std::weak_ptr<engine::Component> component;  // set when the saveable is a component
         bool tracked = false;
-        std::string saveId;                          // as it was when registered
-        std::optional<SaveMap> lastSection;          // what it gave at the last save
+        std::string saveId;                  // as it was when registered
+        std::optional<SaveMap> lastSection;  // what it gave at the last save
         bool alive() const { return !tracked || !component.expired(); }
     };
 

@@ -56,9 +56,13 @@ struct SaveValue {
     SaveValue(SaveMap m) : value(std::move(m)) {}
 
     template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
+    bool is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T& as() const { return std::get<T>(value); }
+    const T& as() const {
+        return std::get<T>(value);
+    }
 };
 
 inline std::size_t SaveMap::size() const { return entries_.size(); }

@@ -47,8 +47,9 @@ protected:
                 settings->fromJson(nlohmann::json::parse(asset->text));
             } catch (const std::exception& e) {
                 // A damaged resource is not fatal: the class's defaults stand in for it.
-                engine::log::error("[SingletonSettingsAsset] Settings resource '{}' is not valid ({}); using {} defaults.",
-                                   name, e.what(), name);
+                engine::log::error(
+                    "[SingletonSettingsAsset] Settings resource '{}' is not valid ({}); using {} defaults.", name,
+                    e.what(), name);
                 settings = std::make_unique<T>();
             }
         }

@@ -48,7 +48,9 @@ void SoundManager::start() {
         if (info.playAndLoopOnStart) Play(info.id, true, 0);
 }
 
-SaveMap SoundManager::Save() { return SaveMap{{"is_music_on", isMusicOn_}, {"is_sound_effects_on", isSoundEffectsOn_}}; }
+SaveMap SoundManager::Save() {
+    return SaveMap{{"is_music_on", isMusicOn_}, {"is_sound_effects_on", isSoundEffectsOn_}};
+}
 
 bool SoundManager::LoadSave() {
     isMusicOn_ = isSoundEffectsOn_ = true;

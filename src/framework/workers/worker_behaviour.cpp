@@ -25,7 +25,8 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> w, FinishedCallback callback) 
     }
     // Calling an empty callback would throw out of the frame; the end is then
     // simply not reported.
-    if (!callback) engine::log::error("[WorkerBehaviour] No finished callback given; the worker's end is not reported.");
+    if (!callback)
+        engine::log::error("[WorkerBehaviour] No finished callback given; the worker's end is not reported.");
     worker = std::move(w);
     finishedCallback = std::move(callback);
     worker->StartWorker();

@@ -28,8 +28,7 @@ constexpr std::array<BackendEntry, 3> kBackends = {{
     {"desktop", "a window with sound; needs a display", 540, 960, "desktop", makeDesktopBackend},
     {"headless", "offscreen video, software renderer, dummy audio; no display", 1080, 1920, "headless",
      makeHeadlessBackend},
-    {"test", "no video or sound device; draws nothing, so no screenshots", 1080, 1920, "test",
-     makeTestBackend},
+    {"test", "no video or sound device; draws nothing, so no screenshots", 1080, 1920, "test", makeTestBackend},
 }};
 
 }  // namespace

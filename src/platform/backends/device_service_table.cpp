@@ -32,15 +32,17 @@ DeviceServices makeDesktopSet(const DesktopServiceOptions& options, bool mayStar
     MainThreadQueue& queue = *s.mainThread;
     s.jobs = std::make_unique<JobPool>(queue, options.jobThreads);
     s.reachability = std::make_unique<DesktopReachability>(options.network);
-    s.urlOpener = std::make_unique<DesktopUrlOpener>(DesktopUrlOpenerOptions{
-        .spawn = mayStartPrograms && options.hasDisplay, .program = options.urlOpenerProgram, .log = log,
-        .storePages = options.storeWebPages});
-    s.shareSheet = std::make_unique<DesktopShareSheet>(DesktopShareSheetOptions{
-        .dataDir = options.dataDir,
-        .startPrograms = mayStartPrograms && options.hasDisplay,
-        .openerProgram = options.urlOpenerProgram,
-        .clipboard = sdlSetClipboardText,
-        .log = log});
+    s.urlOpener = std::make_unique<DesktopUrlOpener>(
+        DesktopUrlOpenerOptions{.spawn = mayStartPrograms && options.hasDisplay,
+                                .program = options.urlOpenerProgram,
+                                .log = log,
+                                .storePages = options.storeWebPages});
+    s.shareSheet = std::make_unique<DesktopShareSheet>(
+        DesktopShareSheetOptions{.dataDir = options.dataDir,
+                                 .startPrograms = mayStartPrograms && options.hasDisplay,
+                                 .openerProgram = options.urlOpenerProgram,
+                                 .clipboard = sdlSetClipboardText,
+                                 .log = log});
     s.nativeShare = std::make_unique<DesktopNativeShare>(options.dataDir, log);
     s.nativeGallery = std::make_unique<DesktopNativeGallery>(galleryFolder(options, mayStartPrograms), log);
     s.nativePermissions = std::make_unique<DesktopNativePermissions>(queue);

@@ -27,20 +27,20 @@
 namespace platform {
 
 struct DesktopServiceOptions {
-    std::filesystem::path dataDir;       // Shared/ (and the headless Gallery/) are written below it
+    std::filesystem::path dataDir;  // Shared/ (and the headless Gallery/) are written below it
     // Where "save to gallery" copies pictures. Empty: the user's pictures
     // folder for "desktop" (<dataDir>/Gallery when there is none), <dataDir>/Gallery for
     // "headless", so scripted runs never write into the user's folders.
     std::filesystem::path galleryDir;
-    std::optional<bool> network;         // --network on|off; unset: ask the network interfaces
-    SimulatedAdOptions ads;              // --ads fill|nofill|slow
-    std::filesystem::path imagePickPath; // what the image picker returns; empty: every pick is cancelled
-    bool hasDisplay = false;             // links are opened only with a display
+    std::optional<bool> network;                // --network on|off; unset: ask the network interfaces
+    SimulatedAdOptions ads;                     // --ads fill|nofill|slow
+    std::filesystem::path imagePickPath;        // what the image picker returns; empty: every pick is cancelled
+    bool hasDisplay = false;                    // links are opened only with a display
     std::string urlOpenerProgram = "xdg-open";  // also opens the share sheet's folders
-    StoreWebPages storeWebPages;         // store links as web pages (the desktop has no store app)
-    CurlHttpsClientOptions https;        // maxWorkers is not used: requests run on the jobs pool
-    std::size_t jobThreads = 4;          // threads of the jobs pool
-    LogSink log = stderrLogSink();       // levels: LogInfo, LogWarning, LogError
+    StoreWebPages storeWebPages;                // store links as web pages (the desktop has no store app)
+    CurlHttpsClientOptions https;               // maxWorkers is not used: requests run on the jobs pool
+    std::size_t jobThreads = 4;                 // threads of the jobs pool
+    LogSink log = stderrLogSink();              // levels: LogInfo, LogWarning, LogError
 };
 
 DeviceServices makeDesktopServices(const DesktopServiceOptions& options);

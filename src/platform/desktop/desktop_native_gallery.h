@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/support/log_sink.h"
 #include "platform/devices/native_gallery.h"
+#include "platform/support/log_sink.h"
 
 namespace platform {
 

@@ -56,8 +56,7 @@ std::optional<std::string> runForOutput(const DesktopNativeImagePicker::Chooser&
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     child->store(0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::string();  // started, then cancelled
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
@@ -67,9 +66,10 @@ std::optional<std::string> runForOutput(const DesktopNativeImagePicker::Chooser&
 }  // namespace
 
 std::vector<DesktopNativeImagePicker::Chooser> DesktopNativeImagePicker::desktopChoosers() {
-    return {{"zenity", "--file-selection", "--title=Pick a picture",
-             "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
-            {"kdialog", "--title", "Pick a picture", "--getopenfilename", ".", "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}};
+    return {
+        {"zenity", "--file-selection", "--title=Pick a picture",
+         "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
+        {"kdialog", "--title", "Pick a picture", "--getopenfilename", ".", "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}};
 }
 
 DesktopNativeImagePicker::DesktopNativeImagePicker(MainThreadQueue& queue, fs::path pickPath, LogSink log,
@@ -96,8 +96,8 @@ void DesktopNativeImagePicker::askUser(std::string destinationPath, std::functio
     // thread: the engine joins them before the services go).
     MainThreadQueue& queue = queue_;
     ThreadRegistry::process().start(
-        [&queue, choosers = choosers_, log = log_, asking = asking_, child, destinationPath = std::move(destinationPath),
-         done = std::move(done)]() mutable {
+        [&queue, choosers = choosers_, log = log_, asking = asking_, child,
+         destinationPath = std::move(destinationPath), done = std::move(done)]() mutable {
             ImagePickResult result;
             bool started = false;
             for (const Chooser& chooser : choosers) {

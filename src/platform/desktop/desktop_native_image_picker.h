@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices/native_image_picker.h"
 #include "platform/support/log_sink.h"
 #include "platform/support/main_thread_queue.h"
-#include "platform/devices/native_image_picker.h"
 
 namespace platform {
 

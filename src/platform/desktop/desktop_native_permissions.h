@@ -2,8 +2,8 @@
 // would ask for, so queries answer true and requests are granted (the answer
 // still arrives through the main-thread queue, as on a phone).
 #pragma once
-#include "platform/support/main_thread_queue.h"
 #include "platform/devices/native_permissions.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

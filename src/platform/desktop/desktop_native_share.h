@@ -11,7 +11,8 @@ namespace platform {
 
 class DesktopNativeShare : public NativeShare {
 public:
-    DesktopNativeShare(const std::filesystem::path& dataDir, LogSink log) : records_(dataDir / "Shared", std::move(log)) {}
+    DesktopNativeShare(const std::filesystem::path& dataDir, LogSink log)
+        : records_(dataDir / "Shared", std::move(log)) {}
 
     bool shareToTwitter(std::string_view text, std::string_view imagePath) override {
         return write("twitter", text, imagePath);

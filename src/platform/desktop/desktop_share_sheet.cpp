@@ -5,9 +5,7 @@
 namespace platform {
 
 DesktopShareSheet::DesktopShareSheet(DesktopShareSheetOptions options)
-    : options_(std::move(options)),
-      records_(options_.dataDir / "Shared", options_.log),
-      launcher_(options_.log) {
+    : options_(std::move(options)), records_(options_.dataDir / "Shared", options_.log), launcher_(options_.log) {
     options_.log = orStderr(std::move(options_.log));
 }
 

@@ -23,8 +23,8 @@
 namespace platform {
 
 struct DesktopShareSheetOptions {
-    std::filesystem::path dataDir;       // records go to <dataDir>/Shared
-    bool startPrograms = false;          // open folders with the opener program (needs a display)
+    std::filesystem::path dataDir;  // records go to <dataDir>/Shared
+    bool startPrograms = false;     // open folders with the opener program (needs a display)
     std::string openerProgram = "xdg-open";
     // Puts a text on the clipboard; false with a reason. Empty: no clipboard.
     std::function<bool(const std::string& text, std::string& error)> clipboard;

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "platform/desktop/program_launcher.h"
-#include "platform/support/log_sink.h"
 #include "platform/devices/url_opener.h"
+#include "platform/support/log_sink.h"
 
 namespace platform {
 
 struct DesktopUrlOpenerOptions {
-    bool spawn = false;                 // start the opener program (needs a display)
-    std::string program = "xdg-open";   // looked up on PATH
+    bool spawn = false;                // start the opener program (needs a display)
+    std::string program = "xdg-open";  // looked up on PATH
     LogSink log;
-    StoreWebPages storePages;           // empty: every store link is refused
+    StoreWebPages storePages;  // empty: every store link is refused
 };
 
 class DesktopUrlOpener : public UrlOpener {

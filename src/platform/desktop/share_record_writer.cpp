@@ -24,7 +24,8 @@ std::string plainExtension(const fs::path& source) {
 
 }  // namespace
 
-ShareRecordWriter::ShareRecordWriter(fs::path folder, LogSink log) : folder_(std::move(folder)), log_(orStderr(std::move(log))) {}
+ShareRecordWriter::ShareRecordWriter(fs::path folder, LogSink log)
+    : folder_(std::move(folder)), log_(orStderr(std::move(log))) {}
 
 std::optional<fs::path> ShareRecordWriter::write(std::string_view target, const ShareRequest& request) {
     std::error_code ec;
@@ -34,7 +35,8 @@ std::optional<fs::path> ShareRecordWriter::write(std::string_view target, const 
     }
     fs::create_directories(folder_, ec);
     if (ec) {
-        log_(LogError, "Share to " + std::string(target) + " failed: cannot create " + folder_.string() + ": " + ec.message());
+        log_(LogError,
+             "Share to " + std::string(target) + " failed: cannot create " + folder_.string() + ": " + ec.message());
         return std::nullopt;
     }
 
@@ -48,8 +50,11 @@ std::optional<fs::path> ShareRecordWriter::write(std::string_view target, const 
     }
     ++next_;
 
-    nlohmann::json json = {{"target", target}, {"text", request.text}, {"subject", request.subject},
-                           {"file", nullptr}, {"sourceFile", nullptr}};
+    nlohmann::json json = {{"target", target},
+                           {"text", request.text},
+                           {"subject", request.subject},
+                           {"file", nullptr},
+                           {"sourceFile", nullptr}};
     std::string error;
     if (request.filePath) {
         if (!copyFileAtomically(*request.filePath, copy, error)) {

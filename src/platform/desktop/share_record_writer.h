@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/support/log_sink.h"
 #include "platform/devices/share_sheet.h"
+#include "platform/support/log_sink.h"
 
 namespace platform {
 

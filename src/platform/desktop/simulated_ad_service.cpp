@@ -48,7 +48,9 @@ SimulatedAdService::SimulatedAdService(MainThreadQueue& queue, Reachability& rea
     : AdService(queue), reachability_(reachability), options_(std::move(options)), log_(orStderr(std::move(log))) {
     if (!options_.clock) {
         auto start = std::chrono::steady_clock::now();
-        options_.clock = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        options_.clock = [start] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
     }
 }
 
@@ -121,7 +123,8 @@ void SimulatedAdService::update() {
         showing_->rewardAt.reset();
         log_(LogInfo, "Simulated ads: rewarded granted " + options_.reward.type);
         if (showing_->reward) {
-            ad->raise([reward = std::move(showing_->reward), value = options_.reward](detail::AdObject&) { reward(value); });
+            ad->raise(
+                [reward = std::move(showing_->reward), value = options_.reward](detail::AdObject&) { reward(value); });
         }
     }
 }
@@ -135,7 +138,9 @@ bool SimulatedAdService::close() {
 
 void SimulatedAdService::setFill(AdFill fill) {
     options_.fill = fill;
-    log_(LogInfo, std::string("Simulated ads: fill ") + (fill == AdFill::NoFill ? "nofill" : fill == AdFill::Slow ? "slow" : "fill"));
+    log_(LogInfo, std::string("Simulated ads: fill ") + (fill == AdFill::NoFill ? "nofill"
+                                                         : fill == AdFill::Slow ? "slow"
+                                                                                : "fill"));
 }
 
 int SimulatedAdService::readyAds(AdFormat format) const {
@@ -195,7 +200,8 @@ void SimulatedAdService::finishLoad(PendingLoad& load) {
 void SimulatedAdService::showFullScreen(FullScreen& ad, RewardCallback reward) {
     auto fail = [&](AdErrorCode code, std::string message) {
         log_(LogInfo, "Simulated ads: " + std::string(adFormatName(ad.format())) + " failed to show: " + message);
-        ad.raise([error = AdError{code, std::move(message)}](detail::AdObject& a) { a.events.failedToShow.notify(error); });
+        ad.raise(
+            [error = AdError{code, std::move(message)}](detail::AdObject& a) { a.events.failedToShow.notify(error); });
     };
     if (ad.shown) return fail(AdErrorCode::AlreadyShown, "The ad has already been shown.");
     if (showingAd()) return fail(AdErrorCode::AnotherAdShowing, "Another full-screen ad is showing.");
@@ -254,7 +260,8 @@ AdDisplayState SimulatedAdService::displayState() const {
         state.fullScreen = AdDisplayState::FullScreen{ad->format(), ad->unitId(), countdown, !showing_->rewardAt};
     }
     for (const auto& ad : ads_) {
-        if (auto* banner = visibleBanner<Banner>(*ad)) state.banners.push_back({banner->unitId(), banner->size, banner->position});
+        if (auto* banner = visibleBanner<Banner>(*ad))
+            state.banners.push_back({banner->unitId(), banner->size, banner->position});
     }
     return state;
 }

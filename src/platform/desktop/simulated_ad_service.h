@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/devices/ad_service.h"
+#include "platform/devices/reachability.h"
 #include "platform/devices/simulated_ad_options.h"
 #include "platform/support/log_sink.h"
-#include "platform/devices/reachability.h"
 
 namespace platform {
 

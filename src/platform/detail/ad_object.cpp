@@ -6,8 +6,8 @@ namespace platform::detail {
 
 void AdEvents::remove(ListenerId id) {
     // Ids are unique across lists, so at most one of these finds it.
-    loaded.remove(id) || loadFailed.remove(id) || paid.remove(id) || impression.remove(id) ||
-        clicked.remove(id) || opened.remove(id) || closed.remove(id) || failedToShow.remove(id);
+    loaded.remove(id) || loadFailed.remove(id) || paid.remove(id) || impression.remove(id) || clicked.remove(id) ||
+        opened.remove(id) || closed.remove(id) || failedToShow.remove(id);
 }
 
 AdObject::AdObject(AdFormat format, std::string unitId, MainThreadQueue& queue)

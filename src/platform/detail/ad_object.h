@@ -17,8 +17,8 @@ class AdHandle;
 namespace platform::detail {
 
 struct AdEvents {
-    ListenerList<> loaded;               // banners only; full-screen loads report to their load callback
-    ListenerList<AdError> loadFailed;    // banners only
+    ListenerList<> loaded;             // banners only; full-screen loads report to their load callback
+    ListenerList<AdError> loadFailed;  // banners only
     ListenerList<AdValue> paid;
     ListenerList<> impression;
     ListenerList<> clicked;

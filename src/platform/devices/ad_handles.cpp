@@ -36,11 +36,21 @@ void AdHandle::destroy() {
     if (auto ad = object_.lock()) ad->destroy();
 }
 
-ListenerId AdHandle::onPaid(std::function<void(AdValue)> l) { return addTo(object_.lock(), &detail::AdEvents::paid, std::move(l)); }
-ListenerId AdHandle::onImpression(std::function<void()> l) { return addTo(object_.lock(), &detail::AdEvents::impression, std::move(l)); }
-ListenerId AdHandle::onClicked(std::function<void()> l) { return addTo(object_.lock(), &detail::AdEvents::clicked, std::move(l)); }
-ListenerId AdHandle::onOpened(std::function<void()> l) { return addTo(object_.lock(), &detail::AdEvents::opened, std::move(l)); }
-ListenerId AdHandle::onClosed(std::function<void()> l) { return addTo(object_.lock(), &detail::AdEvents::closed, std::move(l)); }
+ListenerId AdHandle::onPaid(std::function<void(AdValue)> l) {
+    return addTo(object_.lock(), &detail::AdEvents::paid, std::move(l));
+}
+ListenerId AdHandle::onImpression(std::function<void()> l) {
+    return addTo(object_.lock(), &detail::AdEvents::impression, std::move(l));
+}
+ListenerId AdHandle::onClicked(std::function<void()> l) {
+    return addTo(object_.lock(), &detail::AdEvents::clicked, std::move(l));
+}
+ListenerId AdHandle::onOpened(std::function<void()> l) {
+    return addTo(object_.lock(), &detail::AdEvents::opened, std::move(l));
+}
+ListenerId AdHandle::onClosed(std::function<void()> l) {
+    return addTo(object_.lock(), &detail::AdEvents::closed, std::move(l));
+}
 
 void AdHandle::removeListener(ListenerId id) {
     if (auto ad = object_.lock()) ad->events.remove(id);
@@ -73,7 +83,9 @@ AdPosition BannerView::position() const {
     return b ? b->position : AdPosition::Bottom;
 }
 
-ListenerId BannerView::onLoaded(std::function<void()> l) { return addTo(detail::objectOf(*this), &detail::AdEvents::loaded, std::move(l)); }
+ListenerId BannerView::onLoaded(std::function<void()> l) {
+    return addTo(detail::objectOf(*this), &detail::AdEvents::loaded, std::move(l));
+}
 ListenerId BannerView::onLoadFailed(std::function<void(AdError)> l) {
     return addTo(detail::objectOf(*this), &detail::AdEvents::loadFailed, std::move(l));
 }

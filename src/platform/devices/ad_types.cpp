@@ -26,8 +26,6 @@ std::string ResponseInfo::text() const {
     return "Response ID: " + responseId + ", Ad source: " + adSourceName;
 }
 
-std::string_view appStateName(AppState state) {
-    return state == AppState::Foreground ? "Foreground" : "Background";
-}
+std::string_view appStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
 
 }  // namespace platform

@@ -48,10 +48,10 @@ using BackendFactory = std::unique_ptr<Backend> (*)(const BackendOptions& option
 
 struct BackendEntry {
     std::string_view name;
-    std::string_view summary;        // one line for --help
+    std::string_view summary;         // one line for --help
     int defaultWidth, defaultHeight;  // screen size when none is asked for
-    std::string_view services;       // the device services backend that goes with it (device_services.h)
-    BackendFactory make;             // nullptr with an error text when it cannot start
+    std::string_view services;        // the device services backend that goes with it (device_services.h)
+    BackendFactory make;              // nullptr with an error text when it cannot start
 };
 
 // Every backend, in the order --help lists them.

@@ -13,9 +13,6 @@
 
 #include "platform/devices/ad_service.h"
 #include "platform/devices/https_client.h"
-#include "platform/support/job_pool.h"
-#include "platform/support/log_sink.h"
-#include "platform/support/main_thread_queue.h"
 #include "platform/devices/native_gallery.h"
 #include "platform/devices/native_image_picker.h"
 #include "platform/devices/native_permissions.h"
@@ -23,6 +20,9 @@
 #include "platform/devices/reachability.h"
 #include "platform/devices/share_sheet.h"
 #include "platform/devices/url_opener.h"
+#include "platform/support/job_pool.h"
+#include "platform/support/log_sink.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

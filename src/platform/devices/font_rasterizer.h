@@ -7,10 +7,10 @@
 namespace platform {
 
 struct GlyphBitmap {
-    int width = 0, height = 0;   // bitmap size in pixels
-    int bearingX = 0;            // from the pen position to the bitmap's left edge
-    int bearingY = 0;            // from the baseline up to the bitmap's top edge
-    float advance = 0;           // pen advance
+    int width = 0, height = 0;        // bitmap size in pixels
+    int bearingX = 0;                 // from the pen position to the bitmap's left edge
+    int bearingY = 0;                 // from the baseline up to the bitmap's top edge
+    float advance = 0;                // pen advance
     std::vector<std::uint8_t> alpha;  // width * height coverage values
 };
 

@@ -19,7 +19,7 @@ namespace platform {
 class HttpsClient {
 public:
     struct Response {
-        int status = 0;     // HTTP status; 0 when no response came back
+        int status = 0;  // HTTP status; 0 when no response came back
         std::string body;
         std::string error;  // empty on success; connection and HTTP status (>= 400) errors
         bool ok() const { return error.empty(); }

@@ -81,8 +81,9 @@ public:
     virtual void clearArea(const IntRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
         const float x1 = x0 + static_cast<float>(area.w), y1 = y0 + static_cast<float>(area.h);
-        const Vertex quad[6] = {{x0, y0, r, g, b, 255, 0, 0}, {x1, y0, r, g, b, 255, 0, 0}, {x1, y1, r, g, b, 255, 0, 0},
-                                {x1, y1, r, g, b, 255, 0, 0}, {x0, y1, r, g, b, 255, 0, 0}, {x0, y0, r, g, b, 255, 0, 0}};
+        const Vertex quad[6] = {{x0, y0, r, g, b, 255, 0, 0}, {x1, y0, r, g, b, 255, 0, 0},
+                                {x1, y1, r, g, b, 255, 0, 0}, {x1, y1, r, g, b, 255, 0, 0},
+                                {x0, y1, r, g, b, 255, 0, 0}, {x0, y0, r, g, b, 255, 0, 0}};
         setClip(area);
         drawGeometry(0, quad, 6, nullptr, 0);
     }

@@ -10,7 +10,18 @@
 namespace platform {
 
 struct WindowEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, BackKeyDown, BackKeyUp, Pause, Resume, Quit, LowMemory };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        BackKeyDown,
+        BackKeyUp,
+        Pause,
+        Resume,
+        Quit,
+        LowMemory
+    };
     Type type;
     int pointer = 0;
     float x = 0, y = 0;  // screen pixels

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/sdl/sdl_backends.h"
 #include "platform/devices/voice_clock.h"
+#include "platform/sdl/sdl_backends.h"
 
 namespace platform {
 namespace {
@@ -292,7 +292,8 @@ void SdlAudioOutput::advance(double secondsPassed) {
     if (allPaused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        VoiceStep step = v.paused ? VoiceStep::Running : stepVoice(v.position, clipLength(v.clip), v.loop, secondsPassed);
+        VoiceStep step = v.paused ? VoiceStep::Running
+                                  : stepVoice(v.position, clipLength(v.clip), v.loop, secondsPassed);
         if (step == VoiceStep::Ended) {
             releaseChannel(it->first, v);
             it = voices_.erase(it);

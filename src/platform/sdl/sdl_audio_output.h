@@ -39,7 +39,7 @@ public:
     // The format the device was opened with.
     struct DeviceSpec {
         int frequency = 0;
-        int channels = 0;       // 2: stereo
+        int channels = 0;        // 2: stereo
         int bytesPerSample = 0;  // of one channel
         int mixingChannels = 0;  // voices that can sound at once (grows on demand)
         std::string driver;
@@ -91,9 +91,9 @@ private:
         float volume = 1;
         bool loop = false;
         bool paused = false;
-        int channel = -1;              // the mixer channel, while this voice owns it
-        bool channelLoops = false;     // the channel repeats its chunk
-        Mix_Chunk* part = nullptr;     // a chunk made for a start offset (freed with the channel)
+        int channel = -1;                   // the mixer channel, while this voice owns it
+        bool channelLoops = false;          // the channel repeats its chunk
+        Mix_Chunk* part = nullptr;          // a chunk made for a start offset (freed with the channel)
         std::vector<std::uint8_t> rotated;  // samples of a looping voice started part-way
     };
 

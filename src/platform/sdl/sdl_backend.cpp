@@ -1,10 +1,10 @@
 #include <SDL.h>
 
 #include "platform/devices/backend.h"
-#include "platform/support/retained_render_device.h"
 #include "platform/sdl/sdl_backends.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/support/retained_render_device.h"
 #include "platform/testing/silent_audio_output.h"
 
 namespace platform {
@@ -30,12 +30,13 @@ struct SdlSetup {
     bool screenKeepsPixels;
 };
 
-constexpr SdlSetup kDesktop = {"desktop", true, nullptr, nullptr, nullptr, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN,
-                               SDL_RENDERER_ACCELERATED, true, nullptr, false};
+constexpr SdlSetup kDesktop = {
+    "desktop", true,    nullptr, nullptr, nullptr, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN, SDL_RENDERER_ACCELERATED,
+    true,      nullptr, false};
 // The offscreen driver and the software renderer need no display or GPU;
 // the dummy audio driver needs no sound card.
-constexpr SdlSetup kHeadless = {"headless", false, "offscreen", "dummy", "software", SDL_WINDOW_HIDDEN,
-                                SDL_RENDERER_SOFTWARE, false, "0", true};
+constexpr SdlSetup kHeadless = {
+    "headless", false, "offscreen", "dummy", "software", SDL_WINDOW_HIDDEN, SDL_RENDERER_SOFTWARE, false, "0", true};
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOptions& options, std::string& error) {
     if (setup.needsDisplay && !displayAvailable()) {
@@ -73,8 +74,7 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlSetup& setup, const BackendOpti
     auto device = std::make_unique<SdlRenderDevice>(r);
     if (setup.screenKeepsPixels && options.retainFrames && device->software())
         b->render = std::make_unique<RetainedRenderDevice>(std::move(device));
-    else
-        b->render = std::move(device);
+    else b->render = std::move(device);
     b->images = makeSdlImageCodec();
     b->fonts = makeSdlFontRasterizer();
     std::string audioError;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/devices/audio_output.h"
-#include "platform/devices/font_rasterizer.h"
 #include "platform/devices/backend.h"
+#include "platform/devices/font_rasterizer.h"
 
 namespace platform {
 

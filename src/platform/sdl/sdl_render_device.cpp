@@ -24,8 +24,8 @@ bool tooLarge(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 Vertex midpoint(const Vertex& a, const Vertex& b) {
     auto avg = [](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>((p + q + 1) / 2); };
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2, avg(a.r, b.r), avg(a.g, b.g), avg(a.b, b.b), avg(a.a, b.a),
-            (a.u + b.u) / 2, (a.v + b.v) / 2};
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, avg(a.r, b.r),   avg(a.g, b.g),
+            avg(a.b, b.b),   avg(a.a, b.a),   (a.u + b.u) / 2, (a.v + b.v) / 2};
 }
 
 void split(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out) {
@@ -176,8 +176,8 @@ void SdlRenderDevice::clearArea(const IntRect& area, std::uint8_t r, std::uint8_
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderDevice::clipChangesPixels(TextureId texture, const Vertex* vertices, int vertexCount,
-                                        const int* indices, int indexCount) const {
+bool SdlRenderDevice::clipChangesPixels(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                        int indexCount) const {
     // The software renderer draws each textured rectangle pair as a texture
     // copy; a scaled copy under a clip is sampled from a source rectangle
     // recomputed from the clipped one, so its pixels shift. Triangles and
@@ -237,7 +237,8 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
         int triangles = indices ? indexCount / 3 : vertexCount / 3;
         auto at = [&](int i) -> const Vertex& { return vertices[indices ? indices[i] : i]; };
         bool needsSplit = false;
-        for (int k = 0; k < triangles && !needsSplit; ++k) needsSplit = tooLarge(at(3 * k), at(3 * k + 1), at(3 * k + 2));
+        for (int k = 0; k < triangles && !needsSplit; ++k)
+            needsSplit = tooLarge(at(3 * k), at(3 * k + 1), at(3 * k + 2));
         if (needsSplit) {
             split_.clear();
             for (int k = 0; k < triangles; ++k) {

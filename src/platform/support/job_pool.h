@@ -131,7 +131,8 @@ private:
     // Posts task for the main thread unless the pool has shut down. Static:
     // a job's result may be handed over after the pool is gone, and then
     // `open` reads false.
-    static void post(const std::shared_ptr<std::atomic<bool>>& open, MainThreadQueue& queue, std::function<void()> task);
+    static void post(const std::shared_ptr<std::atomic<bool>>& open, MainThreadQueue& queue,
+                     std::function<void()> task);
     void workLoop();
     // The text of what f throws, or "" when it returns.
     static std::string runCatching(const std::function<void()>& f);

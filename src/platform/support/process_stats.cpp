@@ -31,7 +31,8 @@ ProcessStats processStats() {
 std::int64_t peakResidentBytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10) * 1024;  // "VmHWM:  1234 kB"
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtoll(line.c_str() + 6, nullptr, 10) * 1024;  // "VmHWM:  1234 kB"
     return -1;
 }
 

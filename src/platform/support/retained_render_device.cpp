@@ -97,7 +97,6 @@ constexpr double kFullRedrawShare = 0.7;
 
 RetainedRenderDevice::RetainedRenderDevice(std::unique_ptr<RenderDevice> screen) : screen_(std::move(screen)) {}
 
-
 TextureId RetainedRenderDevice::createTexture(const Image& image) {
     TextureId id = screen_->createTexture(image);
     if (id) textures_[id] = {};
@@ -173,8 +172,8 @@ void RetainedRenderDevice::setClip(const std::optional<IntRect>& clip) {
     if (!target_) clip_ = clip;
 }
 
-void RetainedRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
-                                        const int* indices, int indexCount) {
+void RetainedRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                        int indexCount) {
     if (target_ || !recording_) {
         screen_->drawGeometry(texture, vertices, vertexCount, indices, indexCount);
         return;
@@ -277,10 +276,9 @@ bool RetainedRenderDevice::changedAreas(std::vector<IntRect>& areas) const {
 
 bool RetainedRenderDevice::unclippable(const Draw& d) const {
     if (d.unclippable < 0)
-        d.unclippable = screen_->clipChangesPixels(d.texture, &current_.vertices[d.firstVertex],
-                                                   static_cast<int>(d.vertexCount),
-                                                   d.indexCount ? &current_.indices[d.firstIndex] : nullptr,
-                                                   static_cast<int>(d.indexCount));
+        d.unclippable = screen_->clipChangesPixels(
+            d.texture, &current_.vertices[d.firstVertex], static_cast<int>(d.vertexCount),
+            d.indexCount ? &current_.indices[d.firstIndex] : nullptr, static_cast<int>(d.indexCount));
     return d.unclippable > 0;
 }
 
@@ -290,7 +288,7 @@ void RetainedRenderDevice::replay(const Draw& d, const std::optional<IntRect>& c
         auto changed = deviceBlend_.find(d.texture);
         auto set = textures_.find(d.texture);
         const bool onDevice = changed != deviceBlend_.end() ? changed->second
-                                                             : (set == textures_.end() || set->second.blend);
+                                                            : (set == textures_.end() || set->second.blend);
         if (onDevice != d.blend) {
             screen_->setTextureBlending(d.texture, d.blend);
             deviceBlend_[d.texture] = d.blend;

@@ -60,10 +60,10 @@ public:
 
     // What the last finished frame cost (tests, benchmarks).
     struct FrameStats {
-        bool full = false;       // drawn whole: first frame, new size or colour, or too much changed
-        int changedAreas = 0;    // areas cleared and drawn again (0: nothing changed)
+        bool full = false;     // drawn whole: first frame, new size or colour, or too much changed
+        int changedAreas = 0;  // areas cleared and drawn again (0: nothing changed)
         std::int64_t changedPixels = 0;
-        int drawsReplayed = 0;   // draws sent to the device, each area counted apart
+        int drawsReplayed = 0;  // draws sent to the device, each area counted apart
     };
     const FrameStats& lastFrame() const { return last_; }
 
@@ -126,7 +126,7 @@ private:
     TextureId target_ = 0;
     int targetOriginX_ = 0, targetOriginY_ = 0;
     std::optional<IntRect> clip_;
-    std::uint64_t frame_ = 0;  // frames begun
+    std::uint64_t frame_ = 0;                          // frames begun
     std::unordered_map<TextureId, bool> deviceBlend_;  // blending changed on the device while replaying
     FrameStats last_;
 };

@@ -55,7 +55,9 @@ public:
     int frames = 0;
 
 private:
-    struct Size { int w, h; };
+    struct Size {
+        int w, h;
+    };
     std::map<TextureId, Size> sizes_;
     std::map<TextureId, std::uint64_t> targets_;  // target -> triangles drawn into it
     TextureId target_ = 0;

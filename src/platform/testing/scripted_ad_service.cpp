@@ -178,7 +178,8 @@ AdDisplayState ScriptedAdService::displayState() const {
     for (const auto& ad : ads_) {
         if (ad->format() == AdFormat::Banner) {
             const auto& banner = static_cast<const Banner&>(*ad);
-            if (banner.loaded && !banner.hidden) state.banners.push_back({banner.unitId(), banner.size, banner.position});
+            if (banner.loaded && !banner.hidden)
+                state.banners.push_back({banner.unitId(), banner.size, banner.position});
         } else if (static_cast<const FullScreen&>(*ad).showing) {
             state.fullScreen = AdDisplayState::FullScreen{ad->format(), ad->unitId()};
         }

@@ -104,8 +104,7 @@ void SilentAudioOutput::advance(double seconds) {
         Voice& v = it->second;
         if (!v.paused && stepVoice(v.position, clipLength(v.clip), v.loop, seconds) == VoiceStep::Ended)
             it = voices_.erase(it);
-        else
-            ++it;
+        else ++it;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/support/main_thread_queue.h"
 #include "platform/devices/native_image_picker.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/support/main_thread_queue.h"
 #include "platform/devices/native_permissions.h"
+#include "platform/support/main_thread_queue.h"
 
 namespace platform {
 

@@ -30,7 +30,7 @@ namespace SendoShare {
 // A picture made of a whole texture.
 struct Sprite {
     std::shared_ptr<engine::Texture> texture;
-    engine::Rect rect;                 // the whole texture, in pixels
+    engine::Rect rect;  // the whole texture, in pixels
     engine::Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 };

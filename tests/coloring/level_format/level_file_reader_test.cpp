@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coloring/allocation_probe.h"
-#include "coloring/level_format/level_format_error.h"
 #include "coloring/level_bytes.h"
+#include "coloring/level_format/level_format_error.h"
 
 namespace {
 
@@ -164,12 +164,15 @@ std::vector<BadFile> badFiles() {
         cut("ends in the indices of region 1", kRegion1At + 68,
             {"index count of region 1 is 3", "hold at most 1", at(kRegion1At + 60)}),
 
-        {"colour count larger than the file", LevelBytes().header(1, 1).i32(INT_MAX).bytes,
+        {"colour count larger than the file",
+         LevelBytes().header(1, 1).i32(INT_MAX).bytes,
          {"colour count is 2147483647", "hold at most 0", at(8)}},
-        {"region count larger than the file", LevelBytes().header(1, 1).i32(0).i32(1'000'000'000).i32(0).bytes,
+        {"region count larger than the file",
+         LevelBytes().header(1, 1).i32(0).i32(1'000'000'000).i32(0).bytes,
          {"region count is 1000000000", at(12)}},
         {"point count larger than the file", oneRegion(withPoints(INT_MAX)), {"point count of region 0 is 2147483647"}},
-        {"index count larger than the file", oneRegion(withIndices(2'147'483'646)),
+        {"index count larger than the file",
+         oneRegion(withIndices(2'147'483'646)),
          {"index count of region 0 is 2147483646"}},
 
         {"negative colour count", LevelBytes().header(1, 1).i32(-1).bytes, {"colour count is negative (-1)", at(8)}},
@@ -177,19 +180,26 @@ std::vector<BadFile> badFiles() {
         {"negative point count", oneRegion(withPoints(-1)), {"point count of region 0 is negative (-1)"}},
         {"negative index count", oneRegion(withIndices(-3)), {"index count of region 0 is negative (-3)"}},
 
-        {"index count not in triples", oneRegion(withTriangles({0, 1, 2, 0})),
+        {"index count not in triples",
+         oneRegion(withTriangles({0, 1, 2, 0})),
          {"index count of region 0 is 4, not a multiple of 3"}},
-        {"triangle index past the points", oneRegion(withTriangles({0, 1, 3})),
+        {"triangle index past the points",
+         oneRegion(withTriangles({0, 1, 3})),
          {"triangle index 2 of region 0 is 3", "3 points"}},
         {"negative triangle index", oneRegion(withTriangles({-1, 1, 2})), {"triangle index 0 of region 0 is -1"}},
-        {"triangles without points", oneRegion([](LevelBytes& b) { b.region(0, 0, 0, 2, 2, {}, {0, 0, 0}); }),
+        {"triangles without points",
+         oneRegion([](LevelBytes& b) {
+             b.region(0, 0, 0, 2, 2, {}, {0, 0, 0});
+         }),
          {"outside the region's 0 points"}},
 
         {"colour index at the palette size", oneRegion(square(2), 2), {"colour index 2", "palette has 2 colours"}},
         {"colour index without a palette", oneRegion(square(0), 0), {"colour index 0", "palette has 0 colours"}},
-        {"colour component above 255", LevelBytes().header(1, 1).colors({{1, 256, 3}}).i32(0).bytes,
+        {"colour component above 255",
+         LevelBytes().header(1, 1).colors({{1, 256, 3}}).i32(0).bytes,
          {"colour 0 has a component 256 outside 0..255", at(12)}},
-        {"negative colour component", LevelBytes().header(1, 1).colors({{0, 0, 0}, {-1, 0, 0}}).i32(0).bytes,
+        {"negative colour component",
+         LevelBytes().header(1, 1).colors({{0, 0, 0}, {-1, 0, 0}}).i32(0).bytes,
          {"colour 1 has a component -1"}},
         {"negative width", oneRegion(withBounds(0, -1, 2)), {"width -1", "negative size"}},
         {"negative height", oneRegion(withBounds(0, 2, -7)), {"height -7", "negative size"}},

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "coloring/level_bytes.h"
 #include "coloring/level_format/level_file_output.h"
 #include "coloring/level_format/level_file_reader.h"
 #include "engine/files.h"
-#include "coloring/level_bytes.h"
 
 namespace {
 
@@ -70,8 +70,9 @@ TEST(LevelFileWriter, WritesTheFileLayout) {
 }
 
 TEST(LevelFileWriter, ColourComponentsRoundAndClamp) {
-    const std::pair<float, int> cases[] = {{0.f, 0}, {1.f, 255}, {0.5f, 128}, {0.499f, 127}, {100.f / 255.f, 100},
-                                           {-0.2f, 0}, {1.7f, 255}, {std::nanf(""), 0}};
+    const std::pair<float, int> cases[] = {{0.f, 0},      {1.f, 255},           {0.5f, 128},
+                                           {0.499f, 127}, {100.f / 255.f, 100}, {-0.2f, 0},
+                                           {1.7f, 255},   {std::nanf(""), 0}};
     for (auto [in, out] : cases) EXPECT_EQ(coloring::colorComponentToByte(in), out) << in;
 }
 

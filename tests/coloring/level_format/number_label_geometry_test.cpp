@@ -54,7 +54,8 @@ TEST(NumberLabels, UncolouredColourableRegionsGetClampedSizesAboveTheShowThresho
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto labels = coloring::numberLabels(d, [&](std::int32_t id) { return c.colored.count(id) > 0; }, c.sizes);
+        auto labels = coloring::numberLabels(
+            d, [&](std::int32_t id) { return c.colored.count(id) > 0; }, c.sizes);
         ASSERT_EQ(labels.size(), c.labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const auto& r = d.regions[c.labels[i].first];
@@ -79,7 +80,7 @@ TEST(NumberLabels, ATwoDigitLabelFitsItsPaddedSquareCentredOnTheLabelPoint) {
     std::vector<DigitQuad> quads;
     coloring::layoutNumberLabel({0, 12, 50, 30, 40}, glyphs(), 8, 10, quads);
     ASSERT_EQ(quads.size(), 2u);
-    const float total = 60 + 8 + 102;                    // 170
+    const float total = 60 + 8 + 102;                      // 170
     const float scale = 40 / std::max(total + 20, 220.f);  // height 200 + padding wins: 40 / 220
     EXPECT_EQ(quads[0].digit, 1);
     EXPECT_EQ(quads[1].digit, 2);

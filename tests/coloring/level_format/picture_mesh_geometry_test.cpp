@@ -30,7 +30,8 @@ LevelFileData withRegionSizes(const std::vector<std::int32_t>& pointCounts) {
     LevelFileData d;
     d.imageWidth = d.imageHeight = 100;
     d.colors = {{1, 0, 0, 1}};
-    for (std::size_t i = 0; i < pointCounts.size(); ++i) d.regions.push_back(fan(static_cast<std::int32_t>(i), 0, pointCounts[i]));
+    for (std::size_t i = 0; i < pointCounts.size(); ++i)
+        d.regions.push_back(fan(static_cast<std::int32_t>(i), 0, pointCounts[i]));
     return d;
 }
 
@@ -73,7 +74,8 @@ TEST(PictureImageMesh, GroupMeshesTogetherHoldEveryRegionOnce) {
     PictureMesh mesh;
     for (const auto& image : coloring::planPictureImages(d, false)) {
         coloring::buildPictureImageMesh(d, {}, {image, -1, 100, 100}, mesh);
-        EXPECT_LE(mesh.vertices.size(), std::size_t(coloring::kMaxVertsPerPictureImage) + (image.createBackground ? 4 : 0));
+        EXPECT_LE(mesh.vertices.size(),
+                  std::size_t(coloring::kMaxVertsPerPictureImage) + (image.createBackground ? 4 : 0));
         for (auto i : mesh.indices) ASSERT_LT(static_cast<std::size_t>(i), mesh.vertices.size());
         vertices += mesh.vertices.size();
         indices += mesh.indices.size();
@@ -98,15 +100,17 @@ TEST(PictureImageMesh, BackgroundAndPointsArePlacedInPicturePixelsMinusThePivot)
     PictureMesh m;
     coloring::buildPictureImageMesh(d, {}, in, m);
     ASSERT_EQ(m.vertices.size(), 7u);
-    const std::pair<float, float> expected[] = {{-20, -15}, {-20, 15}, {20, 15}, {20, -15},  // black rectangle
-                                                {7 - 20, 5 - 15},  // point (0, 0) at (minX, minY)
+    const std::pair<float, float> expected[] = {{-20, -15},       {-20, 15},
+                                                {20, 15},         {20, -15},  // black rectangle
+                                                {7 - 20, 5 - 15},             // point (0, 0) at (minX, minY)
                                                 {9 - 20, 5 - 15}, {9 - 20, 8 - 15}};
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(m.vertices[i].x, expected[i].first) << i;
         EXPECT_EQ(m.vertices[i].y, expected[i].second) << i;
     }
-    for (int i = 0; i < 4; ++i) EXPECT_EQ((std::array{m.vertices[i].r, m.vertices[i].g, m.vertices[i].b, m.vertices[i].a}),
-                                          (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ((std::array{m.vertices[i].r, m.vertices[i].g, m.vertices[i].b, m.vertices[i].a}),
+                  (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
     EXPECT_EQ(m.indices, (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3, 6, 5, 4}));
 }
 
@@ -159,9 +163,15 @@ TEST(PictureImageMesh, RegionsShowWhiteOrTheirColourAndTheSelectionMovesToTheOve
         {"thumbnail, nothing coloured", -1, {}, {{0, kWhite}, {1, kWhite}, {2, kWhite}, {3, kWhite}, {4, kWhite}}, {}},
         {"thumbnail, some coloured", -1, {0, 2}, {{0, kRed}, {1, kWhite}, {2, kBlue}, {3, kWhite}, {4, kWhite}}, {}},
         {"colour 1 selected", 1, {}, {{0, kWhite}, {3, kWhite}, {4, kWhite}}, {{1, kWhite}, {2, kWhite}}},
-        {"a selected region coloured goes back", 1, {2}, {{0, kWhite}, {2, kBlue}, {3, kWhite}, {4, kWhite}},
+        {"a selected region coloured goes back",
+         1,
+         {2},
+         {{0, kWhite}, {2, kBlue}, {3, kWhite}, {4, kWhite}},
          {{1, kWhite}}},
-        {"a negative colour in the progress stays white", 0, {3}, {{1, kWhite}, {2, kWhite}, {3, kWhite}},
+        {"a negative colour in the progress stays white",
+         0,
+         {3},
+         {{1, kWhite}, {2, kWhite}, {3, kWhite}},
          {{0, kWhite}, {4, kWhite}}},
     };
     for (const Case& c : cases) {
@@ -169,7 +179,8 @@ TEST(PictureImageMesh, RegionsShowWhiteOrTheirColourAndTheSelectionMovesToTheOve
         auto isColored = [&](std::int32_t id) { return c.colored.count(id) > 0; };
         PictureMesh base, overlay;
         coloring::buildPictureImageMesh(d, isColored, {{0, 5, true, false}, c.selected, 100, 20}, base);
-        coloring::buildPictureImageMesh(d, isColored, {{0, 5, false, true}, c.selected, 100, 20, 0, 0, 64, 32}, overlay);
+        coloring::buildPictureImageMesh(d, isColored, {{0, 5, false, true}, c.selected, 100, 20, 0, 0, 64, 32},
+                                        overlay);
         EXPECT_EQ(drawnRegions(base, 4), c.base);
         EXPECT_EQ(drawnRegions(overlay), c.overlay);
         for (std::size_t i = 4; i < base.vertices.size(); ++i) EXPECT_EQ(base.vertices[i].u, 0.f);

@@ -39,11 +39,8 @@ TEST(ColorScience, SrgbToLabGivesTheKnownValues) {
         std::uint8_t r, g, b;
         Lab lab;
     } const cases[] = {
-        {255, 255, 255, {100.0, 0.0, 0.0}},
-        {0, 0, 0, {0.0, 0.0, 0.0}},
-        {255, 0, 0, {53.24, 80.09, 67.20}},
-        {0, 0, 255, {32.30, 79.19, -107.86}},
-        {119, 119, 119, {50.03, 0.0, 0.0}},
+        {255, 255, 255, {100.0, 0.0, 0.0}},   {0, 0, 0, {0.0, 0.0, 0.0}},         {255, 0, 0, {53.24, 80.09, 67.20}},
+        {0, 0, 255, {32.30, 79.19, -107.86}}, {119, 119, 119, {50.03, 0.0, 0.0}},
     };
     for (const Case& c : cases) {
         Lab lab = level_import::srgbToLab(c.r, c.g, c.b);
@@ -55,8 +52,8 @@ TEST(ColorScience, SrgbToLabGivesTheKnownValues) {
 
 TEST(PaletteOrder, StartsWithTheLargestColourAndNeverPutsTwoShadesSideBySide) {
     // Two reds, two blues and a yellow; the reds cover the most.
-    const std::vector<Lab> colors = {level_import::srgbToLab(200, 30, 30), level_import::srgbToLab(40, 60, 200),
-                                     level_import::srgbToLab(210, 40, 35), level_import::srgbToLab(50, 70, 210),
+    const std::vector<Lab> colors = {level_import::srgbToLab(200, 30, 30),  level_import::srgbToLab(40, 60, 200),
+                                     level_import::srgbToLab(210, 40, 35),  level_import::srgbToLab(50, 70, 210),
                                      level_import::srgbToLab(240, 220, 40), level_import::srgbToLab(0, 0, 0)};
     const std::vector<std::int64_t> area = {500, 300, 400, 200, 100, 0};
     std::vector<int> order = level_import::paletteOrder(colors, area);

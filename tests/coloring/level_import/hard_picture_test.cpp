@@ -46,10 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
     Import, HardPicture,
     testing::Values(
         HardCase{"Noise", [](int x, int y) { return hashColor(static_cast<std::uint32_t>(y * 1000 + x)); }, 40, 1},
-        HardCase{"BlockNoise", [](int x, int y) { return hashColor(static_cast<std::uint32_t>((y / 5) * 100 + x / 5)); },
-                 10, 300},
+        HardCase{"BlockNoise",
+                 [](int x, int y) { return hashColor(static_cast<std::uint32_t>((y / 5) * 100 + x / 5)); }, 10, 300},
         HardCase{"Checkerboard",
-                 [](int x, int y) { return ((x / 7 + y / 7) % 2) ? Rgb{250, 250, 250} : Rgb{20, 20, 120}; }, 4, 300},
+                 [](int x, int y) {
+                     return ((x / 7 + y / 7) % 2) ? Rgb{250, 250, 250} : Rgb{20, 20, 120};
+                 },
+                 4, 300},
         HardCase{"NestedRings",
                  [](int x, int y) {
                      int ring = static_cast<int>(std::hypot(x - 80.0, y - 60.0) / 4);
@@ -57,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  10, 20},
         HardCase{"DiagonalStripes",
-                 [](int x, int y) { return ((x + y) / 12) % 2 ? Rgb{240, 200, 30} : Rgb{30, 30, 30}; }, 20, 20}),
+                 [](int x, int y) {
+                     return ((x + y) / 12) % 2 ? Rgb{240, 200, 30} : Rgb{30, 30, 30};
+                 },
+                 20, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

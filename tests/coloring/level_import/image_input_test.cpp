@@ -106,7 +106,8 @@ TEST(ImageInput, RefusesEverythingButPngAndJpegBeforeDecoding) {
         {"bmp claiming 30000 x 30000", bmp(30000, 30000, 16)},
         {"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"><rect width="2" height="1"/></svg>)"},
         {"svg tag before png chunks (a fuzzer find)",
-         fileText(std::string(SC_SOURCE_DIR) + "/tests/coloring/level_import/regressions/svg_prefix_before_png_chunks.bin")},
+         fileText(std::string(SC_SOURCE_DIR) +
+                  "/tests/coloring/level_import/regressions/svg_prefix_before_png_chunks.bin")},
     };
     for (const Case& c : cases) {
         // The decoder itself takes nothing but PNG and JPEG either.
@@ -131,8 +132,8 @@ TEST(ImageInput, RefusesEverythingButPngAndJpegBeforeDecoding) {
 // A JPEG start with an SVG tag after it (a fuzzer find): the header reads as
 // JPEG, and the decoder must not then hand the bytes to its SVG reader.
 TEST(ImageInput, AJpegStartFollowedByOtherBytesIsRefusedByTheJpegReader) {
-    const std::string bytes =
-        fileText(std::string(SC_SOURCE_DIR) + "/tests/coloring/level_import/regressions/jpeg_marker_then_svg_tag.bin");
+    const std::string bytes = fileText(std::string(SC_SOURCE_DIR) +
+                                       "/tests/coloring/level_import/regressions/jpeg_marker_then_svg_tag.bin");
     ASSERT_FALSE(bytes.empty());
     platform_test::TempDir dir;
     platform_test::writeFile(dir / "input.jpg", bytes);

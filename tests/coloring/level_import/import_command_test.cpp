@@ -57,7 +57,8 @@ protected:
     std::vector<std::string> fileNames(const fs::path& folder) {
         std::vector<std::string> names;
         if (fs::exists(folder))
-            for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().filename().string());
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                names.push_back(e.path().filename().string());
         return names;
     }
     platform_test::TempDir dir;
@@ -65,7 +66,8 @@ protected:
 
 TEST_F(ImportCommand, WritesTheDescriptorAndTheLevelFile) {
     std::string out = (dir / "content" / "levels" / "house").string();
-    CommandRun r = runImportWith({(dir / "art.png").string(), "--out", out, "--colors", "12", "--threads", "2", "--stats"});
+    CommandRun r = runImportWith(
+        {(dir / "art.png").string(), "--out", out, "--colors", "12", "--threads", "2", "--stats"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(platform_test::readFile(out), "house\nlevels/house");
     std::string bytes = platform_test::readFile(out + "_bytes");
@@ -94,8 +96,8 @@ TEST_F(ImportCommand, WritesTheDescriptorAndTheLevelFile) {
 
 TEST_F(ImportCommand, IdAndResourceRootChooseTheDescriptorsLines) {
     std::string out = (dir / "content" / "levels" / "cats" / "tom").string();
-    CommandRun r = runImportWith({(dir / "art.png").string(), "--out", out, "--id", "cat-01", "--resource-root",
-                           (dir / "content").string()});
+    CommandRun r = runImportWith(
+        {(dir / "art.png").string(), "--out", out, "--id", "cat-01", "--resource-root", (dir / "content").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(platform_test::readFile(out), "cat-01\nlevels/cats/tom");
     EXPECT_TRUE(r.out.empty()) << "without --stats nothing goes to stdout";
@@ -109,8 +111,8 @@ TEST_F(ImportCommand, LineArtWithAColourReference) {
     writePng(dir / "lines.png", art);
     writePng(dir / "colors.png", reference);
     std::string out = (dir / "content" / "levels" / "split").string();
-    CommandRun r = runImportWith({"--lineart", (dir / "lines.png").string(), "--colors-from", (dir / "colors.png").string(),
-                           "--out", out, "--stats"});
+    CommandRun r = runImportWith({"--lineart", (dir / "lines.png").string(), "--colors-from",
+                                  (dir / "colors.png").string(), "--out", out, "--stats"});
     ASSERT_EQ(r.status, 0) << r.err;
     nlohmann::json stats = nlohmann::json::parse(r.out);
     EXPECT_EQ(stats["regions"].get<int>(), 2);
@@ -145,7 +147,9 @@ TEST_F(ImportCommand, BadInputFailsClearlyAndLeavesNoFile) {
         {"negative tolerance", {art, "--out", out, "--tolerance", "-0.5"}, "--tolerance"},
         {"no --out", {art}, "--out"},
         {"unwritable --out", {art, "--out", (dir / "blocker" / "levels" / "x").string()}, "cannot write"},
-        {"--out outside the root", {art, "--out", out, "--resource-root", (dir / "elsewhere").string()}, "resource root"},
+        {"--out outside the root",
+         {art, "--out", out, "--resource-root", (dir / "elsewhere").string()},
+         "resource root"},
         {"two-line id", {art, "--out", out, "--id", "a\nb"}, "--id"},
         {"line art without reference", {"--lineart", art, "--out", out}, "--colors-from"},
         {"unknown option", {art, "--out", out, "--colours", "5"}, "unknown option"},

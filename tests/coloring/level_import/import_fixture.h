@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_data.h"
-#include "coloring/level_import/color_science.h"
 #include "coloring/level_format/region_hit_test.h"
+#include "coloring/level_import/color_science.h"
 #include "coloring/level_import/level_importer.h"
 #include "platform/devices/pixel_image.h"
 #include "test_pictures.h"

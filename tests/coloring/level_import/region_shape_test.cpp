@@ -115,12 +115,11 @@ TEST_P(SmallAreas, AreJoinedToTheirSurroundings) {
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(RegionShape, SmallAreas,
-                         testing::Values(SmallAreaCase{"Speck", box(20, 20, 24, 24)},
-                                         SmallAreaCase{"ThinLine", box(10, 60, 40, 62)},
-                                         SmallAreaCase{"DiagonalPixels",
-                                                       [](int x, int y) { return x >= 10 && x < 30 && x == y; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RegionShape, SmallAreas,
+    testing::Values(SmallAreaCase{"Speck", box(20, 20, 24, 24)}, SmallAreaCase{"ThinLine", box(10, 60, 40, 62)},
+                    SmallAreaCase{"DiagonalPixels", [](int x, int y) { return x >= 10 && x < 30 && x == y; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace level_import_test

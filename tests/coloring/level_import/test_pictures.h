@@ -76,7 +76,8 @@ inline platform::Image photoLike(int w, int h, std::uint32_t seed = 7) {
                 double nz = std::sqrt(1 - bx * bx - by * by);
                 double light = std::max(0.0, (-0.5 * bx - 0.5 * by + 0.7 * nz) / std::sqrt(0.99));
                 double shine = std::pow(light, 30) * 180;
-                r = 200 * (0.3 + 0.7 * light) + shine, g = 40 * (0.3 + 0.7 * light) + shine, b = 45 * (0.3 + 0.7 * light) + shine;
+                r = 200 * (0.3 + 0.7 * light) + shine, g = 40 * (0.3 + 0.7 * light) + shine,
+                b = 45 * (0.3 + 0.7 * light) + shine;
             }
             std::uint8_t* p = level_import::pixelAt(img, x, y);
             p[0] = clamp8(r + grain());

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "coloring/levels/level_data.h"
 #include "coloring/coloring_fixture.h"
+#include "coloring/levels/level_data.h"
 
 using coloring::parseColoringCatalog;
 using engine::log::Level;

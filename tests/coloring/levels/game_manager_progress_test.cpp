@@ -35,11 +35,12 @@ protected:
     }
     // The events of the level kind, as "EventId:levelId".
     void recordLevelEvents() {
-        for (const char* id : {coloring::GameEventManager::LevelProgressDeletedEvent,
-                               coloring::GameEventManager::LevelUnlockedEvent})
-            events->RegisterEventHandler(id, Quillon::EventHandler([this](const std::string& e, const Quillon::EventData& d) {
-                                             sent.push_back(e + ":" + d[0].as<std::shared_ptr<LevelData>>()->Id());
-                                         }));
+        for (const char* id :
+             {coloring::GameEventManager::LevelProgressDeletedEvent, coloring::GameEventManager::LevelUnlockedEvent})
+            events->RegisterEventHandler(
+                id, Quillon::EventHandler([this](const std::string& e, const Quillon::EventData& d) {
+                    sent.push_back(e + ":" + d[0].as<std::shared_ptr<LevelData>>()->Id());
+                }));
     }
     nlohmann::json savedSection() { return nlohmann::json::parse(plainSave())["game_manager"]; }
 

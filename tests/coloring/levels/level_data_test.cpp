@@ -137,9 +137,9 @@ TEST_F(LevelDataTest, EmptyPictureIsFinished) {
 }
 
 TEST_F(LevelDataTest, SmallestUncolouredRegionPrefersTheEarliestOnTies) {
-    auto l = loaded("bee", picture(2, {squareRegion(0, 0, 0, 4, 9), squareRegion(1, 4, 0, 4, 2),
-                                       squareRegion(0, 8, 0, 4, 5), squareRegion(0, 12, 0, 4, 5),
-                                       squareRegion(0, 16, 0, 4, 7)}));
+    auto l = loaded("bee",
+                    picture(2, {squareRegion(0, 0, 0, 4, 9), squareRegion(1, 4, 0, 4, 2), squareRegion(0, 8, 0, 4, 5),
+                                squareRegion(0, 12, 0, 4, 5), squareRegion(0, 16, 0, 4, 7)}));
     EXPECT_EQ(l->GetSmallestUncoloredRegion(0), 2) << "regions 2 and 3 are equal; the earlier wins";
     paint(l, {2});
     EXPECT_EQ(l->GetSmallestUncoloredRegion(0), 3);

@@ -2,8 +2,8 @@
 // the resource cache, the parse on a worker, and every failure's log line.
 #include <gtest/gtest.h>
 
-#include "coloring/levels/level_file_loader.h"
 #include "coloring/coloring_fixture.h"
+#include "coloring/levels/level_file_loader.h"
 
 using coloring::LevelData;
 using coloringtest::picture;
@@ -82,8 +82,8 @@ TEST_F(LevelLoadingTest, TruncatedFileFailsWithTheWorkersErrorAndALaterLoadTries
     EXPECT_FALSE(l->LevelFileData()) << "the level stays unloaded";
     const auto errors = lines(Level::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[LevelLoadManager] Error loading level file with Id cut. Error message: level file: ", 0),
-              0u)
+    EXPECT_EQ(
+        errors[0].rfind("[LevelLoadManager] Error loading level file with Id cut. Error message: level file: ", 0), 0u)
         << errors[0];
     EXPECT_NE(errors[0].find("region 1"), std::string::npos) << "the reader's text says where it broke: " << errors[0];
 

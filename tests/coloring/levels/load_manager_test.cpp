@@ -225,8 +225,7 @@ TEST_F(LoadManagerTest, LowMemoryLowersTheBoundAndUnloadsTheOldest) {
                   1);
         ASSERT_EQ(loads->LoadedLevels().size(), c.left);
         const std::size_t gone = static_cast<std::size_t>(c.loaded) - c.left;
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            EXPECT_EQ(levels[i]->LevelFileData() == nullptr, i < gone) << i;
+        for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i]->LevelFileData() == nullptr, i < gone) << i;
     }
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "coloring/level_bytes.h"
 #include "coloring/level_format/level_file_output.h"
 #include "coloring/level_format/level_file_reader.h"
 #include "coloring/level_format/level_file_writer.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "coloring/level_bytes.h"
 #include "platform/temp_dir.h"
 
 namespace {

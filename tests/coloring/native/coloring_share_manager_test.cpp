@@ -173,7 +173,8 @@ TEST_F(ShareManagerTest, WithoutADataFolderNothingIsWrittenAtTheFileSystemRoot) 
     std::string error;
     auto backend = platform::makeBackend("test", {1080, 1920, "test"}, error);
     ASSERT_TRUE(backend) << error;
-    rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(), engine::RuntimeOptions{});
+    rt_ = std::make_unique<engine::Runtime>(std::move(backend), platform::makeStandInDeviceServices(),
+                                            engine::RuntimeOptions{});
     auto* manager = rt().createObject("Share").addComponent<ShareManager>();
     logs.clear();
     EXPECT_EQ(manager->SaveImageForSharing(picture()), "");

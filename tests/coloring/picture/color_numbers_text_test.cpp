@@ -11,8 +11,8 @@
 #include "coloring/picture/color_numbers_text.h"
 #include "coloring/picture/picture_area.h"
 #include "coloring/picture/picture_scroll_area.h"
-#include "engine/ui/font_library.h"
 #include "coloring/picture_fixture.h"
+#include "engine/ui/font_library.h"
 
 namespace {
 
@@ -150,14 +150,8 @@ TEST_F(ColorNumbersTextTest, OnlyUnpaintedColourableRegionsLargeEnoughGetLabels)
         std::vector<int> digits;
     };
     const Case cases[] = {
-        {0, {}, {1, 2, 3, 4}},
-        {10, {}, {1, 2, 3, 4}},
-        {10.5f, {}, {2, 3, 4}},
-        {60, {}, {3, 4}},
-        {100, {}, {4}},
-        {101, {}, {}},
-        {0, {1, 3}, {1, 3}},
-        {0, {0, 1, 2, 3}, {}},
+        {0, {}, {1, 2, 3, 4}}, {10, {}, {1, 2, 3, 4}}, {10.5f, {}, {2, 3, 4}}, {60, {}, {3, 4}},
+        {100, {}, {4}},        {101, {}, {}},          {0, {1, 3}, {1, 3}},    {0, {0, 1, 2, 3}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minSizeToShow);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "coloring/picture/picture_image.h"
-#include "engine/assets.h"
 #include "coloring/picture_fixture.h"
+#include "engine/assets.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST_F(PictureCreatorTest, SelectedColourMovesToTheOverlayAndAColouredRegionBack
     // Base: background + regions 1 and 3 (white); overlay: regions 0 and 2.
     ASSERT_EQ(base->mesh().vertices.size(), 4u + 8u);
     ASSERT_EQ(overlay->mesh().vertices.size(), 8u);
-    for (std::size_t v = 4; v < 12; ++v) EXPECT_EQ(base->mesh().vertices[v].color, (engine::Color32{255, 255, 255, 255}));
+    for (std::size_t v = 4; v < 12; ++v)
+        EXPECT_EQ(base->mesh().vertices[v].color, (engine::Color32{255, 255, 255, 255}));
 
     colored.insert(2);
     creator->SetRegionDirty(2);

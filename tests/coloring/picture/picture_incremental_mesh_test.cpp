@@ -7,8 +7,8 @@
 
 #include "coloring/picture/picture_creator.h"
 #include "coloring/picture/picture_image.h"
-#include "engine/assets.h"
 #include "coloring/picture_fixture.h"
+#include "engine/assets.h"
 
 namespace {
 
@@ -146,13 +146,15 @@ TEST_F(IncrementalMeshTest, ChangesSinceTheLastBuildFallBackToAFullRebuild) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"another pattern size (nothing marks the overlay for it)", [&] {
+        {"another pattern size (nothing marks the overlay for it)",
+         [&] {
              platform::Image image;
              image.width = image.height = 16;
              image.rgba.assign(16 * 16 * 4, 255);
              overlay->setTexture(std::make_shared<engine::Texture>(image));
          }},
-        {"set up again with a copy of the data", [&] {
+        {"set up again with a copy of the data",
+         [&] {
              data = std::make_shared<coloring::LevelFileData>(*data);
              creator->Setup(source(), pattern);
              creator->SetSelectedColor(0);

@@ -246,8 +246,8 @@ TEST_F(PictureRasterCacheTest, AWholeTextureIsDrawnOnceAndMatchesTheMeshesWherev
         const int drawn = cache_->tilesRasterised();
         for (int step = 1; step <= 4; ++step) {
             place(c.x + static_cast<float>(step * 17), c.y - static_cast<float>(step * 9), c.scale);
-            EXPECT_EQ(differences(), 0) << "scale " << c.scale << " step " << step << ", first at "
-                                        << firstDifference.x << ", " << firstDifference.y;
+            EXPECT_EQ(differences(), 0) << "scale " << c.scale << " step " << step << ", first at " << firstDifference.x
+                                        << ", " << firstDifference.y;
         }
         EXPECT_EQ(cache_->tilesRasterised(), drawn) << "scale " << c.scale;
     }

@@ -6,9 +6,9 @@
 
 #include "coloring/picture/picture_area.h"
 #include "coloring/picture/picture_scroll_area.h"
+#include "coloring/picture_fixture.h"
 #include "engine/math.h"
 #include "engine/ui/raster_cache.h"
-#include "coloring/picture_fixture.h"
 
 namespace {
 
@@ -58,10 +58,10 @@ TEST(PictureAreaFormulas, FitAndMaximumZoom) {
         float w, h, cw, ch, scale, maxZoomWithMaxScale1;
     };
     const Case cases[] = {
-        {2048, 1024, 1024, 1024, 0.5f, 3},        // shrunk: 1 + 1 / 0.5
-        {512, 512, 1024, 1024, 2.05f, -1.05f},    // fits exactly once: enlarged, the scale subtracted
-        {1000, 500, 1000, 1000, 1.05f, -0.05f},   // fits at its own size: min(1, 2, 2) + 0.05
-        {300, 200, 1000, 1000, 2.05f, -1.05f},    // enlarged at most twice
+        {2048, 1024, 1024, 1024, 0.5f, 3},       // shrunk: 1 + 1 / 0.5
+        {512, 512, 1024, 1024, 2.05f, -1.05f},   // fits exactly once: enlarged, the scale subtracted
+        {1000, 500, 1000, 1000, 1.05f, -0.05f},  // fits at its own size: min(1, 2, 2) + 0.05
+        {300, 200, 1000, 1000, 2.05f, -1.05f},   // enlarged at most twice
         {1000, 4000, 1000, 1000, 0.25f, 5},
     };
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(PictureViewTest, TapsBecomePicturePixelsFromTheBottomLeftAndTapsOffThePic
         std::optional<std::pair<int, int>> expected;
     };
     const Case cases[] = {
-        {-499.75f, -249.75f, std::pair{0, 0}},    // bottom-left pixel
+        {-499.75f, -249.75f, std::pair{0, 0}},     // bottom-left pixel
         {499.75f, 249.75f, std::pair{1999, 999}},  // top-right pixel
         {0.2f, 200.2f, std::pair{1000, 900}},      // y counts upwards
         {0, 251, std::nullopt},                    // just above the picture
@@ -149,7 +149,7 @@ TEST_F(PictureViewTest, PinchIsClampedToTheZoomBounds) {
     down(100, 0, 2);
     move(-480, 0, 1);  // +380 px: 4.8, clamped to 3
     EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 3);
-    move(90, 0, 1);    // fingers nearly together: clamped to 1
+    move(90, 0, 1);  // fingers nearly together: clamped to 1
     EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
     EXPECT_EQ(contentPos(), (Vec2{0, 0}));
 }

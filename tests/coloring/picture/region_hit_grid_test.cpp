@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "coloring/picture/region_hit_grid.h"
 #include "coloring/flow_fixture.h"
+#include "coloring/picture/region_hit_grid.h"
 
 using coloring::GameManager;
 using coloring::LevelFileData;
@@ -83,8 +83,8 @@ TEST_F(HitGridTest, FindsTheFirstRegionInFileOrderAtEveryPixel) {
                                                    squareRegion(0, 0, 16, 17), squareRegion(1, 16, 16, 33)})},
         {"a ring with a region in its hole and one under it",
          coloringtest::picture(2, {ring(0, 10, 10), squareRegion(1, 16, 16, 8), squareRegion(0, 0, 0, 40)})},
-        {"bounds past the picture's edges", coloringtest::picture(2, {squareRegion(0, -10, -10, 30),
-                                                                      squareRegion(1, 50, 40, 30)})},
+        {"bounds past the picture's edges",
+         coloringtest::picture(2, {squareRegion(0, -10, -10, 30), squareRegion(1, 50, 40, 30)})},
         {"many scattered triangles", scatteredTriangles(7, 400)},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST_F(HitGridTest, FollowsTheLevelDataWhenItIsReplacedOrReleased) {
 TEST(RegionHitGrid, ListsEachCellsRegionsInAscendingOrderAndNothingOutsideAllBounds) {
     auto data = std::make_shared<LevelFileData>(scatteredTriangles(3, 300));
     data->regions.push_back(coloringtest::squareRegion(0, -40, -40, 200));  // over every cell, last in order
-    data->regions[5].bounds = {10, 10, 5, 5};                                // inverted: holds nothing
+    data->regions[5].bounds = {10, 10, 5, 5};                               // inverted: holds nothing
     coloring::RegionHitGrid grid;
     grid.Build(data);
     ASSERT_TRUE(grid.IsBuiltFor(data));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "coloring/flow_fixture.h"
 #include "coloring/screens/level_list_item.h"
 #include "coloring/screens/library_screen.h"
 #include "engine/files.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/raster_cache.h"
 #include "engine/ui/screen_bounds.h"
 #include "engine/ui/scroll/scroll_rect.h"
-#include "coloring/flow_fixture.h"
 #include "platform/testing/null_render_device.h"
 
 using coloring::LevelData;
@@ -105,11 +105,13 @@ protected:
     // The items whose picture shows in the grid's view.
     std::vector<LevelListItem*> inView() {
         engine::Object& view = *rt().activeScene()->findPath("Canvas/Main/Levels");
-        const platform::IntRect shown = engine::toPixelRect(engine::screenBounds(view.localToScreen(), view.localRect()));
+        const platform::IntRect shown = engine::toPixelRect(
+            engine::screenBounds(view.localToScreen(), view.localRect()));
         std::vector<LevelListItem*> out;
         for (LevelListItem* item : shownItems()) {
             const engine::Object& picture = item->pictureCreator->object();
-            const platform::IntRect r = engine::toPixelRect(engine::screenBounds(picture.localToScreen(), picture.localRect()));
+            const platform::IntRect r = engine::toPixelRect(
+                engine::screenBounds(picture.localToScreen(), picture.localRect()));
             if (engine::intersect(r, shown).h > 0) out.push_back(item);
         }
         return out;
@@ -142,8 +144,8 @@ protected:
         const std::uint64_t drawn = device().trianglesInto(cache.wholeTexture());
         const auto expected = static_cast<std::uint64_t>(2 * regionsOf(levelNumber(item)));
         if (drawn < expected || drawn > expected + 16)
-            return ::testing::AssertionFailure() << item.LevelId() << "'s texture got " << drawn << " triangles, not "
-                                                 << expected;
+            return ::testing::AssertionFailure()
+                   << item.LevelId() << "'s texture got " << drawn << " triangles, not " << expected;
         return ::testing::AssertionSuccess();
     }
 };

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "coloring/screens/color_list.h"
 #include "coloring/coloring_dump.h"
 #include "coloring/coloring_fixture.h"
+#include "coloring/screens/color_list.h"
 #include "core/game_info.h"
 #include "engine/engine_modules.h"
 #include "engine/object_template.h"
@@ -40,7 +40,8 @@ protected:
         palette = container.addComponent<ColorList>();
         palette->colorListContainer = container.ref();
         // The palette's shipped button.
-        palette->colorListItemPrefab = rt().resources().load<engine::ObjectTemplate>("Templates/Coloring/ColorListItem");
+        palette->colorListItemPrefab = rt().resources().load<engine::ObjectTemplate>(
+            "Templates/Coloring/ColorListItem");
         ASSERT_TRUE(palette->colorListItemPrefab);
         palette->Initialize();
         palette->OnColorSelected.add([this](int index) { selections.push_back(index); });
@@ -133,7 +134,7 @@ TEST_F(ColorListTest, FinishingTheSelectedColourSelectsTheNextOneStillToPaint) {
         int colors;
         std::set<int> finished;  // before the palette is set up
         int select;
-        int expected;            // -1: nothing left to select
+        int expected;  // -1: nothing left to select
         std::vector<int> events;
     };
     const Case cases[] = {
@@ -235,10 +236,8 @@ protected:
         ads.loadRewarded("break-rewarded", {}, [](platform::RewardedAd ad, auto) {
             if (ad) GameInfo::rewardedAd() = ad;
         });
-        while (ads.completeLoad(platform::AdFormat::Interstitial)) {
-        }
-        while (ads.completeLoad(platform::AdFormat::Rewarded)) {
-        }
+        while (ads.completeLoad(platform::AdFormat::Interstitial)) {}
+        while (ads.completeLoad(platform::AdFormat::Rewarded)) {}
         frames(1);
         ASSERT_TRUE(GameInfo::interstitial().canShowAd());
         ASSERT_TRUE(GameInfo::rewardedAd().canShowAd());

@@ -7,20 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ads_components.h"
+#include "coloring/flow_fixture.h"
+#include "coloring/my_photos/my_photos_components.h"
+#include "coloring/picture/level_thumbnail.h"
 #include "coloring/screens/category_list_item.h"
 #include "coloring/screens/game_screen.h"
 #include "coloring/screens/hint_button.h"
 #include "coloring/screens/level_list_item.h"
-#include "coloring/picture/level_thumbnail.h"
 #include "coloring/screens/library_screen.h"
 #include "coloring/screens/main_screen.h"
 #include "coloring/screens/my_works_screen.h"
-#include "ads/ads_components.h"
-#include "coloring/my_photos/my_photos_components.h"
 #include "coloring/screens/select_level_popup.h"
 #include "core/core_components.h"
 #include "engine/shipped_json.h"
-#include "coloring/flow_fixture.h"
 #include "framework/sound/sound_manager.h"
 #include "popups/popup_components.h"
 
@@ -51,8 +51,8 @@ std::string coloringScene() {
 
 // Colour 0: a small square (label size 2) and a large one (label size 9); colour 1: one square.
 coloring::LevelFileData threeSquares() {
-    auto d = picture(2, {squareRegion(0, 0, 0, 100, 9), squareRegion(1, 200, 0, 100, 5),
-                         squareRegion(0, 400, 0, 100, 2)});
+    auto d = picture(2,
+                     {squareRegion(0, 0, 0, 100, 9), squareRegion(1, 200, 0, 100, 5), squareRegion(0, 400, 0, 100, 2)});
     d.imageWidth = 640;
     d.imageHeight = 480;
     return d;
@@ -99,8 +99,12 @@ protected:
     bool active(const std::string& path) { return object(path).activeSelf(); }
 
     coloring::GameScreen& gameScreen() { return component<coloring::GameScreen>("Canvas/Screens/Game"); }
-    coloring::LibraryScreen& library() { return component<coloring::LibraryScreen>("Canvas/Screens/Main/Body/Library"); }
-    coloring::MyWorksScreen& myWorks() { return component<coloring::MyWorksScreen>("Canvas/Screens/Main/Body/MyWorks"); }
+    coloring::LibraryScreen& library() {
+        return component<coloring::LibraryScreen>("Canvas/Screens/Main/Body/Library");
+    }
+    coloring::MyWorksScreen& myWorks() {
+        return component<coloring::MyWorksScreen>("Canvas/Screens/Main/Body/MyWorks");
+    }
     coloring::MainScreen& mainScreen() { return component<coloring::MainScreen>("Canvas/Screens/Main"); }
     engine::CanvasGroup& group(const std::string& path) { return component<engine::CanvasGroup>(path); }
     int hints() { return currency().GetAmount("hints"); }
@@ -201,7 +205,8 @@ TEST_F(ScreensTest, AHintSpendsOneAndZoomsToTheSmallestUnpaintedRegionOfTheSelec
     // near as the picture's bottom edge lets the view come.
     const auto& small = game->ActiveLevelData()->LevelFileData()->regions[2];
     std::int32_t px = -1, py = -1;
-    ASSERT_TRUE(area().ScreenToPixel(object("Canvas/Screens/Game/picture_scroll_area").localToScreen().apply({0, 0}), px, py));
+    ASSERT_TRUE(
+        area().ScreenToPixel(object("Canvas/Screens/Game/picture_scroll_area").localToScreen().apply({0, 0}), px, py));
     EXPECT_NEAR(px, small.numberX, 1);
     EXPECT_NEAR(py, small.numberY, 15);
 
@@ -283,13 +288,15 @@ protected:
 
 TEST_F(ReplayTest, ReplayRepaintsInPaintingOrderOverFourSecondsAndLeavesProgressAlone) {
     std::vector<int> reversedGrid(24 * 32);
-    for (std::size_t i = 0; i < reversedGrid.size(); ++i) reversedGrid[i] = static_cast<int>(reversedGrid.size() - 1 - i);
+    for (std::size_t i = 0; i < reversedGrid.size(); ++i)
+        reversedGrid[i] = static_cast<int>(reversedGrid.size() - 1 - i);
     struct Case {
         const char* name;
         coloring::LevelFileData data;
         std::vector<int> order;
     };
-    for (const Case& c : {Case{"three squares", threeSquares(), {2, 0, 1}}, Case{"a big grid", squareGrid(), reversedGrid}}) {
+    for (const Case& c :
+         {Case{"three squares", threeSquares(), {2, 0, 1}}, Case{"a big grid", squareGrid(), reversedGrid}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
@@ -360,7 +367,9 @@ TEST_F(ReplayTest, LeavingTheScreenMidReplayShowsTheRealPictureAgain) {
 TEST_F(ScreensTest, TabsShowOneSubScreenAtATimeAndColourTheirButtons) {
     loadCatalog();
     auto& main = mainScreen();
-    auto tabColor = [&](const std::string& tab) { return component<engine::Image>("Canvas/Screens/Main/TabBar/" + tab + "/Icon").color; };
+    auto tabColor = [&](const std::string& tab) {
+        return component<engine::Image>("Canvas/Screens/Main/TabBar/" + tab + "/Icon").color;
+    };
     ASSERT_TRUE(main.CurrentSubScreen());
     EXPECT_EQ(main.CurrentSubScreen()->screen->Id(), "library");
     EXPECT_EQ(tabColor("LibraryTab"), kRed);
@@ -455,7 +464,8 @@ TEST_F(ScreensTest, TappingALevelItemPicksThatLevel) {
 TEST_F(ScreensTest, LevelItemBadgesFollowTheLevelsState) {
     loadCatalog();
     auto a1 = catalogLevel("a1"), a2 = catalogLevel("a2");
-    auto& item = component<coloring::LevelListItem>("Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
+    auto& item = component<coloring::LevelListItem>(
+        "Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -466,9 +476,18 @@ TEST_F(ScreensTest, LevelItemBadgesFollowTheLevelsState) {
         {"fresh", [] {}, a1, false, false, false},
         {"locked", [] {}, a2, false, false, true},
         {"unlocked", [&] { game->UnlockLevel(a2); }, a2, false, false, false},
-        {"in progress", [&] { play("a1"); tapRegion(2); }, a1, false, true,
-         false},
-        {"finished", [&] { tapRegion(0); tapRegion(1); }, a1, true, false, false},
+        {"in progress",
+         [&] {
+             play("a1");
+             tapRegion(2);
+         },
+         a1, false, true, false},
+        {"finished",
+         [&] {
+             tapRegion(0);
+             tapRegion(1);
+         },
+         a1, true, false, false},
     };
     for (const Case& c : cases) {
         c.change();
@@ -485,7 +504,8 @@ TEST_F(ScreensTest, LevelItemBadgesFollowTheLevelsState) {
 TEST_F(ScreensTest, AnItemLoadsItsPictureOnDemandAndWithdrawsThePendingLoadWhenRemoved) {
     loadCatalog();
     auto c1 = catalogLevel("c1");
-    auto& item = component<coloring::LevelListItem>("Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
+    auto& item = component<coloring::LevelListItem>(
+        "Canvas/Screens/Main/Body/Library/Levels/Content/list_item/LevelListItem");
     ASSERT_TRUE(framesUntil([&] { return !item.IsLoading(); }));
     for (const auto& l : loads->LoadedLevels()) l->LevelFileData(nullptr);  // nothing is loaded any more
 

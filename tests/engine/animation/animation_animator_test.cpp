@@ -6,9 +6,9 @@
 
 #include "engine/animation/animation_module.h"
 #include "engine/log.h"
+#include "engine/runtime_fixture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "engine/runtime_fixture.h"
 
 using engine::Animator;
 using engine::AnimatorController;

@@ -59,8 +59,8 @@ const CurveCase kCases[] = {
     {"ping-pong before the start", wrapped(AnimationCurve::linear(0, 0, 1, 10), WrapMode::PingPong), -0.25f, 2.5f},
     {"stepped holds", stepped(AnimationCurve::smooth({{0, 1}, {1, 0}, {2, 1}})), 0.99f, 1},
     {"stepped switches on the key", stepped(AnimationCurve::smooth({{0, 1}, {1, 0}, {2, 1}})), 1, 0},
-    {"infinite tangent steps",
-     AnimationCurve({{0, 1, 0, std::numeric_limits<float>::infinity()}, {1, 5, 0, 0}}), 0.9f, 1},
+    {"infinite tangent steps", AnimationCurve({{0, 1, 0, std::numeric_limits<float>::infinity()}, {1, 5, 0, 0}}), 0.9f,
+     1},
     {"single key", AnimationCurve({{3, 7, 0, 0}}), -10, 7},
     {"no keys", AnimationCurve(), 1, 0},
 };
@@ -119,7 +119,8 @@ namespace {
 // snapping and curve-driven tweens must not drift apart.
 TEST(EasingTest, EaseInOutCurveIsSmoothstepAndCubicsMeetTheirEnds) {
     const auto curve = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
-    for (float t : {0.f, 0.1f, 0.25f, 0.5f, 0.8f, 1.f}) EXPECT_NEAR(curve.evaluate(t), engine::smoothstep(t), 1e-5f) << t;
+    for (float t : {0.f, 0.1f, 0.25f, 0.5f, 0.8f, 1.f})
+        EXPECT_NEAR(curve.evaluate(t), engine::smoothstep(t), 1e-5f) << t;
     EXPECT_FLOAT_EQ(engine::easeOutCubic(0.5f), 0.875f);
     EXPECT_FLOAT_EQ(engine::easeInCubic(0.5f), 0.125f);
     EXPECT_FLOAT_EQ(engine::easeOutCubic(1.f), 1.f);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_module.h"
+#include "engine/runtime_fixture.h"
 #include "engine/ui/ui_draw_batch.h"
 #include "engine/ui/ui_draw_context.h"
-#include "engine/runtime_fixture.h"
 
 using engine::ParticleEffect;
 
@@ -19,7 +19,8 @@ public:
     void destroyTexture(platform::TextureId) override {}
     void beginFrame(std::uint8_t, std::uint8_t, std::uint8_t) override {}
     void setClip(const std::optional<platform::IntRect>&) override {}
-    void drawGeometry(platform::TextureId, const platform::Vertex* v, int n, const int* indices, int indexCount) override {
+    void drawGeometry(platform::TextureId, const platform::Vertex* v, int n, const int* indices,
+                      int indexCount) override {
         vertices.insert(vertices.end(), v, v + n);
         triangles += indices ? indexCount / 3 : n / 3;
     }

@@ -6,15 +6,15 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "audio_wav.h"
 #include "engine/audio/audio_module.h"
 #include "engine/log.h"
 #include "engine/log_capture.h"
-#include "platform/testing/silent_audio_output.h"
 #include "engine/runtime_fixture.h"
+#include "platform/testing/silent_audio_output.h"
 
 using engine::AudioSource;
 using engine::Object;

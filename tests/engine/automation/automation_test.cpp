@@ -63,16 +63,21 @@ TEST(AppOptionsTest, ParsesEachOptionIntoItsField) {
         {{"--pick-image", "p.png"}, [](O& o) { o.pickImage = "p.png"; }},
         // Folders are kept in the order given: the first is searched first.
         {{"--resources", SC_SOURCE_DIR, "--resources", SC_SOURCE_DIR "/tests"},
-         [](O& o) { o.resourceDirs = {SC_SOURCE_DIR, SC_SOURCE_DIR "/tests"}; }},
+         [](O& o) {
+             o.resourceDirs = {SC_SOURCE_DIR, SC_SOURCE_DIR "/tests"};
+         }},
         {{"--help"}, [](O& o) { o.help = true; }},
         {{"-h"}, [](O& o) { o.help = true; }},
         {{"--version"}, [](O& o) { o.version = true; }},
         {{"--scene", "--headless"}, [](O& o) { o.scene = "--headless"; }},  // a value is never read as an option
         {{"--scene", "A", "--scene", "B"}, [](O& o) { o.scene = "B"; }},    // the last one wins
         // Every option at once.
-        {{"--headless", "--size", "720x1600", "--data-dir", "/tmp/x", "--fixed-step", "--now", "2026-03-31T10:05:00",
-          "--network", "off", "--scene", "MainMod", "--log", "l.txt", "--script", "s.txt", "--seed", "99",
-          "--platform", "IPhonePlayer", "--ads", "nofill", "--ad-latency", "2.25"},
+        {{"--headless", "--size",       "720x1600",     "--data-dir",
+          "/tmp/x",     "--fixed-step", "--now",        "2026-03-31T10:05:00",
+          "--network",  "off",          "--scene",      "MainMod",
+          "--log",      "l.txt",        "--script",     "s.txt",
+          "--seed",     "99",           "--platform",   "IPhonePlayer",
+          "--ads",      "nofill",       "--ad-latency", "2.25"},
          [](O& o) {
              o.backend = "headless";
              o.width = 720;
@@ -225,10 +230,11 @@ TEST(AppOptionsTest, ScreenSizesOverTheLimitsAreRefusedNamingTheLimit) {
 TEST(ScriptTest, ParsesEveryCommand) {
     engine::Script s;
     std::string error;
-    ASSERT_TRUE(engine::Script::parse("# tour\nframes 3\nseconds 1.5\ntap 10 20\ndown 1 5 6\nmove 1 7 8\nup 1 9 10\n"
-                                      "click ResimButon12\nback\npause\nresume\nnetwork off\nlowmemory\n"
-                                      "screenshot out/a b.png\ndump d.json\nquit\nwheel 30 40 -2.5\nads nofill\nads fill\n",
-                                      "t.txt", s, error))
+    ASSERT_TRUE(
+        engine::Script::parse("# tour\nframes 3\nseconds 1.5\ntap 10 20\ndown 1 5 6\nmove 1 7 8\nup 1 9 10\n"
+                              "click ResimButon12\nback\npause\nresume\nnetwork off\nlowmemory\n"
+                              "screenshot out/a b.png\ndump d.json\nquit\nwheel 30 40 -2.5\nads nofill\nads fill\n",
+                              "t.txt", s, error))
         << error;
     ASSERT_EQ(s.lines.size(), 18u);
     EXPECT_EQ(s.lines[0].count, 3);
@@ -251,12 +257,19 @@ TEST(ScriptTest, ParsesEveryCommand) {
 }
 
 TEST(ScriptTest, ABadLineIsReportedWithFileAndLineNumber) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"frames 2\njump 3\n", "t.txt:2"}, {"frames\n", "t.txt:1"}, {"frames -1\n", "t.txt:1"},
-        {"tap 10\n", "t.txt:1"}, {"tap 1 2 3\n", "t.txt:1"}, {"network maybe\n", "t.txt:1"},
-        {"\n\ndump\n", "t.txt:3"}, {"seconds nan\n", "t.txt:1"}, {"down 99 1 1\n", "t.txt:1"},
-        {"wheel 1 2 inf\n", "t.txt:1"}, {"wheel 1 2\n", "t.txt:1"}, {"ads slow\n", "t.txt:1"},
-        {"ads\n", "t.txt:1"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"frames 2\njump 3\n", "t.txt:2"},
+                                                                    {"frames\n", "t.txt:1"},
+                                                                    {"frames -1\n", "t.txt:1"},
+                                                                    {"tap 10\n", "t.txt:1"},
+                                                                    {"tap 1 2 3\n", "t.txt:1"},
+                                                                    {"network maybe\n", "t.txt:1"},
+                                                                    {"\n\ndump\n", "t.txt:3"},
+                                                                    {"seconds nan\n", "t.txt:1"},
+                                                                    {"down 99 1 1\n", "t.txt:1"},
+                                                                    {"wheel 1 2 inf\n", "t.txt:1"},
+                                                                    {"wheel 1 2\n", "t.txt:1"},
+                                                                    {"ads slow\n", "t.txt:1"},
+                                                                    {"ads\n", "t.txt:1"}};
     for (auto& [text, where] : cases) {
         engine::Script s;
         std::string error;
@@ -297,14 +310,21 @@ TEST(ScriptTest, LinesOverALimitAreRefusedNamingTheLimit) {
 TEST(ScriptTest, AByteOrderMarkIsSkippedAndANulByteIsRefused) {
     engine::Script s;
     std::string error;
-    ASSERT_TRUE(engine::Script::parse("\xEF\xBB\xBF" "frames 2\nquit\n", "t.txt", s, error)) << error;
+    ASSERT_TRUE(
+        engine::Script::parse("\xEF\xBB\xBF"
+                              "frames 2\nquit\n",
+                              "t.txt", s, error))
+        << error;
     ASSERT_EQ(s.lines.size(), 2u);
     EXPECT_EQ(s.lines[0].count, 2);
     // "dump a.json\0b" would otherwise write to "a.json".
     EXPECT_FALSE(engine::Script::parse(std::string("dump a.json\0b\n", 14), "t.txt", s, error));
     EXPECT_NE(error.find("t.txt:1"), std::string::npos) << error;
     EXPECT_NE(error.find("NUL"), std::string::npos) << error;
-    EXPECT_FALSE(engine::Script::parse("frames 1\n\xEF\xBB\xBF" "frames 2\n", "t.txt", s, error))
+    EXPECT_FALSE(
+        engine::Script::parse("frames 1\n\xEF\xBB\xBF"
+                              "frames 2\n",
+                              "t.txt", s, error))
         << "only a mark at the very start is skipped";
 }
 

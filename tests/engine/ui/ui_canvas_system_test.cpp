@@ -64,9 +64,9 @@ TEST_F(CanvasSystemTest, DrawsBySortOrderThenParentsBeforeChildrenInSiblingOrder
 
 struct OpacityCase {
     const char* what;
-    std::vector<float> groups;       // alpha of a group on each level, outermost first
+    std::vector<float> groups;  // alpha of a group on each level, outermost first
     std::vector<bool> ignoreParents;
-    int expectedAlpha;               // of a fully opaque image at the innermost level, 0 = not drawn
+    int expectedAlpha;  // of a fully opaque image at the innermost level, 0 = not drawn
 };
 
 TEST_F(CanvasSystemTest, GroupOpacityMultipliesDownTheTree) {

@@ -113,7 +113,8 @@ TEST_F(GlyphAtlasTest, GrowingKeepsEveryGlyphAndItsUvs) {
     for (std::size_t k = 0; k < all.size(); ++k) {
         const engine::UiVertex* q = &m[k * 6];
         int x0 = static_cast<int>(q[0].uv.x * image.width), x1 = static_cast<int>(q[1].uv.x * image.width);
-        int y0 = static_cast<int>((1 - q[0].uv.y) * image.height), y1 = static_cast<int>((1 - q[2].uv.y) * image.height);
+        int y0 = static_cast<int>((1 - q[0].uv.y) * image.height),
+            y1 = static_cast<int>((1 - q[2].uv.y) * image.height);
         int ink = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) ink += image.pixel(x, y)[3] > 0;
@@ -142,14 +143,18 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
         std::u32string out;
     } cases[] = {
         {"abc", U"abc"},
-        {"\xC5\x9F\xC4\x9F", U"şğ"},                 // two-byte letters
-        {"\xE2\x82\xAC", U"€"},                       // three bytes
-        {"\xF0\x9F\x8E\xB5", U"\U0001F3B5"},          // four bytes
-        {"a\xC5", U"a\uFFFD"},                        // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},      // a surrogate
-        {"\xFF" "b", U"\uFFFDb"},
-        {"\xC5" "a", U"\uFFFDa"},                     // lead byte without its continuation
+        {"\xC5\x9F\xC4\x9F", U"şğ"},              // two-byte letters
+        {"\xE2\x82\xAC", U"€"},                   // three bytes
+        {"\xF0\x9F\x8E\xB5", U"\U0001F3B5"},      // four bytes
+        {"a\xC5", U"a\uFFFD"},                    // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+        {"\xFF"
+         "b",
+         U"\uFFFDb"},
+        {"\xC5"
+         "a",
+         U"\uFFFDa"},  // lead byte without its continuation
     };
     for (auto& c : cases) EXPECT_EQ(engine::decodeUtf8(c.in), c.out) << c.in;
 }

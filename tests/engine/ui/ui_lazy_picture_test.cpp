@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "engine/assets.h"
+#include "engine/log_capture.h"
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/log_capture.h"
-#include "platform/support/atomic_file.h"
 #include "engine/ui_canvas_fixture.h"
+#include "platform/support/atomic_file.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(LazyPictureTest, OnlyWhatIsDrawnIsDecodedAndOnlyOnce) {
     viewport.addComponent<engine::RectMask>();
     imageAt(viewport, "Pics/shown", 10, 10);
     engine::Image& below = imageAt(viewport, "Pics/below", 10, 600);  // a row scrolled out of the viewport
-    imageAt(viewport, "Pics/edge", 180, 180);                        // partly inside
+    imageAt(viewport, "Pics/edge", 180, 180);                         // partly inside
 
     auto belowTexture = texture("Pics/below");
     ASSERT_TRUE(belowTexture);

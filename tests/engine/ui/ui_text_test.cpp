@@ -22,7 +22,7 @@ GlyphQuad quadAt(const std::vector<UiVertex>& m, std::size_t k) {
     const UiVertex* v = &m[k * 6];
     GlyphQuad q{v[0].position.x, v[1].position.x, v[0].position.y, v[2].position.y};
     // (left, top), (right, top), (right, bottom), (right, bottom), (left, bottom), (left, top)
-    const Vec2 expected[6] = {{q.left, q.top}, {q.right, q.top}, {q.right, q.bottom},
+    const Vec2 expected[6] = {{q.left, q.top},     {q.right, q.top},   {q.right, q.bottom},
                               {q.right, q.bottom}, {q.left, q.bottom}, {q.left, q.top}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_FLOAT_EQ(v[i].position.x, expected[i].x) << "glyph " << k << " vertex " << i;
@@ -58,7 +58,8 @@ Box inkBox(const std::vector<UiVertex>& m) {
 // Whether the atlas has ink (non-zero alpha) inside a glyph quad's UV rectangle.
 bool inkUnder(const platform::Image& atlas, const UiVertex* quad) {
     int x0 = static_cast<int>(quad[0].uv.x * atlas.width), x1 = static_cast<int>(quad[1].uv.x * atlas.width);
-    int y0 = static_cast<int>((1 - quad[0].uv.y) * atlas.height), y1 = static_cast<int>((1 - quad[2].uv.y) * atlas.height);
+    int y0 = static_cast<int>((1 - quad[0].uv.y) * atlas.height),
+        y1 = static_cast<int>((1 - quad[2].uv.y) * atlas.height);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (atlas.pixel(x, y)[3] > 0) return true;
@@ -165,8 +166,8 @@ TEST_F(TextTest, LinesBelowTheRectangleAreCutUnlessVerticalOverflow) {
 
 TEST_F(TextTest, NineAlignmentsMoveTheBlockByEqualSteps) {
     using A = engine::TextAnchor;
-    const A anchors[9] = {A::UpperLeft, A::UpperCenter, A::UpperRight, A::MiddleLeft, A::MiddleCenter,
-                          A::MiddleRight, A::LowerLeft, A::LowerCenter, A::LowerRight};
+    const A anchors[9] = {A::UpperLeft,   A::UpperCenter, A::UpperRight,  A::MiddleLeft, A::MiddleCenter,
+                          A::MiddleRight, A::LowerLeft,   A::LowerCenter, A::LowerRight};
     Box box[9];
     for (int i = 0; i < 9; ++i) box[i] = inkBox(label("Hxg", 40, {400, 300}, anchors[i]).mesh());
     const float rectLeft = -200, rectRight = 200, rectTop = 150, rectBottom = -150;

@@ -77,7 +77,8 @@ TEST(UvRepeatTest, MeshTrianglesAreCutAlongRepeatLines) {
         const auto& b = wrapped.vertices[wrapped.indices[t + 1]];
         const auto& c = wrapped.vertices[wrapped.indices[t + 2]];
         covered += std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                             (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+                             (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+                   2;
         for (auto* v : {&a, &b, &c}) {
             EXPECT_TRUE(inUnitRange(v->uv.x, v->uv.y));
             float du = v->position.x / 100 - v->uv.x, dv = v->position.y / 100 - v->uv.y;

@@ -7,23 +7,23 @@
 #include "engine/files.h"
 #include "framework/ads/mobile_ads_settings.h"
 #include "framework/save/save_manager.h"
-#include "framework/utilities/utilities.h"
 #include "framework/save_file_fixture.h"
-#include "platform/support/atomic_file.h"
+#include "framework/utilities/utilities.h"
 #include "platform/desktop/curl_https_client.h"
 #include "platform/loopback_http_server.h"
+#include "platform/support/atomic_file.h"
 #include "platform/temp_dir.h"
 #include "platform/testing/test_services.h"
 #include "platform/tls_identity.h"
 
 using engine::log::Level;
+using platform_test::LoopbackHttpServer;
 using Quillon::ConsentSetting;
 using Quillon::ConsentType;
 using Quillon::MobileAdsManager;
 using Quillon::MobileAdsSettings;
 using Quillon::SaveManager;
 using Quillon::UserLocation;
-using platform_test::LoopbackHttpServer;
 using namespace std::chrono_literals;
 
 namespace {
@@ -107,8 +107,8 @@ TEST_F(MobileAdsManagerTest, AreaCheckReadsTheAnswerOfARealHttpsServer) {
          kParseLine},
         {"not an object", LoopbackHttpServer::reply(200, "[true]"), UserLocation::Unknown, kParseLine},
         {"not JSON", LoopbackHttpServer::reply(200, "<html>busy</html>"), UserLocation::Unknown, kParseLine},
-        {"HTTP 500", LoopbackHttpServer::reply(500, R"({"is_request_in_eea_or_unknown":true})"),
-         UserLocation::Unknown, kErrorLine + "HTTP 500"},
+        {"HTTP 500", LoopbackHttpServer::reply(500, R"({"is_request_in_eea_or_unknown":true})"), UserLocation::Unknown,
+         kErrorLine + "HTTP 500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

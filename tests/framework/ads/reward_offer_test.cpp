@@ -126,11 +126,11 @@ TEST_F(RewardOfferTest, TheRewardButtonClosesThePopupAsNotCancelled) {
     load(popupScene(true));
     frames(1);
     bool closed = false, cancelled = true;
-    get<Quillon::PopupManager>("Managers").Show("no_hints", {std::any(currency().currencyInfos[0].settings)},
-                                                [&](bool c, const std::vector<std::any>&) {
-                                                    closed = true;
-                                                    cancelled = c;
-                                                });
+    get<Quillon::PopupManager>("Managers")
+        .Show("no_hints", {std::any(currency().currencyInfos[0].settings)}, [&](bool c, const std::vector<std::any>&) {
+            closed = true;
+            cancelled = c;
+        });
     const auto* click = rt().registry().findMethod("framework.NotEnoughCurrencyPopup", "OnRewardAdButtonClick");
     ASSERT_TRUE(click);
     (*click)(get<NotEnoughCurrencyPopup>("NotEnough"));

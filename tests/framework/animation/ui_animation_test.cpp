@@ -30,8 +30,8 @@ TEST_F(TweenTest, ValueAtHalfTimeFollowsTheStyleAndTheRunEndsExactlyOnTheEndValu
         Style style;
         float atHalf;  // x after 0.5 s of a 1 s run from 0 to 100
     };
-    for (const Case& c : {Case{Style::Linear, 50}, Case{Style::EaseIn, 12.5f}, Case{Style::EaseOut, 87.5f},
-                          Case{Style::Custom, 150}}) {
+    for (const Case& c :
+         {Case{Style::Linear, 50}, Case{Style::EaseIn, 12.5f}, Case{Style::EaseOut, 87.5f}, Case{Style::Custom, 150}}) {
         SCOPED_TRACE(static_cast<int>(c.style));
         element->rect().anchoredPosition = {0, 33};
         UIAnimation* a = UIAnimation::PositionX(*element, 0, 100, 1);
@@ -274,8 +274,8 @@ TEST_F(TweenTest, MissingTargetIsLoggedByTypeElementAndComponentAndNothingPlays)
         const char* typeName;
         const char* kind;
     };
-    for (const Case& c : {Case{UIAnimation::Type::Color, "Color", "Graphic"},
-                          Case{UIAnimation::Type::Alpha, "Alpha", "CanvasGroup"}}) {
+    for (const Case& c :
+         {Case{UIAnimation::Type::Color, "Color", "Graphic"}, Case{UIAnimation::Type::Alpha, "Alpha", "CanvasGroup"}}) {
         errors.clear();
         auto* a = element->addComponent<UIAnimation>();
         a->type = c.type;

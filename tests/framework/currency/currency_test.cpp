@@ -54,9 +54,8 @@ protected:
         EXPECT_TRUE(rt().loadSceneNow("Currency", error)) << error;
         frames(1);
         currency = CurrencyManager::Instance();
-        if (currency) changes = currency->OnCurrencyChanged.subscribe([this](const std::string& id) {
-            changed.push_back(id);
-        });
+        if (currency)
+            changes = currency->OnCurrencyChanged.subscribe([this](const std::string& id) { changed.push_back(id); });
         logs.clear();
         return currency;
     }
@@ -104,11 +103,9 @@ TEST_F(CurrencyTest, TrySpendTakesWhatTheBalanceCoversAndOpensThePopupOnlyWhenCo
         int left;
         bool popup;
     } cases[] = {
-        {"hints", 2, 2, true, 0, false},
-        {"hints", 1, 2, false, 1, true},
+        {"hints", 2, 2, true, 0, false},    {"hints", 1, 2, false, 1, true},
         {"hints", 0, -3, true, 3, false},  // a negative spend passes and raises the balance
-        {"hints", -5, -3, false, -5, true},
-        {"coins", 1, 2, false, 1, false},  // not configured for a popup
+        {"hints", -5, -3, false, -5, true}, {"coins", 1, 2, false, 1, false},  // not configured for a popup
     };
     ASSERT_TRUE(load());
     for (const auto& c : cases) {
@@ -233,7 +230,8 @@ TEST_F(CurrencyTest, GiveWithDataParsesIdAndAmount) {
         {"hints", 2, "[CurrencyManager] Give(string data) : Data format incorrect: \"hints\", should be \"id;amount\""},
         {" hints;1;2", 2,
          "[CurrencyManager] Give(string data) : Data format incorrect: \" hints;1;2\", should be \"id;amount\""},
-        {"hints;five", 2, "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"hints;five\""},
+        {"hints;five", 2,
+         "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"hints;five\""},
         {"hints; ", 2, "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"hints; \""},
         {"hints;5x", 2, "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"hints;5x\""},
         {"hints;+-5", 2, "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"hints;+-5\""},

@@ -35,7 +35,8 @@ public:
     std::string label = "l";
     std::vector<std::string> ids = {"Flag"};
     void awake() override {
-        for (const auto& id : ids) TestEvents::Instance()->RegisterEventHandler(id, EventHandler(this, &Listener::OnEvent));
+        for (const auto& id : ids)
+            TestEvents::Instance()->RegisterEventHandler(id, EventHandler(this, &Listener::OnEvent));
     }
     void OnEvent(const std::string& id, const EventData&) { journal().push_back(label + " got " + id); }
 };

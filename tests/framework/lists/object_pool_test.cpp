@@ -1,8 +1,8 @@
 #include "framework/lists/object_pool.h"
 
 #include "engine/ui/canvas_group.h"
-#include "framework/lists/pool_object.h"
 #include "framework/list_fixture.h"
+#include "framework/lists/pool_object.h"
 
 namespace {
 

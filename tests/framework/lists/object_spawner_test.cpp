@@ -1,8 +1,8 @@
 #include "framework/lists/object_spawner.h"
 
 #include "engine/ui/canvas_group.h"
-#include "framework/lists/pool_object.h"
 #include "framework/list_fixture.h"
+#include "framework/lists/pool_object.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST_F(SpawnerTest, FadingInOrDyingCancelsAFadeOutUnderWay) {
     };
     const Case cases[] = {
         {"fade in", [](listtest::Spawnling& o) { o.FadeIn(0.5f); }},
-        {"die and spawn again", [](listtest::Spawnling& o) {
+        {"die and spawn again",
+         [](listtest::Spawnling& o) {
              o.Die();
              o.object().getComponent<PoolObject>()->pool()->GetObject();
          }},

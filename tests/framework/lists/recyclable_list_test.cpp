@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "framework/lists/pool_object.h"
 #include "framework/list_fixture.h"
+#include "framework/lists/pool_object.h"
 
 namespace {
 
@@ -238,7 +238,8 @@ TEST_F(ClickTest, AnItemReportsAMissingButtonAndAClickWithoutCallback) {
     EXPECT_EQ(clickable->uiButton.get(), item.getComponent<engine::Button>());
 
     tap(0, 0);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"[ClickableListItem] OnListItemClicked has not been set on object Card"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"[ClickableListItem] OnListItemClicked has not been set on object Card"}));
 
     std::vector<std::pair<int, int>> seen;
     clickable->Index = 4;

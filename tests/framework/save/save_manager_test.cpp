@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/files.h"
-#include "framework/utilities/utilities.h"
 #include "framework/save_file_fixture.h"
+#include "framework/utilities/utilities.h"
 #include "platform/support/atomic_file.h"
 
 using engine::log::Level;
@@ -189,9 +189,8 @@ TEST_F(SaveManagerTest, ASaveableDestroyedBeforeTheManagerKeepsItsSection) {
     sound->data = SaveMap{{"is_music_on", false}};
     rt().destroy(managerObject);
     frames(1);
-    EXPECT_EQ(plainSave(),
-              R"({"game_manager":{"levels":[1,2,3]},"currency_manager":{"amounts":{"hints":3}},)"
-              R"("sound_manager":{"is_music_on":false}})");
+    EXPECT_EQ(plainSave(), R"({"game_manager":{"levels":[1,2,3]},"currency_manager":{"amounts":{"hints":3}},)"
+                           R"("sound_manager":{"is_music_on":false}})");
     EXPECT_TRUE(lines(Level::Error).empty());
 }
 

@@ -1,7 +1,7 @@
 #include "framework/singleton/singleton_component.h"
 
-#include "framework/singleton/singleton_settings_asset.h"
 #include "framework/framework_fixture.h"
+#include "framework/singleton/singleton_settings_asset.h"
 
 using engine::log::Level;
 using Strings = std::vector<std::string>;

@@ -42,9 +42,9 @@ TEST(MathTest, RectangleContainsPointIncludesAllFourBorders) {
         Vec2 p;
         bool inside;
     } cases[] = {
-        {{2, 3}, true},   {{1, 3}, true},  {{4, 3}, true},  {{2, 2}, true},    {{2, 5}, true},
-        {{1, 2}, true},   {{4, 5}, true},  {{0.99f, 3}, false}, {{4.01f, 3}, false}, {{2, 1.99f}, false},
-        {{2, 5.01f}, false},
+        {{2, 3}, true},      {{1, 3}, true},      {{4, 3}, true},      {{2, 2}, true},
+        {{2, 5}, true},      {{1, 2}, true},      {{4, 5}, true},      {{0.99f, 3}, false},
+        {{4.01f, 3}, false}, {{2, 1.99f}, false}, {{2, 5.01f}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Math::RectangleContainsPoint(c.p, 1, 2, 4, 5), c.inside) << c.p.x << ", " << c.p.y;

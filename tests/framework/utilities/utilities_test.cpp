@@ -4,8 +4,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/grid_layout_group.h"
-#include "framework/save/save_manager.h"
 #include "framework/framework_fixture.h"
+#include "framework/save/save_manager.h"
 
 using Quillon::SaveList;
 using Quillon::SaveMap;

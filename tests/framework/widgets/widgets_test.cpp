@@ -4,12 +4,12 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "framework/ui_scene_fixture.h"
 #include "framework/widgets/adjust_rect_transform_for_safe_area.h"
 #include "framework/widgets/progress_bar.h"
 #include "framework/widgets/progress_ring.h"
 #include "framework/widgets/ui_line.h"
 #include "platform/testing/test_url_opener.h"
-#include "framework/ui_scene_fixture.h"
 
 using engine::Vec2;
 

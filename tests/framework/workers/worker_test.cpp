@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/support/thread_registry.h"
 #include "framework/workers_fixture.h"
+#include "platform/support/thread_registry.h"
 
 namespace {
 

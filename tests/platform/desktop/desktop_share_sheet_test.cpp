@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/fake_opener.h"
 #include "platform/desktop/desktop_share_sheet.h"
+#include "platform/fake_opener.h"
 
 namespace {
 

@@ -96,7 +96,8 @@ TEST(DesktopNativeGallery, UserPicturesFolderFollowsTheXdgUserDirectories) {
         {"$HOME in the environment", {{"HOME", home}, {"XDG_PICTURES_DIR", "$HOME/P"}}, home + "/P"},
         {"user-dirs.dirs under ~/.config", {{"HOME", home}}, home + "/Bilder"},
         {"user-dirs.dirs under XDG_CONFIG_HOME", {{"HOME", home}, {"XDG_CONFIG_HOME", config}}, "/srv/photos"},
-        {"a relative name is ignored", {{"HOME", home}, {"XDG_PICTURES_DIR", "pics"}, {"XDG_CONFIG_HOME", "/none"}},
+        {"a relative name is ignored",
+         {{"HOME", home}, {"XDG_PICTURES_DIR", "pics"}, {"XDG_CONFIG_HOME", "/none"}},
          home + "/Pictures"},
         {"no file: ~/Pictures", {{"HOME", home}, {"XDG_CONFIG_HOME", (dir / "missing").string()}}, home + "/Pictures"},
         {"no home at all", {}, ""},
@@ -148,7 +149,8 @@ TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrC
         platform::DesktopNativeImagePicker picker(queue, c.configured ? source : std::filesystem::path(), quiet());
         auto destination = dir / "images" / "picked.png";
         std::optional<platform::ImagePickResult> result;
-        picker.showImagePicker(c.withDestination ? destination.string() : "", [&](platform::ImagePickResult r) { result = r; });
+        picker.showImagePicker(c.withDestination ? destination.string() : "",
+                               [&](platform::ImagePickResult r) { result = r; });
         EXPECT_FALSE(result) << c.what << ": answered inside the call";
         queue.drain();
         ASSERT_TRUE(result) << c.what;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/loopback_http_server.h"
 #include "platform/desktop/curl_https_client.h"
+#include "platform/loopback_http_server.h"
 #include "platform/temp_dir.h"
 #include "platform/tls_identity.h"
 #include "platform/wait_for.h"

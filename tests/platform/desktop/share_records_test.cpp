@@ -34,7 +34,8 @@ TEST_F(ShareFixture, ShareSheetRecordsTextSubjectAndACopyOfTheFile) {
     platform_test::writeFile(file, "second");  // each share overwrites the screenshot
     ASSERT_TRUE(sheet.share({.text = "again", .subject = "Mix", .filePath = file.string()}));
 
-    EXPECT_EQ(entries(shared), (std::vector<std::string>{"share-1.json", "share-1.png", "share-2.json", "share-2.png"}));
+    EXPECT_EQ(entries(shared),
+              (std::vector<std::string>{"share-1.json", "share-1.png", "share-2.json", "share-2.png"}));
     json first = record("share-1.json");
     EXPECT_EQ(first["target"], "share sheet");
     EXPECT_EQ(first["text"], "I love this\n\nhttps://x");

@@ -52,7 +52,8 @@ struct SimulatorFixture : ::testing::Test {
         ad.onClicked([this, name] { events.push_back(name + " clicked"); });
         ad.onPaid([this, name](platform::AdValue v) { events.push_back(name + " paid " + v.currencyCode); });
         if constexpr (std::is_base_of_v<platform::FullScreenAd, Ad>) {
-            ad.onFailedToShow([this, name](platform::AdError e) { events.push_back(name + " failed to show: " + e.message); });
+            ad.onFailedToShow(
+                [this, name](platform::AdError e) { events.push_back(name + " failed to show: " + e.message); });
         }
     }
 
@@ -156,7 +157,9 @@ TEST_F(SimulatorFixture, RewardedAdCountsDownGrantsTheRewardAndOnlyThenCanBeClos
     frameAt(1.0);
     ASSERT_TRUE(ad);
     record(ad, "r");
-    ad.show([&](platform::Reward reward) { events.push_back("reward " + std::to_string(int(reward.amount)) + " " + reward.type); });
+    ad.show([&](platform::Reward reward) {
+        events.push_back("reward " + std::to_string(int(reward.amount)) + " " + reward.type);
+    });
     frameAt(1.0);
     auto state = ads->displayState().fullScreen;
     ASSERT_TRUE(state);

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/desktop/desktop_url_opener.h"
 #include "platform/backends/device_service_table.h"
+#include "platform/desktop/desktop_url_opener.h"
 #include "platform/fake_opener.h"
 #include "platform/temp_dir.h"
 
@@ -63,7 +63,8 @@ TEST(DesktopUrlOpener, AllowsOnlyWebStoreAndMailLinksAndTranslatesStoreLinks) {
 
 TEST(DesktopUrlOpener, WithoutDisplayLogsAndRecordsButRefusesBadLinks) {
     std::vector<std::pair<int, std::string>> log;
-    DesktopUrlOpener opener({.spawn = false, .program = "xdg-open",
+    DesktopUrlOpener opener({.spawn = false,
+                             .program = "xdg-open",
                              .log = [&](int level, std::string_view m) { log.emplace_back(level, m); },
                              .storePages = kStorePages});
     EXPECT_TRUE(opener.open("market://details?id=a.b"));
@@ -89,8 +90,8 @@ TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
     FakeOpener fake;
     auto marker = fake.dir() / "shell-ran";
     // Shell syntax that is legal in a link: run through a shell it would create the marker.
-    std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + marker.string() + ")`touch${IFS}" +
-                      marker.string() + "`;x|y>z";
+    std::string url = "https://example.com/?a=1&b=$(touch${IFS}" + marker.string() + ")`touch${IFS}" + marker.string() +
+                      "`;x|y>z";
     DesktopUrlOpener opener(
         {.spawn = true, .program = fake.program(), .log = [](int, std::string_view) {}, .storePages = {}});
     ASSERT_TRUE(opener.open(url));
@@ -102,8 +103,10 @@ TEST(DesktopUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
 
 TEST(DesktopUrlOpener, ReportsAMissingOpenerProgram) {
     std::vector<int> levels;
-    DesktopUrlOpener opener({.spawn = true, .program = "/nonexistent/xdg-open",
-                             .log = [&](int level, std::string_view) { levels.push_back(level); }, .storePages = {}});
+    DesktopUrlOpener opener({.spawn = true,
+                             .program = "/nonexistent/xdg-open",
+                             .log = [&](int level, std::string_view) { levels.push_back(level); },
+                             .storePages = {}});
     EXPECT_FALSE(opener.open("https://example.com"));
     EXPECT_EQ(levels.back(), platform::LogWarning);
 }

@@ -14,10 +14,10 @@ namespace {
 
 struct PngKind {
     const char* name;
-    int colour;          // PNG_COLOR_TYPE_*
-    int interlace;       // PNG_INTERLACE_*
-    int transparent;     // palette entries with alpha, counted from entry 0 (-1: no tRNS chunk)
-    bool partialAlpha;   // those entries are half transparent rather than clear
+    int colour;         // PNG_COLOR_TYPE_*
+    int interlace;      // PNG_INTERLACE_*
+    int transparent;    // palette entries with alpha, counted from entry 0 (-1: no tRNS chunk)
+    bool partialAlpha;  // those entries are half transparent rather than clear
 };
 
 void appendBytes(png_structp png, png_bytep data, png_size_t n) {
@@ -40,10 +40,10 @@ std::vector<std::uint8_t> makePng(const PngKind& kind) {
     png_set_write_fn(png, &out, appendBytes, flushNothing);
     png_set_IHDR(png, info, w, h, 8, kind.colour, kind.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    const int channels = kind.colour == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                         : kind.colour == PNG_COLOR_TYPE_RGB     ? 3
+    const int channels = kind.colour == PNG_COLOR_TYPE_RGB_ALPHA    ? 4
+                         : kind.colour == PNG_COLOR_TYPE_RGB        ? 3
                          : kind.colour == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                                                                 : 1;
+                                                                    : 1;
     std::vector<png_color> palette(64);
     for (int i = 0; i < 64; ++i)
         palette[i] = {static_cast<png_byte>(i * 4), static_cast<png_byte>(255 - i * 3), static_cast<png_byte>(i * 7)};
@@ -58,8 +58,9 @@ std::vector<std::uint8_t> makePng(const PngKind& kind) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < channels; ++c)
-                pixels[(static_cast<std::size_t>(y) * w + x) * channels + c] =
-                    kind.colour == PNG_COLOR_TYPE_PALETTE ? png_byte((x + y * 3) % 64) : png_byte(x * 5 + y * 9 + c * 61);
+                pixels[(static_cast<std::size_t>(y) * w + x) * channels + c] = kind.colour == PNG_COLOR_TYPE_PALETTE
+                                                                                   ? png_byte((x + y * 3) % 64)
+                                                                                   : png_byte(x * 5 + y * 9 + c * 61);
     std::vector<png_bytep> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = &pixels[static_cast<std::size_t>(y) * w * channels];
     png_write_image(png, rows.data());

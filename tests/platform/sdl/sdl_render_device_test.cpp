@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/pixel_images.h"
 #include "platform/devices/backend.h"
+#include "platform/pixel_images.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(SdlRenderDevice, FullScreenTexturedTrianglesMatchTheTextureInEveryVertexOrd
     auto id = b->render->createTexture(tex);
     const float w = 540, h = 960;
     // The upper-left half of the screen.
-    const platform::Vertex tri[3] = {{w, 0, 255, 255, 255, 255, 1, 0}, {0, 0, 255, 255, 255, 255, 0, 0},
-                                     {0, h, 255, 255, 255, 255, 0, 1}};
+    const platform::Vertex tri[3] = {
+        {w, 0, 255, 255, 255, 255, 1, 0}, {0, 0, 255, 255, 255, 255, 0, 0}, {0, h, 255, 255, 255, 255, 0, 1}};
     int order[3] = {0, 1, 2};
     do {
         b->render->beginFrame(0, 0, 0);

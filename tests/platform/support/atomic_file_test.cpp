@@ -215,8 +215,8 @@ TEST(AtomicFileStaleTemporaries, OnlyThoseOfGoneProcessesAreRemoved) {
         {".save.txt.tmp-" + mine + "-3", false},    // this process may be writing it now
         {".save.txt.tmp-" + parent + "-3", false},  // a live process
         {"save.txt", false},
-        {".save.txt.tmp-" + gone, false},          // not our pattern
-        {"save.txt.tmp-" + gone + "-1", false},    // not hidden: not ours
+        {".save.txt.tmp-" + gone, false},        // not our pattern
+        {"save.txt.tmp-" + gone + "-1", false},  // not hidden: not ours
         {".save.txt.tmp-12ab-1", false},
     };
     for (const auto& c : cases) std::ofstream(dir / c.name) << "x";

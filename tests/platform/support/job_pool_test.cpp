@@ -32,8 +32,7 @@ TEST(JobPool, NeverRunsMoreJobsAtOnceThanItsThreads) {
         pool.submit(
             [&] {
                 int now = ++running;
-                for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
-                }
+                for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {}
                 gate.wait();
                 --running;
                 ++finished;
@@ -59,11 +58,15 @@ TEST(JobPool, ResultsArriveOnTheDrainingThreadInTheOrderTheJobsFinished) {
     Gate gates[3];
     std::vector<std::pair<int, std::thread::id>> delivered;
     for (int i = 0; i < 3; ++i) {
-        pool.submit([&gates, i] { gates[i].wait(); return i * 10; },
-                    [&](JobResult<int> r) {
-                        ASSERT_TRUE(r.ok()) << r.error;
-                        delivered.emplace_back(*r.value, std::this_thread::get_id());
-                    });
+        pool.submit(
+            [&gates, i] {
+                gates[i].wait();
+                return i * 10;
+            },
+            [&](JobResult<int> r) {
+                ASSERT_TRUE(r.ok()) << r.error;
+                delivered.emplace_back(*r.value, std::this_thread::get_id());
+            });
     }
     for (int i : {2, 0, 1}) {  // finish in another order than submitted
         std::size_t before = queue.pending();

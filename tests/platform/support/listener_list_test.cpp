@@ -28,8 +28,8 @@ TEST(ListenerList, ChangesDuringNotifyTakeEffectAsDocumented) {
     ListenerId second = 0;
     list.add([&] {
         calls.push_back('a');
-        list.remove(second);                          // removed before its turn: not called
-        list.add([&] { calls.push_back('n'); });      // added now: first called next time
+        list.remove(second);                      // removed before its turn: not called
+        list.add([&] { calls.push_back('n'); });  // added now: first called next time
     });
     second = list.add([&] { calls.push_back('b'); });
     ListenerId self = 0;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <random>
 
-#include "platform/pixel_images.h"
 #include "platform/devices/backend.h"
+#include "platform/pixel_images.h"
 #include "platform/support/retained_render_device.h"
 
 namespace {
@@ -55,7 +55,9 @@ public:
     }
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
-    platform::RetainedRenderDevice& retained() { return static_cast<platform::RetainedRenderDevice&>(*retained_->render); }
+    platform::RetainedRenderDevice& retained() {
+        return static_cast<platform::RetainedRenderDevice&>(*retained_->render);
+    }
 
     template <class F>
     void both(F&& f) {
@@ -166,7 +168,9 @@ TEST_P(RetainedRandomFrames, MatchFramesDrawnWhole) {
             const unsigned kind = rng() % 6;
             switch (kind) {
                 case 0: s.x += uniform(-6, 6), s.y += uniform(-6, 6); break;
-                case 1: s.r = static_cast<std::uint8_t>(rng()), s.a = static_cast<std::uint8_t>(120 + rng() % 136); break;
+                case 1:
+                    s.r = static_cast<std::uint8_t>(rng()), s.a = static_cast<std::uint8_t>(120 + rng() % 136);
+                    break;
                 case 2: s.visible = !s.visible; break;
                 case 3:
                     s.clipped = !s.clipped;
@@ -250,14 +254,16 @@ TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
         {"the same again", [] {}, false, 0, 0, 0},
         {"the dot moves", [&] { dot.x += 3; }, false, 1, 1, 12 * 10},
         {"the dot changes colour", [&] { dot.g = 10; }, false, 1, 1, 10 * 10},
-        {"the dot moves onto the scaled picture, which is drawn again whole",
-         [&] { dot.x = 96, dot.y = 56; }, false, 2, 42 * 42, 48 * 48 + 10 * 10},
+        {"the dot moves onto the scaled picture, which is drawn again whole", [&] { dot.x = 96, dot.y = 56; }, false, 2,
+         42 * 42, 48 * 48 + 10 * 10},
         {"the dot goes", [&] { dot.visible = false; }, false, 1, 42 * 42, 48 * 48},
-        {"the background's texture changes", [&] {
+        {"the background's texture changes",
+         [&] {
              pair.both([&](platform::RenderDevice& d, int which) {
                  d.updateTexture(pair.id(which, texture), pattern(kW, kH, 4, 255));
              });
-         }, true, 1, kW * kH, kW * kH},
+         },
+         true, 1, kW * kH, kW * kH},
     };
     for (const Step& step : steps) {
         step.change();
@@ -267,7 +273,9 @@ TEST(RetainedRenderDevice, DrawsOnlyWhatChanged) {
         EXPECT_EQ(s.changedAreas, step.areas) << step.what;
         EXPECT_GE(s.changedPixels, step.minPixels) << step.what;
         EXPECT_LE(s.changedPixels, step.maxPixels) << step.what;
-        if (step.areas == 0) { EXPECT_EQ(s.drawsReplayed, 0) << step.what; }
+        if (step.areas == 0) {
+            EXPECT_EQ(s.drawsReplayed, 0) << step.what;
+        }
     }
 }
 

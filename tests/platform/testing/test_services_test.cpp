@@ -42,9 +42,11 @@ TEST(TestServices, AsynchronousDoublesAnswerOnlyAtTheDrain) {
     t.nativePermissions().setGranted(platform::kCameraPermission, true);
     EXPECT_TRUE(s.nativePermissions->hasPermission(platform::kCameraPermission));
     std::vector<bool> answers;
-    s.nativePermissions->requestPermission(platform::kWriteExternalStoragePermission, [&](bool g) { answers.push_back(g); });
+    s.nativePermissions->requestPermission(platform::kWriteExternalStoragePermission,
+                                           [&](bool g) { answers.push_back(g); });
     t.nativePermissions().setGrantOnRequest(true);
-    s.nativePermissions->requestPermission(platform::kWriteExternalStoragePermission, [&](bool g) { answers.push_back(g); });
+    s.nativePermissions->requestPermission(platform::kWriteExternalStoragePermission,
+                                           [&](bool g) { answers.push_back(g); });
     EXPECT_TRUE(answers.empty());
 
     // Image picker: waits for respond().

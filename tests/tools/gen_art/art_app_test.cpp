@@ -14,9 +14,9 @@ namespace {
 using art_test::kContent;
 
 struct AppArt {
-  const char* path;
-  int width, height;
-  bool opaque;  // full-screen backgrounds cover everything; the rest is cut out
+    const char* path;
+    int width, height;
+    bool opaque;  // full-screen backgrounds cover everything; the rest is cut out
 };
 
 constexpr AppArt kAppArt[] = {
@@ -70,40 +70,40 @@ constexpr AppArt kAppArt[] = {
 };
 
 TEST(ArtApp, EveryAppPictureExistsWithItsSizeAndBackground) {
-  for (const AppArt& a : kAppArt) {
-    SCOPED_TRACE(a.path);
-    const auto p = art_test::load_png(kContent / a.path);
-    ASSERT_TRUE(p.has_value()) << "missing or unreadable";
-    EXPECT_EQ(p->width, a.width);
-    EXPECT_EQ(p->height, a.height);
-    if (a.opaque) {
-      EXPECT_EQ(art_test::opaque_fraction(*p), 1.0);
-    } else {
-      EXPECT_EQ(p->alpha(0, 0), 0) << "corner is not transparent";
-      EXPECT_GT(art_test::opaque_fraction(*p), 0.2);
+    for (const AppArt& a : kAppArt) {
+        SCOPED_TRACE(a.path);
+        const auto p = art_test::load_png(kContent / a.path);
+        ASSERT_TRUE(p.has_value()) << "missing or unreadable";
+        EXPECT_EQ(p->width, a.width);
+        EXPECT_EQ(p->height, a.height);
+        if (a.opaque) {
+            EXPECT_EQ(art_test::opaque_fraction(*p), 1.0);
+        } else {
+            EXPECT_EQ(p->alpha(0, 0), 0) << "corner is not transparent";
+            EXPECT_GT(art_test::opaque_fraction(*p), 0.2);
+        }
     }
-  }
 }
 
 // Idle and active arrows must be told apart at a glance.
 TEST(ArtApp, ActiveArrowsDifferFromIdleOnes) {
-  for (const char* dir : {"Up", "Down", "Left", "Right"}) {
-    const auto idle = art_test::load_png(kContent / "UI/Arrows" / (std::string(dir) + "_Idle.png"));
-    const auto active = art_test::load_png(kContent / "UI/Arrows" / (std::string(dir) + "_Active.png"));
-    ASSERT_TRUE(idle && active) << dir;
-    EXPECT_GT(art_test::differing_fraction(*idle, *active, 20), 0.2) << dir;
-  }
+    for (const char* dir : {"Up", "Down", "Left", "Right"}) {
+        const auto idle = art_test::load_png(kContent / "UI/Arrows" / (std::string(dir) + "_Idle.png"));
+        const auto active = art_test::load_png(kContent / "UI/Arrows" / (std::string(dir) + "_Active.png"));
+        ASSERT_TRUE(idle && active) << dir;
+        EXPECT_GT(art_test::differing_fraction(*idle, *active, 20), 0.2) << dir;
+    }
 }
 
 TEST(ArtApp, LabelFontHasEveryTurkishLetter) {
-  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-  TTF_Font* font = TTF_OpenFont((kContent / "Fonts/Main.ttf").c_str(), 24);
-  ASSERT_NE(font, nullptr) << TTF_GetError();
-  for (char32_t ch : std::u32string_view(U"ÇçĞğİıÖöŞşÜüAZaz09!?")) {
-    EXPECT_TRUE(TTF_GlyphIsProvided32(font, ch)) << "missing U+" << std::hex << static_cast<unsigned>(ch);
-  }
-  TTF_CloseFont(font);
-  TTF_Quit();
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    TTF_Font* font = TTF_OpenFont((kContent / "Fonts/Main.ttf").c_str(), 24);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    for (char32_t ch : std::u32string_view(U"ÇçĞğİıÖöŞşÜüAZaz09!?")) {
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, ch)) << "missing U+" << std::hex << static_cast<unsigned>(ch);
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
 }
 
 }  // namespace

@@ -98,9 +98,9 @@ protected:
     int run(const std::string& catalog, const std::string& out = "out") {
         std::ofstream(dir / "catalog.json") << catalog;
         const std::string cmd = "'" + kGenerator.string() + "' --catalog '" + (dir / "catalog.json").string() +
-                                "' --out '" + (dir / out).string() + "' --manifest '" + (dir / out / "manifest").string() +
-                                "' --app-catalog '" + (dir / out / "app.json").string() + "' > '" +
-                                (dir / "log").string() + "' 2>&1";
+                                "' --out '" + (dir / out).string() + "' --manifest '" +
+                                (dir / out / "manifest").string() + "' --app-catalog '" +
+                                (dir / out / "app.json").string() + "' > '" + (dir / "log").string() + "' 2>&1";
         return std::system(cmd.c_str());
     }
     std::string log() { return readText(dir / "log"); }

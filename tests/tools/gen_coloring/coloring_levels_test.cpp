@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "coloring/levels/coloring_catalog.h"
-#include "coloring/levels/level_data.h"
 #include "coloring/level_format/level_file_reader.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
 #include "coloring/level_format/region_hit_test.h"
-#include "tools/coloring_sources.h"
+#include "coloring/levels/coloring_catalog.h"
+#include "coloring/levels/level_data.h"
 #include "engine/assets.h"
 #include "engine/resources.h"
+#include "tools/coloring_sources.h"
 
 namespace {
 

@@ -104,18 +104,19 @@ TEST(ColoringOutlines, FloodFillFromAShapeStaysInsideIt) {
         uint32_t fill;
     };
     const Case cases[] = {
-        {"animals/cat", 0.38, 0.30, 0xf4a259},        // the head
-        {"animals/fish", 0.30, 0.58, 0xffb74d},       // the body
-        {"vehicles/car", 0.50, 0.62, 0xef5350},       // the body
-        {"vehicles/rocket", 0.50, 0.433, 0x90caf9},   // the window
-        {"food/watermelon", 0.50, 0.68, 0xef5350},    // the flesh
+        {"animals/cat", 0.38, 0.30, 0xf4a259},       // the head
+        {"animals/fish", 0.30, 0.58, 0xffb74d},      // the body
+        {"vehicles/car", 0.50, 0.62, 0xef5350},      // the body
+        {"vehicles/rocket", 0.50, 0.433, 0x90caf9},  // the window
+        {"food/watermelon", 0.50, 0.68, 0xef5350},   // the flesh
     };
     for (const Case& c : cases) {
         auto lines = art_test::load_png(kSources / (std::string(c.picture) + "_lines.png"));
         auto colors = art_test::load_png(kSources / (std::string(c.picture) + "_colors.png"));
         ASSERT_TRUE(lines && colors) << c.picture;
         const Areas areas = findAreas(*lines);
-        const size_t start = static_cast<size_t>(c.y * lines->height) * lines->width + static_cast<size_t>(c.x * lines->width);
+        const size_t start = static_cast<size_t>(c.y * lines->height) * lines->width +
+                             static_cast<size_t>(c.x * lines->width);
         const int id = areas.label[start];
         ASSERT_GE(id, 0) << c.picture << ": the point is on an outline";
         bool touchesEdge = false;
@@ -123,7 +124,8 @@ TEST(ColoringOutlines, FloodFillFromAShapeStaysInsideIt) {
         for (size_t i = 0; i < areas.label.size(); ++i) {
             if (areas.label[i] != id) continue;
             const size_t x = i % lines->width, y = i / lines->width;
-            touchesEdge = touchesEdge || x == 0 || y == 0 || x + 1 == size_t(lines->width) || y + 1 == size_t(lines->height);
+            touchesEdge = touchesEdge || x == 0 || y == 0 || x + 1 == size_t(lines->width) ||
+                          y + 1 == size_t(lines->height);
             covered += rgbAt(*colors, i) == c.fill;
         }
         EXPECT_FALSE(touchesEdge) << c.picture;

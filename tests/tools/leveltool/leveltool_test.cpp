@@ -116,7 +116,9 @@ TEST_F(LevelToolTest, RenderDrawsRegionsOnBlackWithTheTopRowFirst) {
         int scale;
         Rgb square;
     };
-    const Case cases[] = {{"--colored all", 1, kRed}, {"--colored none", 1, kWhite}, {"", 1, kWhite},
+    const Case cases[] = {{"--colored all", 1, kRed},
+                          {"--colored none", 1, kWhite},
+                          {"", 1, kWhite},
                           {"--colored all --scale 2", 2, kRed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -126,7 +128,8 @@ TEST_F(LevelToolTest, RenderDrawsRegionsOnBlackWithTheTopRowFirst) {
         const platform::Image image = readPng(png);
         ASSERT_EQ(image.width, 20 * c.scale);
         ASSERT_EQ(image.height, 16 * c.scale);
-        for (auto [x, y] : {std::pair{3, 3}, {6, 6}, {10, 10}}) EXPECT_EQ(at(image, x, y, c.scale), c.square) << x << "," << y;
+        for (auto [x, y] : {std::pair{3, 3}, {6, 6}, {10, 10}})
+            EXPECT_EQ(at(image, x, y, c.scale), c.square) << x << "," << y;
         EXPECT_EQ(at(image, 8, 13, c.scale), kWhite);  // the strip near the top stays white
         for (auto [x, y] : {std::pair{0, 0}, {19, 15}, {15, 5}, {0, 14}, {19, 0}})
             EXPECT_EQ(at(image, x, y, c.scale), kBlack) << x << "," << y;

@@ -24,13 +24,13 @@ public:
     virtual bool handlesEvent(PointerEventType type) const = 0;
 };
 
-#define SC_POINTER_HANDLER(Name, Method, Type)                                        \
-    class Name {                                                                      \
-    public:                                                                           \
-        virtual ~Name() = default;                                                    \
-        virtual void Method(PointerEventData& eventData) = 0;                         \
-        static constexpr PointerEventType kType = PointerEventType::Type;             \
-        static void invoke(Name& h, PointerEventData& e) { h.Method(e); }             \
+#define SC_POINTER_HANDLER(Name, Method, Type)                            \
+    class Name {                                                          \
+    public:                                                               \
+        virtual ~Name() = default;                                        \
+        virtual void Method(PointerEventData& eventData) = 0;             \
+        static constexpr PointerEventType kType = PointerEventType::Type; \
+        static void invoke(Name& h, PointerEventData& e) { h.Method(e); } \
     };
 
 SC_POINTER_HANDLER(PointerDownHandler, onPointerDown, PointerDown)

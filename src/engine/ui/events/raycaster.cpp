@@ -24,7 +24,8 @@ bool clippedByMask(const Object& o, Vec2 screenPoint) {
 // Collects the graphics hit at the point, in drawing order.
 void collect(const Object& o, Vec2 p, bool blocked, std::vector<Graphic*>& out) {
     if (!o.activeSelf() || o.destroyRequested()) return;
-    if (auto* g = o.getComponent<CanvasGroup>()) blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
+    if (auto* g = o.getComponent<CanvasGroup>())
+        blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
     if (clippedByMask(o, p)) return;
     if (!blocked)
         for (auto* graphic : o.getComponents<Graphic>())

@@ -65,7 +65,9 @@ void GridLayoutGroup::calculate(int axis) {
         int minColumns = 1, preferredColumns = 1;
         switch (constraint) {
             case Constraint::FixedColumnCount: minColumns = preferredColumns = constraintCount; break;
-            case Constraint::FixedRowCount: minColumns = preferredColumns = std::max(1, ceilDiv(n, constraintCount)); break;
+            case Constraint::FixedRowCount:
+                minColumns = preferredColumns = std::max(1, ceilDiv(n, constraintCount));
+                break;
             case Constraint::Flexible:
                 minColumns = 1;
                 preferredColumns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));

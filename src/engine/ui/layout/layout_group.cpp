@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 constexpr EnumName<ChildAlignment> kAlignments[] = {
-    {ChildAlignment::UpperLeft, "UpperLeft"},     {ChildAlignment::UpperCenter, "UpperCenter"},
-    {ChildAlignment::UpperRight, "UpperRight"},   {ChildAlignment::MiddleLeft, "MiddleLeft"},
+    {ChildAlignment::UpperLeft, "UpperLeft"},       {ChildAlignment::UpperCenter, "UpperCenter"},
+    {ChildAlignment::UpperRight, "UpperRight"},     {ChildAlignment::MiddleLeft, "MiddleLeft"},
     {ChildAlignment::MiddleCenter, "MiddleCenter"}, {ChildAlignment::MiddleRight, "MiddleRight"},
-    {ChildAlignment::LowerLeft, "LowerLeft"},     {ChildAlignment::LowerCenter, "LowerCenter"},
+    {ChildAlignment::LowerLeft, "LowerLeft"},       {ChildAlignment::LowerCenter, "LowerCenter"},
     {ChildAlignment::LowerRight, "LowerRight"},
 };
 

@@ -26,7 +26,17 @@ struct Padding {
     float along(int axis) const { return axis == 0 ? horizontal() : vertical(); }
 };
 
-enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class LayoutGroup : public Component, public LayoutSizeProvider {
 public:

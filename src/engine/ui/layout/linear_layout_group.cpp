@@ -79,7 +79,8 @@ void LinearLayoutGroup::setLayout(int axis) {
     // Between min and preferred the sizes grow together; beyond preferred the
     // extra room goes to the flexible children.
     float minToPreferred = 0;
-    if (total.min != total.preferred) minToPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f);
+    if (total.min != total.preferred)
+        minToPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f);
     float perFlexible = 0;
     if (size > total.preferred && total.flexible > 0) perFlexible = (size - total.preferred) / total.flexible;
 

@@ -216,7 +216,8 @@ void ScrollRect::lateUpdate() {
                     at(velocity, axis) = 0;
                 }
             }
-            if (movementType == MovementType::Clamped) position += calculateOffset(position - c->rect().anchoredPosition);
+            if (movementType == MovementType::Clamped)
+                position += calculateOffset(position - c->rect().anchoredPosition);
             setContentAnchoredPosition(position);
         }
         if (dragging_ && inertia && havePrev_) {

@@ -41,7 +41,8 @@ const Gate kGates[] = {
     {"interactable", [](Button&, engine::Object&) {}, true, true},
     {"not interactable", [](Button& b, engine::Object&) { b.interactable = false; }, false, false},
     {"behaviour disabled", [](Button& b, engine::Object&) { b.setEnabled(false); }, false, true},
-    {"group not interactable", [](Button&, engine::Object& g) { g.addComponent<engine::CanvasGroup>()->interactable = false; }, false, false},
+    {"group not interactable",
+     [](Button&, engine::Object& g) { g.addComponent<engine::CanvasGroup>()->interactable = false; }, false, false},
     {"outer group off, own group ignores parents",
      [](Button& b, engine::Object& g) {
          g.addComponent<engine::CanvasGroup>()->interactable = false;

@@ -20,10 +20,10 @@ TEST_F(RaycastTest, TopmostIsTheLastDrawnInTreeOrder) {
     auto& back = box(*canvas, "Back", 0, 0, 400, 400);
     box(back, "Child", 0, 0, 100, 100);
     box(*canvas, "Front", 150, 0, 200, 200);
-    EXPECT_EQ(hitAt(0, 0), "Child");     // a child draws over its parent
-    EXPECT_EQ(hitAt(120, 0), "Front");   // a later sibling draws over an earlier one's subtree
+    EXPECT_EQ(hitAt(0, 0), "Child");    // a child draws over its parent
+    EXPECT_EQ(hitAt(120, 0), "Front");  // a later sibling draws over an earlier one's subtree
     EXPECT_EQ(hitAt(-150, 0), "Back");
-    EXPECT_EQ(hitAt(450, 0), "");        // nothing there
+    EXPECT_EQ(hitAt(450, 0), "");  // nothing there
     auto all = Raycaster::all(rt(), screen(120, 0));
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1]->object().name(), "Back");
@@ -59,10 +59,14 @@ struct Exclusion {
 const Exclusion kExclusions[] = {
     {"inactive object", [](engine::Object& f, engine::Object&) { f.setActive(false); }},
     {"inactive ancestor", [](engine::Object&, engine::Object& w) { w.setActive(false); }},
-    {"not a raycast target", [](engine::Object& f, engine::Object&) { f.getComponent<engine::Graphic>()->raycastTarget = false; }},
-    {"graphic disabled", [](engine::Object& f, engine::Object&) { f.getComponent<engine::Graphic>()->setEnabled(false); }},
-    {"group does not block", [](engine::Object&, engine::Object& w) { w.addComponent<engine::CanvasGroup>()->blocksRaycasts = false; }},
-    {"clipped by a mask", [](engine::Object&, engine::Object& w) {
+    {"not a raycast target",
+     [](engine::Object& f, engine::Object&) { f.getComponent<engine::Graphic>()->raycastTarget = false; }},
+    {"graphic disabled",
+     [](engine::Object& f, engine::Object&) { f.getComponent<engine::Graphic>()->setEnabled(false); }},
+    {"group does not block",
+     [](engine::Object&, engine::Object& w) { w.addComponent<engine::CanvasGroup>()->blocksRaycasts = false; }},
+    {"clipped by a mask",
+     [](engine::Object&, engine::Object& w) {
          w.rect().sizeDelta = {50, 50};  // the mask no longer covers the pointer at (100, 0)
          w.addComponent<engine::RectMask>();
      }},

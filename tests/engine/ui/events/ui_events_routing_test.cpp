@@ -44,7 +44,8 @@ TEST_F(RoutingTest, BeginDragSeesTheMovementSinceThePress) {
     auto& target = box(*canvas, "Target", 0, 0, 400, 400);
     auto* trigger = target.addComponent<engine::EventTrigger>();
     std::vector<std::pair<std::string, engine::Vec2>> seen;
-    trigger->add(PointerEventType::BeginDrag, [&](engine::PointerEventData& e) { seen.emplace_back("begin", e.delta); });
+    trigger->add(PointerEventType::BeginDrag,
+                 [&](engine::PointerEventData& e) { seen.emplace_back("begin", e.delta); });
     trigger->add(PointerEventType::Drag, [&](engine::PointerEventData& e) { seen.emplace_back("drag", e.delta); });
     down(0, 0);
     move(6, 0);
@@ -82,8 +83,8 @@ TEST_F(RoutingTest, DragBeginsOnlyPastTheThreshold) {
         down(0, 0);
         move(0, c.distance);
         up(0, c.distance);
-        Strings expected = c.drags ? Strings{"Target.down", "Target.potential", "Target.begin", "Target.drag",
-                                             "Target.up", "Target.end"}
+        Strings expected = c.drags ? Strings{"Target.down", "Target.potential", "Target.begin",
+                                             "Target.drag", "Target.up",        "Target.end"}
                                    : Strings{"Target.down", "Target.potential", "Target.up", "Target.click"};
         EXPECT_EQ(log, expected);
     }
@@ -99,7 +100,8 @@ TEST_F(RoutingTest, DragGoesToTheDragHandlerAndCancelsThePress) {
     move(0, 30);
     move(0, 60);
     up(0, 60);
-    EXPECT_EQ(log, (Strings{"Item.down", "List.potential", "List.begin", "Item.up", "List.drag", "List.drag", "List.end"}));
+    EXPECT_EQ(log,
+              (Strings{"Item.down", "List.potential", "List.begin", "Item.up", "List.drag", "List.drag", "List.end"}));
 }
 
 TEST_F(RoutingTest, PointersKeepTheirOwnState) {
@@ -108,13 +110,13 @@ TEST_F(RoutingTest, PointersKeepTheirOwnState) {
     probe(list, uitest::kDragEvents);
     probe(button, uitest::kPressEvents);
     down(-200, 0, 0);
-    move(-200, 40, 0);   // pointer 0 drags the list
-    down(200, 0, 1);     // pointer 1 presses the button meanwhile
+    move(-200, 40, 0);  // pointer 0 drags the list
+    down(200, 0, 1);    // pointer 1 presses the button meanwhile
     move(-200, 80, 0);
-    up(200, 0, 1);       // and taps it: a click, though pointer 0 is dragging
+    up(200, 0, 1);  // and taps it: a click, though pointer 0 is dragging
     up(-200, 80, 0);
-    EXPECT_EQ(log, (Strings{"List.potential", "List.begin", "List.drag", "Button.down#1", "List.drag",
-                            "Button.up#1", "Button.click#1", "List.end"}));
+    EXPECT_EQ(log, (Strings{"List.potential", "List.begin", "List.drag", "Button.down#1", "List.drag", "Button.up#1",
+                            "Button.click#1", "List.end"}));
     EXPECT_EQ(events->pointer(0), nullptr);
     EXPECT_EQ(rt().input().touchCount(), 0);
 }
@@ -177,7 +179,8 @@ TEST_F(RoutingTest, EventTriggerListeningOnlyToReleasesHearsTheReleaseOfATap) {
     auto& item = box(list, "Item", 0, 0, 200, 200);
     probe(list, uitest::kPressEvents);
     Strings heard;
-    engine::EventTrigger::listen(item, PointerEventType::PointerUp, [&](engine::PointerEventData&) { heard.push_back("up"); });
+    engine::EventTrigger::listen(item, PointerEventType::PointerUp,
+                                 [&](engine::PointerEventData&) { heard.push_back("up"); });
     tap(0, 0);
     EXPECT_EQ(heard, Strings{"up"});
     EXPECT_TRUE(log.empty()) << "the press belongs to the trigger, not to the list around it";

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/ui/scroll/cross_axis_routing_scroll_rect.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll/cross_axis_routing_scroll_rect.h"
 #include "engine/ui/scroll/scroll_rect.h"
 #include "engine/ui_events_fixture.h"
 
@@ -162,7 +162,7 @@ TEST_F(ScrollTest, ValueChangedReportsNormalizedPositionWhenTheContentMoves) {
     frames(3);
     seen.clear();
     frames(3);
-    EXPECT_TRUE(seen.empty());  // nothing moved
+    EXPECT_TRUE(seen.empty());                // nothing moved
     EXPECT_EQ(s->normalizedPosition().y, 1);  // top in view
 
     drag({0, 0}, {0, 700}, 4);
