@@ -43,6 +43,7 @@ void GeriButonManager::OncekiEkranaGit() {
 
 void GeriButonManager::update() {
     if (GameInfo::CihazTipi() != "android") setEnabled(false);
+    if (GameInfo::internetVar()) closedNoInternetPopup_ = false;
 }
 
 void GeriButonManager::onBackKey() {
@@ -54,7 +55,11 @@ void GeriButonManager::onBackKey() {
 
     if (GameInfo::InternetYokPopUpAcik()) {
         closeByName(kInternetManager, kInternetPopUp, "SadecePanelKapat");
-        return;
+        if (!closedNoInternetPopup_) {
+            closedNoInternetPopup_ = true;
+            return;
+        }
+        // Reopened by the monitor since the last back: this one goes on.
     }
     if (simdikiEkran == 1) {
         if (GameInfo::OyunaGecPopUpAcik()) {

@@ -8,6 +8,12 @@
 // ("OyunaGecPopUp".PanelKapat, "InternetPopUp".SadecePanelKapat) on or below
 // their manager objects. The key is handled only on Android devices;
 // elsewhere the behaviour switches itself off.
+//
+// Offline the connectivity monitor opens the no-internet popup again at its
+// next sample, 11 frames after the key closed it. The back that closed it
+// still counts: while the connection stays away, the next back closes the
+// popup again and goes on as if it had not been open (on a screen under the
+// list that leaves for the list). A connection seen in between starts over.
 #pragma once
 #include "engine/back_key_owner.h"
 #include "engine/behaviour.h"
@@ -41,6 +47,10 @@ public:
     void OncekiEkranaGit();
     void GeriButonClick() { OncekiEkranaGit(); }
     void GeriButonClick(engine::PointerEventData&) { OncekiEkranaGit(); }
+
+private:
+    // A back closed the no-internet popup and the connection has not been seen since.
+    bool closedNoInternetPopup_ = false;
 };
 
 // BackToNewMain: the back key of the character list goes home (on Android).

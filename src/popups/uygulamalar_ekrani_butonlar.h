@@ -2,7 +2,9 @@
 // the screen's back key (on Android only; elsewhere the key does nothing
 // here). Both go home: load "YeniAcilisEkran", lower the rate-us ask counter
 // by one (stored; it may go below 0) and release what nobody uses any more.
-// The share button (paylasButon) belongs to the screenshot sharing.
+// The share button (paylasButon) offers this app's store link through the
+// share sheet, subject "I love this game", with the share text of the
+// screenshot sharing; like the app buttons it does nothing offline.
 //
 // Scene fields: anasayfaButon, paylasButon.
 #pragma once
@@ -26,8 +28,11 @@ public:
     void start() override { ButonTriggerlariniOlustur(); }
     void onBackKey() override;
 
+    static constexpr const char* kShareSubject = "I love this game";
+
     void ButonTriggerlariniOlustur();
     void anaSayfaButonPointerUp();
+    void PaylasButonPointerUp();
 
 private:
     bool triggersMade_ = false;

@@ -61,9 +61,9 @@ protected:
         frames(1);
     }
 
-    // A scene with one monitor of the given types and the shipped popup.
-    void monitorScene(int internetType = 0, int internetTypeBoyama = 0) {
-        writeScene("Monitor", R"({"objects": [
+    // A scene with one monitor of the given types and the shipped popup, after any other objects given.
+    void monitorScene(int internetType = 0, int internetTypeBoyama = 0, const std::string& otherObjects = "") {
+        writeScene("Monitor", R"({"objects": [)" + otherObjects + R"(
           {"name": "DeveloperName", "components": [{"type": "Text", "text": "untouched"}]},
           {"name": "InternetManager", "components": [{"type": "Canvas"},
             {"type": "InternetManager", "internetPopUp": {"template": "Templates/InternetPopUp"},
@@ -310,6 +310,24 @@ TEST_F(InternetManagerTest, PopupOpensOnceRunsItsAnimationWhileOpenAndTheBackKey
     popup().kendisi = {};
     popup().PanelAc();
     EXPECT_FALSE(GameInfo::InternetYokPopUpAcik());
+}
+
+// Offline the popup returns with the next sample, 11 frames after the back key closed it; the
+// back that closed it still counts, so the next one leaves however quickly the popup came back.
+TEST_F(InternetManagerTest, OfflineOnAScreenUnderTheListTwoBacksLeaveThoughThePopupReturnsBetween) {
+    writeScene("MainMod", R"({"objects": []})");
+    GameInfo::uygulamaIlkAcilis() = false;
+    reachability().set(false);
+    monitorScene(0, 0, R"({"name": "Main"}, {"name": "Back", "components": [{"type": "GeriButonManager",
+        "simdikiEkran": 2, "mainScreenObject": {"ref": "Main"}}]},)");
+    frames(4);  // the first sample
+    ASSERT_TRUE(popupShown());
+    back();
+    EXPECT_FALSE(popupShown());
+    frames(11);
+    ASSERT_TRUE(popupShown()) << "offline, the next sample opens it again";
+    back();
+    EXPECT_EQ(sceneName(), "MainMod");
 }
 
 TEST_F(InternetManagerTest, AnOpenPopupLeavingWithItsSceneClearsTheFlag) {

@@ -63,18 +63,48 @@ protected:
 };
 
 TEST_F(BackKeyTest, PlayScreenClosesTheNoInternetPopupFirstThenGoesBackToTheList) {
-    screen(2);
-    // The connectivity monitor's popup, reached by its registered name below the manager object.
-    engine::Object& popup = *rt().findIncludingInactive("InternetManager/Popup");
-    popup.getComponent<ads::InternetPopUp>()->PanelAc();
-    ASSERT_TRUE(core::GameInfo::InternetYokPopUpAcik());
-    back();
-    EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik());
-    EXPECT_FALSE(popup.activeSelf());
-    EXPECT_EQ(callsOf("InternetManager"), Calls{});
-    EXPECT_EQ(sceneName(), "Screen");
-    back();
-    EXPECT_EQ(sceneName(), "MainMod");
+    // What happens between the back that closed the popup and the next one.
+    struct Case {
+        const char* name;
+        bool reopened;            // offline, the monitor opened the popup again
+        bool connectionReturned;  // the connection was back for a frame before that
+        int backsToLeave;         // further backs until the list
+    };
+    const Case cases[] = {
+        {"nothing", false, false, 1},
+        {"reopened by the monitor", true, false, 1},
+        {"reopened after the connection came and went", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::GameInfo::internetVar() = false;
+        screen(2);
+        // The connectivity monitor's popup, reached by its registered name below the manager object.
+        engine::Object& popup = *rt().findIncludingInactive("InternetManager/Popup");
+        auto* noInternet = popup.getComponent<ads::InternetPopUp>();
+        noInternet->PanelAc();
+        ASSERT_TRUE(core::GameInfo::InternetYokPopUpAcik());
+        back();
+        EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik());
+        EXPECT_FALSE(popup.activeSelf());
+        EXPECT_EQ(callsOf("InternetManager"), Calls{});
+        EXPECT_EQ(sceneName(), "Screen");
+
+        if (c.connectionReturned) {
+            core::GameInfo::internetVar() = true;
+            frames(1);
+            core::GameInfo::internetVar() = false;
+        }
+        if (c.reopened) noInternet->PanelAc();
+        for (int i = 1; i < c.backsToLeave; ++i) {
+            back();
+            EXPECT_EQ(sceneName(), "Screen") << "back " << i;
+            EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik());
+        }
+        back();
+        EXPECT_EQ(sceneName(), "MainMod");
+        EXPECT_FALSE(core::GameInfo::InternetYokPopUpAcik()) << "the popup went with its scene";
+    }
 }
 
 TEST_F(BackKeyTest, TopScreenClosesTheOpenPopupOrAsksToLeave) {

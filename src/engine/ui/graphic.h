@@ -18,10 +18,15 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Takes input while its own colour is fully transparent: an invisible
+    // hit area on purpose (a tap catcher, a list's drag area, a button whose
+    // picture is a child). A faded-out group still silences it.
+    bool seeThroughHitArea = false;
 
     void visitFields(FieldVisitor& v) override {
         v.field("color", color);
         v.field("raycastTarget", raycastTarget);
+        v.field("seeThroughHitArea", seeThroughHitArea);
         v.field("enabled", enabled_);
     }
 

@@ -33,27 +33,49 @@ ShareManager& ShareManager::Instance() {
     return manager;
 }
 
-std::string ShareManager::ShareTextWithStoreLink() {
-    std::string text = std::string(kShareMessage) + "\n\n";
+namespace {
+
+std::string shareTextWith(const std::string& link) { return std::string(kShareMessage) + "\n\n" + link; }
+
+bool showSheet(const platform::ShareRequest& request) {
+    auto& sheet = engine::Runtime::current().services().shareSheet;
+    return sheet && sheet->share(request);
+}
+
+}  // namespace
+
+std::optional<std::string> ShareManager::StoreWebLink() {
     auto settings = engine::Runtime::current().resources().readTextOnce(kShareSettingsResource);
-    if (!settings) return text;  // the loader has logged the missing resource
+    if (!settings) return std::nullopt;  // the loader has logged the missing resource
     std::string error;
     auto address = parseStoreDetailsAddress(*settings, error);
     if (!address) {
         engine::log::error("{}: {}", kShareSettingsResource, error);
-        return text;
+        return std::nullopt;
     }
-    return text + *address + core::GameInfo::UygulamaPaketAdresi();
+    return *address + core::GameInfo::UygulamaPaketAdresi();
 }
+
+std::string ShareManager::ShareTextWithStoreLink() { return shareTextWith(StoreWebLink().value_or("")); }
 
 void ShareManager::SharePicture(const std::string& path) {
     platform::ShareRequest request;
     request.text = ShareTextWithStoreLink();
     request.filePath = path;
     request.subject = kShareSubject;
-    auto& sheet = engine::Runtime::current().services().shareSheet;
-    if (!sheet || !sheet->share(request)) engine::log::warning("The share sheet could not be shown for {}", path);
+    if (!showSheet(request)) engine::log::warning("The share sheet could not be shown for {}", path);
     core::GameInfo::ShareMetotBaslatildi() = false;
+}
+
+bool ShareManager::ShareStoreLink(const std::string& subject) {
+    auto link = StoreWebLink();
+    if (!link) return false;
+    platform::ShareRequest request;
+    request.text = shareTextWith(*link);
+    request.subject = subject;
+    if (showSheet(request)) return true;
+    engine::log::warning("The share sheet could not be shown for the store link");
+    return false;
 }
 
 }  // namespace SendoShare

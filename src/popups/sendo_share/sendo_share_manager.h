@@ -27,6 +27,9 @@ class ShareManager {
 public:
     static ShareManager& Instance();
 
+    // This app's store web page: the details address followed by
+    // GameInfo::UygulamaPaketAdresi(); nothing (logged) without a usable setting.
+    static std::optional<std::string> StoreWebLink();
     // The text of a share: the message, two line feeds, the store web link.
     // Without a usable setting (logged) the link is left out.
     static std::string ShareTextWithStoreLink();
@@ -34,6 +37,10 @@ public:
     // Shows the share sheet with the file at path and the share texts, then
     // clears GameInfo::ShareMetotBaslatildi().
     void SharePicture(const std::string& path);
+    // Shows the share sheet with the share text and this subject, no file.
+    // False when there is no store link to share (logged) or the sheet could
+    // not be shown.
+    bool ShareStoreLink(const std::string& subject);
     // Sharing a text alone offers nothing here.
     void ShareText(const std::string&) {}
 

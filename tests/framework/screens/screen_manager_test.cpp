@@ -286,6 +286,24 @@ TEST_F(ScreenManagerTest, SceneCallsSwitchByIdAndTheBackArrowFollowsTheHomeScree
     EXPECT_NE(error.find("call 'Back'"), std::string::npos) << error;
 }
 
+TEST_F(ScreenManagerTest, TheHiddenBackArrowOnHomeTakesNoTapsAndTheShownOneGoesBack) {
+    auto tapArrow = [this] {
+        pointer(platform::WindowEvent::Type::PointerDown, 0, 0);
+        pointer(platform::WindowEvent::Type::PointerUp, 0, 0);
+    };
+    frames(2);
+    setAdPacing();
+    tapArrow();
+    EXPECT_EQ(core::GameInfo::FinishedColorCounter(), 5) << "a tap on the invisible arrow reached it";
+    EXPECT_EQ(core::GameInfo::AdBreakColorModNumber(), 14);
+    EXPECT_EQ(count(engine::log::Level::Warning, "no screen on the back stack"), 0);
+
+    show("game");
+    tapArrow();
+    EXPECT_EQ(manager().CurrentScreenId(), "main");
+    expectAdPacingReset();
+}
+
 TEST_F(ScreenManagerTest, TheMyWorksButtonShowsWhileTheListHasAnActiveEntry) {
     show("game");
     EXPECT_FALSE(at("MyWorksButton").activeSelf());

@@ -21,16 +21,29 @@ bool clippedByMask(const Object& o, Vec2 screenPoint) {
     return false;
 }
 
-// Collects the graphics hit at the point, in drawing order.
-void collect(const Object& o, Vec2 p, bool blocked, std::vector<Graphic*>& out) {
+// What cannot be seen is not tapped: a graphic whose colour is fully
+// transparent takes no input unless it is a see-through hit area.
+bool takesInput(const Graphic& graphic, Vec2 screenPoint) {
+    if (!graphic.raycastTarget || !graphic.enabled()) return false;
+    if (graphic.color.a <= 0 && !graphic.seeThroughHitArea) return false;
+    return graphic.hitTest(screenPoint);
+}
+
+// Collects the graphics hit at the point, in drawing order. Group opacity
+// multiplies down as the canvas renderer applies it, and a subtree it fades
+// out completely (which the renderer skips) takes no input either.
+void collect(const Object& o, Vec2 p, bool blocked, float alpha, std::vector<Graphic*>& out) {
     if (!o.activeSelf() || o.destroyRequested()) return;
     if (auto* g = o.getComponent<CanvasGroup>())
         blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
+    for (auto* group : o.getComponents<CanvasGroup>())
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    if (alpha <= 0) return;
     if (clippedByMask(o, p)) return;
     if (!blocked)
         for (auto* graphic : o.getComponents<Graphic>())
-            if (graphic->raycastTarget && graphic->enabled() && graphic->hitTest(p)) out.push_back(graphic);
-    for (auto& child : o.children()) collect(*child, p, blocked, out);
+            if (takesInput(*graphic, p)) out.push_back(graphic);
+    for (auto& child : o.children()) collect(*child, p, blocked, alpha, out);
 }
 
 }  // namespace
@@ -38,7 +51,7 @@ void collect(const Object& o, Vec2 p, bool blocked, std::vector<Graphic*>& out) 
 std::vector<Graphic*> Raycaster::all(Runtime& rt, Vec2 screenPoint) {
     std::vector<Graphic*> hits;
     // The same order the canvas renderer draws in.
-    for (Canvas* canvas : CanvasSystem::canvasesInOrder(rt)) collect(canvas->object(), screenPoint, false, hits);
+    for (Canvas* canvas : CanvasSystem::canvasesInOrder(rt)) collect(canvas->object(), screenPoint, false, 1, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -70,6 +70,13 @@ const Exclusion kExclusions[] = {
          w.rect().sizeDelta = {50, 50};  // the mask no longer covers the pointer at (100, 0)
          w.addComponent<engine::RectMask>();
      }},
+    // Nothing of it can be seen, so nothing of it is tapped.
+    {"colour fully transparent",
+     [](engine::Object& f, engine::Object&) { f.getComponent<engine::Graphic>()->color.a = 0; }},
+    {"own group at opacity 0",
+     [](engine::Object& f, engine::Object&) { f.addComponent<engine::CanvasGroup>()->alpha = 0; }},
+    {"ancestor group at opacity 0",
+     [](engine::Object&, engine::Object& w) { w.addComponent<engine::CanvasGroup>()->alpha = 0; }},
 };
 
 TEST_F(RaycastTest, ExcludedGraphicsLetThePointerThrough) {
@@ -83,6 +90,34 @@ TEST_F(RaycastTest, ExcludedGraphicsLetThePointerThrough) {
         EXPECT_EQ(hitAt(100, 0), "Back");
         back.detach();
         wrapper.detach();
+    }
+}
+
+TEST_F(RaycastTest, OpacityCountsOnlyWhenItReachesZero) {
+    box(*canvas, "Back", 0, 0, 600, 600);
+    auto& wrapper = box(*canvas, "Wrapper", 0, 0, 600, 600, false);
+    auto& front = box(wrapper, "Front", 100, 0, 100, 100);
+    auto* group = wrapper.addComponent<engine::CanvasGroup>();
+    auto* graphic = front.getComponent<engine::Graphic>();
+    struct Case {
+        float groupAlpha, colourAlpha;
+        bool seeThrough;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {0.01f, 1, false, "Front"},  // faint, still visible
+        {1, 0.01f, false, "Front"}, {0.5f, 0.5f, false, "Front"},
+        {1, 0, true, "Front"},  // a transparent tap catcher on purpose
+        {0.3f, 0, true, "Front"},   {1, 0, false, "Back"},
+        {0, 1, false, "Back"},      {0, 1, true, "Back"},  // its group is faded out: gone, catcher or not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.groupAlpha << ", colour " << c.colourAlpha << ", see-through "
+                                        << c.seeThrough);
+        group->alpha = c.groupAlpha;
+        graphic->color.a = c.colourAlpha;
+        graphic->seeThroughHitArea = c.seeThrough;
+        EXPECT_EQ(hitAt(100, 0), c.hit);
     }
 }
 
