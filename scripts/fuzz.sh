@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset "fuzz", build-fuzz/) and runs each of
-# them for SECONDS (default 60), all at once, then prints executions and
+# them for SECONDS (default 60), all at once (the corpus each run adds stays
+# in build-fuzz/fuzz-runs/, out of the source tree), then prints executions and
 # coverage per fuzzer. Exits 1 if any fuzzer found a crash, hang, sanitizer
 # report or allocation over the limit; its input is in build-fuzz/fuzz-findings/NAME/.
 #
@@ -17,12 +18,41 @@ cmake --build build-fuzz --target fuzzers -j"${FUZZ_BUILD_JOBS:-4}"
 
 out=build-fuzz/fuzz-runs
 mkdir -p "$out"
+
+# The JSON readers get inputs up to 1 MB, the JSON dictionary, and generated
+# seeds nested just over and far over the JSON depth limit (256), so deep
+# nesting is reached in seconds rather than never.
+json_fuzzers=" save_file stored_settings scene catalog "
+brackets() { printf "%${2}s" '' | tr ' ' "$1"; }
+deep() { brackets '[' "$1"; brackets ']' "$1"; }
+write_deep_seeds() {
+    local name=$1 dir=$2 depth
+    mkdir -p "$dir"
+    for depth in 300 100000; do
+        case $name in
+            save_file) printf '\001{"game_manager":%s,"currency_manager":{"amounts":{"hints":%s}}}' \
+                "$(deep "$depth")" "$(deep 3)" >"$dir/deep_$depth" ;;
+            stored_settings) printf '{"k":%s}' "$(deep "$depth")" >"$dir/deep_$depth" ;;
+            scene) printf '{"objects":[{"name":"A","components":[{"type":"LifecycleProbe","label":%s}]}]}' \
+                "$(deep "$depth")" >"$dir/deep_$depth" ;;
+            catalog) printf '{"categories":[{"levels":%s}]}' "$(deep "$depth")" >"$dir/deep_$depth" ;;
+        esac
+    done
+}
+
 pids=()
 for name in $fuzzers; do
     mkdir -p "$out/corpus/$name" "$out/findings/$name"
+    extra=(-max_len=16384)
+    seeds=()
+    if [[ $json_fuzzers == *" $name "* ]]; then
+        write_deep_seeds "$name" "$out/seeds/$name"
+        extra=(-max_len=1048576 -dict=fuzz/json.dict)
+        seeds=("$out/seeds/$name")
+    fi
     # The first corpus folder collects what the run finds; the seeds stay as they are.
-    build-fuzz/bin/fuzz_"$name" "$out/corpus/$name" "fuzz/corpus/$name" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=16384 \
+    build-fuzz/bin/fuzz_"$name" "$out/corpus/$name" "fuzz/corpus/$name" "${seeds[@]}" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 "${extra[@]}" \
         -artifact_prefix="$out/findings/$name/" -print_final_stats=1 >"$out/$name.log" 2>&1 &
     pids+=($!)
 done

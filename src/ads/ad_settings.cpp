@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_input.h"
+
 namespace ads {
 namespace {
 
@@ -14,11 +16,13 @@ bool isTestDeviceId(const std::string& id) {
 }  // namespace
 
 std::optional<AdSettings> parseAdSettings(std::string_view json, std::string& error) {
-    const nlohmann::json j = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) {
-        error = j.is_discarded() ? "not valid JSON" : "expected an object";
+    std::string parseError;
+    const auto parsed = engine::parseJsonInput(json, parseError);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "expected an object" : parseError;
         return std::nullopt;
     }
+    const nlohmann::json& j = *parsed;
     AdSettings out;
     const std::pair<const char*, std::string*> texts[] = {
         {"appId", &out.appId},

@@ -10,6 +10,7 @@
 #include "core/game_info.h"
 #include "core/open_link.h"
 #include "engine/fields.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/currency/currency_manager.h"
@@ -321,7 +322,7 @@ bool GameManager::LoadSave() {
             const auto key = entry.is_object() ? entry.find("key") : entry.end();
             if (!entry.is_object() || key == entry.end() || !key->is_string()) {
                 engine::log::error("[GameManager] LoadSave | A saved level has no text \"key\"; it was skipped: {}",
-                                   entry.dump());
+                                   engine::describeJson(entry));
                 continue;
             }
             const std::string id = key->get<std::string>();

@@ -3,6 +3,9 @@
 #include <climits>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/json_input.h"
 
 namespace core {
 namespace {
@@ -22,12 +25,12 @@ struct TableError {
 
 // A positive integer that fits in an int; bools and fractions are rejected.
 int readPositiveInt(const Json& value, const std::string& where) {
-    if (!value.is_number_integer()) fail(where, "expected a whole number, got " + value.dump());
+    if (!value.is_number_integer()) fail(where, "expected a whole number, got " + engine::describeJson(value));
     // Positive literals are stored unsigned; anything above INT_MAX is out of range either way.
     bool tooLarge = value.is_number_unsigned() &&
                     value.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX);
     if (tooLarge || value.get<long long>() < 1)
-        fail(where, "number " + value.dump() + " must be between 1 and " + std::to_string(INT_MAX));
+        fail(where, "number " + engine::describeJson(value) + " must be between 1 and " + std::to_string(INT_MAX));
     return value.get<int>();
 }
 
@@ -42,8 +45,9 @@ std::vector<int> readNumberList(const Json& value, const std::string& where) {
     } else if (value.is_object()) {
         auto run = value.find("run");
         if (run == value.end() || value.size() != 1)
-            fail(where, "an object must be {\"run\":[first,last]}, got " + value.dump());
-        if (!run->is_array() || run->size() != 2) fail(where + ".run", "expected [first,last], got " + run->dump());
+            fail(where, "an object must be {\"run\":[first,last]}, got " + engine::describeJson(value));
+        if (!run->is_array() || run->size() != 2)
+            fail(where + ".run", "expected [first,last], got " + engine::describeJson(*run));
         int first = readPositiveInt((*run)[0], where + ".run[0]");
         int last = readPositiveInt((*run)[1], where + ".run[1]");
         if (last < first)
@@ -52,7 +56,7 @@ std::vector<int> readNumberList(const Json& value, const std::string& where) {
             fail(where + ".run", "more than " + std::to_string(kMaxRunLength) + " numbers");
         for (int n = first; n <= last; ++n) out.push_back(n);
     } else {
-        fail(where, "expected a number, an array or {\"run\":[first,last]}, got " + value.dump());
+        fail(where, "expected a number, an array or {\"run\":[first,last]}, got " + engine::describeJson(value));
     }
     return out;
 }
@@ -65,7 +69,7 @@ const Json& member(const Json& entry, const char* key, const std::string& where)
 
 CharacterEntry readEntry(const Json& entry, size_t index) {
     const std::string where = "characters[" + std::to_string(index) + "]";
-    if (!entry.is_object()) fail(where, "expected an object, got " + entry.dump());
+    if (!entry.is_object()) fail(where, "expected an object, got " + engine::describeJson(entry));
 
     CharacterEntry out;
     const std::string numberWhere = where + ".ResimNo";
@@ -77,7 +81,7 @@ CharacterEntry readEntry(const Json& entry, size_t index) {
     // From here on the character's number is the clearer name for the entry.
     const std::string who = where + " (ResimNo " + std::to_string(out.ResimNo) + ")";
     const Json& name = member(entry, "KarakterAdi", who);
-    if (!name.is_string()) fail(who + ".KarakterAdi", "expected a text, got " + name.dump());
+    if (!name.is_string()) fail(who + ".KarakterAdi", "expected a text, got " + engine::describeJson(name));
     out.KarakterAdi = name.get<std::string>();
 
     out.SesBaslangicNumaralari = readNumberList(member(entry, "SesBaslangicNumaralari", who),
@@ -91,11 +95,14 @@ CharacterEntry readEntry(const Json& entry, size_t index) {
 
 std::optional<std::vector<CharacterEntry>> parseCharacterTable(std::string_view json, std::string& error) {
     try {
-        Json root = Json::parse(json.begin(), json.end());
+        std::string parseError;
+        std::optional<Json> parsed = engine::parseJsonInput(json, parseError);
+        if (!parsed) fail("table", parseError);
+        Json& root = *parsed;
         if (!root.is_object()) fail("table", "expected an object {\"characters\":[...]}");
         auto list = root.find("characters");
         if (list == root.end()) fail("table", "field \"characters\" is missing");
-        if (!list->is_array()) fail("characters", "expected an array, got " + list->dump());
+        if (!list->is_array()) fail("characters", "expected an array, got " + engine::describeJson(*list));
 
         std::vector<CharacterEntry> entries;
         entries.reserve(list->size());

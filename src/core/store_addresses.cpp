@@ -3,6 +3,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_input.h"
+
 namespace core {
 namespace {
 
@@ -16,12 +18,8 @@ bool hasBlankOrControl(std::string_view text) {
 
 // The parsed text, or a discarded value with `error` set.
 nlohmann::json parseJson(std::string_view json, std::string& error) {
-    try {
-        return nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return nlohmann::json::value_t::discarded;
-    }
+    auto parsed = engine::parseJsonInput(json, error);
+    return parsed ? std::move(*parsed) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 }  // namespace

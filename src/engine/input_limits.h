@@ -1,7 +1,7 @@
 // Input limits: the one table of how much outside input the app accepts
-// (scene and settings files, automation scripts, the command line). Each
-// limit is checked where the input enters, and an input over it is refused
-// with an error that names the limit and its value (limitMessage()).
+// (scene, settings, save and resource files, automation scripts, the command
+// line). Each limit is checked where the input enters, and an input over it is
+// refused with an error that names the limit and its value (limitMessage()).
 //
 //   if (depth > limits::kObjectDepth.value)
 //       throw LoadError(limits::limitMessage(limits::kObjectDepth, "nesting", depth));
@@ -22,7 +22,8 @@ struct InputLimit {
 
 // Objects nested in a scene or template, template instances included.
 inline constexpr InputLimit kObjectDepth{"maxObjectDepth", 64, "levels"};
-// Arrays and objects nested in a JSON file read by the app (scenes, templates, settings).
+// Arrays and objects nested in a JSON text read by the app (scenes, templates,
+// settings, the save file, resource files, network answers).
 inline constexpr InputLimit kJsonDepth{"maxJsonDepth", 256, "levels"};
 // Objects built by one scene or template load.
 inline constexpr InputLimit kSceneObjects{"maxSceneObjects", 100000, "objects"};

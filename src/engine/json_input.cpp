@@ -31,4 +31,25 @@ std::optional<nlohmann::json> parseJsonInput(std::string_view text, std::string&
     return std::nullopt;
 }
 
+std::string describeJson(const nlohmann::json& value) {
+    using nlohmann::json;
+    // Long enough to recognise a value, short enough for one log line.
+    constexpr std::size_t kTextShown = 40;
+    auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    switch (value.type()) {
+        case json::value_t::array: return "an array of " + counted(value.size(), "item", "items");
+        case json::value_t::object: return "an object of " + counted(value.size(), "member", "members");
+        case json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (text.size() <= kTextShown) return value.dump(-1, ' ', false, json::error_handler_t::replace);
+            // Cut on a byte count; a split character is replaced when written.
+            return json(text.substr(0, kTextShown)).dump(-1, ' ', false, json::error_handler_t::replace) + " (cut, " +
+                   std::to_string(text.size()) + " bytes)";
+        }
+        default: return value.dump();
+    }
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "framework/popups/framework_popup_components.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/save/save_components.h"
+#include "framework/save/save_manager_arrivals.h"
 #include "framework/screens/screen_components.h"
 #include "framework/sound/sound_components.h"
 #include "framework/widgets/widget_components.h"
@@ -35,6 +36,8 @@ void registerFrameworkComponents(engine::Runtime& rt) {
     registerPopupComponents(r);
     // This runtime's failed spends open their popups through its popup manager.
     PopupManager::ListenForNotEnoughCurrency(*rt.addSystem(std::make_unique<NotEnoughCurrencyRequests>()));
+    // Objects kept across scene loads meet each scene's save manager here.
+    rt.addSystem(std::make_unique<SaveManagerArrivals>());
 }
 
 }  // namespace Quillon

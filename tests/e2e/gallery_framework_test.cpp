@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "e2e/app_runner.h"
 #include "e2e/screenshot_pixels.h"
+#include "framework/save/save_manager.h"
+#include "framework/utilities/utilities.h"
 
 namespace {
 
@@ -251,4 +256,28 @@ quit
     EXPECT_EQ(object(reopened, "HintsChip/Value")["text"], "1");
     EXPECT_EQ(status(reopened)["musicOn"], false);
     EXPECT_FALSE(musicPlaying(reopened));
+}
+
+// The page's managers keep their own file: the user's coloring progress and
+// hints in save.txt are neither read nor rewritten by a visit.
+TEST(GalleryFrameworkE2E, ThePageKeepsItsOwnSaveFileAndLeavesTheUsersSaveAlone) {
+    e2e::AppRunner runner("gallery_framework_own_file");
+    const auto data = runner.dir() / "data";
+    std::filesystem::create_directories(data);
+    const std::string users =
+        R"({"game_manager":{"levels":[{"key":"Levels/a","data":{"colored_regions":"1;2","is_completed":false}}],)"
+        R"("awarded":"","unlocked":""},"currency_manager":{"amounts":{"hints":7}}})";
+    const std::string scrambled = *Quillon::Utilities::EncryptDecrypt(users, Quillon::SaveManager::key);
+    std::ofstream(data / "save.txt", std::ios::binary) << scrambled;
+
+    auto run = runner.run("frames 3\nclick FrameworkButton\nframes 5\nclick GiveButton\nframes 1\ndump given\nquit\n",
+                          {"--scene", "Gallery", "--size", "1080x1920"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    EXPECT_EQ(status(run.dump("given"))["balances"]["hints"], 6) << "the page's own 3 hints, plus its gift";
+
+    std::ifstream in(data / "save.txt", std::ios::binary);
+    std::stringstream after;
+    after << in.rdbuf();
+    EXPECT_EQ(after.str(), scrambled);
+    EXPECT_TRUE(std::filesystem::exists(data / "gallery_save.txt"));
 }

@@ -31,6 +31,29 @@ TEST(JsonInputTest, NestingUpToTheLimitIsReadAndDeeperIsRefusedNamingIt) {
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 }
 
+TEST(JsonInputTest, AValueInAnErrorMessageIsDescribedInAFewWordsWhateverItsSize) {
+    using nlohmann::json;
+    const std::string longText(100000, 'x');
+    json deep = json::array();
+    for (int i = 0; i < 200; ++i) deep = json::array({std::move(deep), 1});
+    const struct {
+        json value;
+        std::string expected;
+    } cases[] = {
+        {json(12), "12"},
+        {json(1.5), "1.5"},
+        {json(nullptr), "null"},
+        {json(true), "true"},
+        {json("5"), "\"5\""},
+        {json(longText), "\"" + std::string(40, 'x') + "\" (cut, 100000 bytes)"},
+        {json("\xc3\xa9" + std::string(39, 'a')), "\"\xc3\xa9" + std::string(38, 'a') + "\" (cut, 41 bytes)"},
+        {json::array({1, 2, 3}), "an array of 3 items"},
+        {json::object({{"a", longText}}), "an object of 1 member"},
+        {deep, "an array of 2 items"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::describeJson(c.value), c.expected) << c.expected;
+}
+
 TEST(InputLimitsTest, TheReadmeListsEveryLimit) {
     std::ifstream in(std::string(SC_SOURCE_DIR) + "/README.md");
     const std::string readme(std::istreambuf_iterator<char>(in), {});

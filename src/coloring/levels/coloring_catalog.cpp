@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "coloring/levels/level_data.h"
 #include "engine/assets.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -30,7 +32,7 @@ const Json* member(const Json& object, const char* key) {
 const Json& array(const Json& object, const char* key, const std::string& where) {
     const Json* value = member(object, key);
     if (!value) fail(where, std::string("\"") + key + "\" is missing");
-    if (!value->is_array()) fail(where + "." + key, "expected an array, got " + value->dump());
+    if (!value->is_array()) fail(where + "." + key, "expected an array, got " + engine::describeJson(*value));
     return *value;
 }
 
@@ -40,7 +42,7 @@ std::string text(const Json& object, const char* key, const std::string& where, 
         if (required) fail(where, std::string("\"") + key + "\" is missing");
         return {};
     }
-    if (!value->is_string()) fail(where + "." + key, "expected a text, got " + value->dump());
+    if (!value->is_string()) fail(where + "." + key, "expected a text, got " + engine::describeJson(*value));
     return value->get<std::string>();
 }
 
@@ -55,13 +57,13 @@ std::int32_t coins(const Json& object, const char* key, const std::string& where
                                  : value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() <= kMost;
         if (inRange) return value->get<std::int32_t>();
     }
-    fail(where + "." + key, "expected a whole number from 0 to 2147483647, got " + value->dump());
+    fail(where + "." + key, "expected a whole number from 0 to 2147483647, got " + engine::describeJson(*value));
 }
 
 bool flag(const Json& object, const char* key, const std::string& where) {
     const Json* value = member(object, key);
     if (!value) return false;
-    if (!value->is_boolean()) fail(where + "." + key, "expected true or false, got " + value->dump());
+    if (!value->is_boolean()) fail(where + "." + key, "expected true or false, got " + engine::describeJson(*value));
     return value->get<bool>();
 }
 
@@ -70,22 +72,25 @@ bool flag(const Json& object, const char* key, const std::string& where) {
 std::vector<CategoryData> parseColoringCatalog(std::string_view json, std::string& error) {
     error.clear();
     try {
-        const Json root = Json::parse(json);
-        if (!root.is_object()) fail("catalog", "expected an object, got " + root.dump());
+        std::string parseError;
+        const std::optional<Json> parsed = engine::parseJsonInput(json, parseError);
+        if (!parsed) fail("catalog", parseError);
+        const Json& root = *parsed;
+        if (!root.is_object()) fail("catalog", "expected an object, got " + engine::describeJson(root));
         std::vector<CategoryData> categories;
         std::map<std::string, std::shared_ptr<LevelData>> byFile;
         const Json& list = array(root, "categories", "catalog");
         for (std::size_t c = 0; c < list.size(); ++c) {
             const std::string where = "categories[" + std::to_string(c) + "]";
             const Json& entry = list[c];
-            if (!entry.is_object()) fail(where, "expected an object, got " + entry.dump());
+            if (!entry.is_object()) fail(where, "expected an object, got " + engine::describeJson(entry));
             CategoryData category;
             category.displayName = text(entry, "displayName", where, false);
             const Json& levels = array(entry, "levels", where);
             for (std::size_t l = 0; l < levels.size(); ++l) {
                 const std::string at = where + ".levels[" + std::to_string(l) + "]";
                 const Json& item = levels[l];
-                if (!item.is_object()) fail(at, "expected an object, got " + item.dump());
+                if (!item.is_object()) fail(at, "expected an object, got " + engine::describeJson(item));
                 const std::string file = text(item, "levelFile", at, true);
                 if (file.empty()) fail(at + ".levelFile", "is empty");
                 auto level = std::make_shared<LevelData>();

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/json_input.h"
+
 namespace engine {
 namespace {
 
@@ -138,13 +140,9 @@ const AnimationClip* AnimatorController::defaultClipOrFirst() const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::decode(std::vector<std::uint8_t> bytes, std::string& error) {
-    json j;
-    try {
-        j = json::parse(bytes.begin(), bytes.end());
-    } catch (const json::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return nullptr;
-    }
+    auto parsed = parseJsonInput(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    if (!parsed) return nullptr;
+    json j = std::move(*parsed);
     try {
         if (!j.is_object()) throw BadFile("the file must hold one JSON object");
         onlyKeys(j, {"defaultClip", "clips"}, "the controller");

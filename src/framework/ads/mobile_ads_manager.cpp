@@ -1,11 +1,13 @@
 #include "framework/ads/mobile_ads_manager.h"
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
 #include "core/game_info.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -13,6 +15,7 @@
 #include "framework/ads/mobile_ads_settings.h"
 #include "framework/logging/logger.h"
 #include "framework/save/save_manager.h"
+#include "framework/save/save_manager_arrivals.h"
 #include "platform/devices/https_client.h"
 
 namespace Quillon {
@@ -42,7 +45,9 @@ UserLocation readUserLocation(const platform::HttpsClient::Response& response) {
         Logger::LogError(kTag, "Error when checking users location, error: " + response.error);
         return UserLocation::Unknown;
     }
-    auto answer = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    auto parsed = engine::parseJsonInput(response.body, error);
+    const nlohmann::json answer = parsed ? std::move(*parsed) : nlohmann::json();
     if (answer.is_object()) {
         auto member = answer.find("is_request_in_eea_or_unknown");
         if (member != answer.end() && member->is_boolean())
@@ -124,13 +129,25 @@ SaveMap MobileAdsManager::Save() { return SaveMap{{"consent_status", static_cast
 
 bool MobileAdsManager::LoadSave() {
     SaveManager* saves = SaveManager::Instance();
-    if (!saves) return false;
-    const nlohmann::json& section = saves->LoadSave(this);
+    return saves && LoadSaveFrom(*saves);
+}
+
+bool MobileAdsManager::LoadSaveFrom(SaveManager& saves) {
+    const nlohmann::json& section = saves.LoadSave(this);
     if (section.is_null()) return false;
-    // Anything but an integer (a hand-edited file) leaves the consent unknown.
+    sectionRead = true;
+    // Anything but one of the ConsentType values (a hand-edited or damaged
+    // file) leaves the consent unknown, and the next save writes Unknown.
     auto status = section.is_object() ? section.find("consent_status") : section.end();
-    if (status != section.end() && status->is_number_integer())
+    if (status == section.end()) return true;
+    const bool known = status->is_number_integer() && status->get<std::int64_t>() >= 0 &&
+                       status->get<std::int64_t>() <= static_cast<int>(ConsentType::NonPersonalized);
+    if (known) {
         consentStatus = static_cast<ConsentType>(status->get<int>());
+    } else {
+        engine::log::warning("[MobileAdsManager] The saved consent_status {} is not a known consent; it is dropped.",
+                             engine::describeJson(*status));
+    }
     return true;
 }
 
@@ -138,16 +155,22 @@ void MobileAdsManager::awake() {
     MobileAdsManager* live = registered().get();
     const bool duplicate = live && live != this;
     if (SaveManager* saves = SaveManager::Instance()) {
-        // A duplicate stays out of a save manager that already holds the
-        // registered manager: two live-or-dead entries under one save id
-        // would stop that save manager from writing the file at all.
-        if (!duplicate || live->saveManager.get() != saves) {
-            saves->Register(this);
-            saveManager = saves->ref<SaveManager>();
-        }
+        // A duplicate never registers: the kept manager joins this save
+        // manager in its place, as it joins every scene's. Two entries under
+        // one save id would stop that save manager from writing the file.
+        if (duplicate) live->JoinSaveManager(*saves);
+        else JoinSaveManager(*saves);
     }
-    LoadSave();
     InitializeInstance();
+}
+
+void MobileAdsManager::JoinSaveManager(SaveManager& saves) {
+    if (saveManager.get() == &saves) return;
+    saves.Register(this);
+    saveManager = saves.ref<SaveManager>();
+    // Made where no save file could be read, it takes the consent from the
+    // first save manager that has its section, before that one writes it.
+    if (!sectionRead) LoadSaveFrom(saves);
 }
 
 void MobileAdsManager::InitializeInstance() {
@@ -163,6 +186,8 @@ void MobileAdsManager::InitializeInstance() {
     registered() = ref<MobileAdsManager>();
     isInstanceInitialized = true;
     engine::Runtime::current().dontDestroyOnLoad(object());
+    if (auto* arrivals = SaveManagerArrivals::of(engine::Runtime::current()))
+        saveManagerArrivals = arrivals->arrived.subscribe([this](SaveManager& saves) { JoinSaveManager(saves); });
 }
 
 void MobileAdsManager::start() {

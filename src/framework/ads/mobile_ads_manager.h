@@ -16,9 +16,11 @@
 //
 // The check host is MobileAdsSettings::configServiceHost; the request goes
 // to host + "/getconfig/pubvendors" through the device's HTTPS client.
-// A second manager reports itself and destroys its own behaviour; it joins
-// the save file only through a save manager the first one is not part of,
-// so one save id never has two entries in one file.
+// The kept manager registers with the save manager of every scene it lives
+// through (SaveManagerArrivals), so its section is written from each of
+// them. A second manager reports itself and destroys its own behaviour; it
+// never registers, the kept one joins its save manager instead, so one save
+// id never has two entries in one file.
 #pragma once
 #include <string>
 
@@ -86,10 +88,17 @@ private:
     // logs the answer; userLocation stays Unknown on any failure.
     engine::Routine CheckUserLocation();
 
-    engine::Ref<SaveManager> saveManager;  // the one this manager registered with
+    // Registers with the save manager unless it is the one already joined,
+    // and reads the section there if none was read yet.
+    void JoinSaveManager(SaveManager& saves);
+    bool LoadSaveFrom(SaveManager& saves);
+
+    engine::Ref<SaveManager> saveManager;        // the one this manager registered with last
+    platform::Subscription saveManagerArrivals;  // set while this is the kept manager
 
     bool isInstanceInitialized = false;
     bool isAdsInitialized = false;
+    bool sectionRead = false;  // a save section has been read
     UserLocation userLocation = UserLocation::Unknown;
     ConsentType consentStatus = ConsentType::Unknown;
 };

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <utility>
+#include "engine/json_input.h"
 
 namespace Quillon {
 namespace {
@@ -23,11 +25,12 @@ ConsentSetting readConsentSetting(const nlohmann::json& j) {
         for (const auto& [name, value] : kConsentSettings)
             if (j.get<std::string>() == name) return value;
     }
-    throw std::invalid_argument("unknown consentSetting " + j.dump());
+    throw std::invalid_argument("unknown consentSetting " + engine::describeJson(j));
 }
 
 void readPlatformSettings(const nlohmann::json& j, PlatformSettings& out) {
-    if (!j.is_object()) throw std::invalid_argument("platform settings must be an object, got " + j.dump());
+    if (!j.is_object())
+        throw std::invalid_argument("platform settings must be an object, got " + engine::describeJson(j));
     out.bannerNetworkId = j.value("bannerNetworkId", out.bannerNetworkId);
     out.interstitialNetworkId = j.value("interstitialNetworkId", out.interstitialNetworkId);
     out.rewardNetworkId = j.value("rewardNetworkId", out.rewardNetworkId);

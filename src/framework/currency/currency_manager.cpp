@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/fields.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "framework/currency/not_enough_currency_requests.h"
@@ -81,25 +82,37 @@ bool CurrencyManager::LoadSave() {
     if (!saves) return false;
     const nlohmann::json& section = saves->LoadSave(this);
     if (section.is_null()) return false;
-    if (!section.is_object() || !section.contains("amounts") || !section["amounts"].is_object()) {
+    const auto amounts = section.is_object() ? section.find("amounts") : section.end();
+    if (amounts == section.end() || !amounts->is_object()) {
         engine::log::error(
-            "[CurrencyManager] LoadSave : The saved section has no \"amounts\" object; no balance "
-            "was loaded");
+            "[CurrencyManager] LoadSave : The saved section has no \"amounts\" object; every currency starts "
+            "from its starting amount");
+        SetStartingValues();
         return true;
     }
-    for (const auto& [id, value] : section["amounts"].items()) {
+    for (const auto& [id, value] : amounts->items()) {
         if (!FindInfo(id)) continue;
         // A balance is a 32-bit number; anything else is reported, never narrowed.
         const bool whole = value.is_number_integer() || value.is_number_unsigned();
         if (!whole || (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()) ||
             (value.is_number_integer() && !fitsInt(value.get<std::int64_t>()))) {
             engine::log::error(
-                "[CurrencyManager] LoadSave : The saved amount of \"{}\" is not a 32-bit integer: {}; "
-                "it was not loaded",
-                id, value.dump());
+                "[CurrencyManager] LoadSave : The saved amount of \"{}\" is not a 32-bit integer: {}; it starts "
+                "from its starting amount",
+                id, engine::describeJson(value));
             continue;
         }
         SetAmount(id, value.get<int>());
+    }
+    // A configured currency always has a balance: one the save lacks (added
+    // to the settings later, or its key damaged) starts from its starting amount.
+    for (const auto& info : currencyInfos) {
+        if (FindAmount(info.id)) continue;
+        if (!amounts->contains(info.id))
+            engine::log::error(
+                "[CurrencyManager] LoadSave : The save has no amount of \"{}\"; it starts from its starting amount",
+                info.id);
+        SetAmount(info.id, info.startingAmount);
     }
     return true;
 }

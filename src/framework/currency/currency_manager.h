@@ -14,10 +14,11 @@
 //   "onClick": [ { "ref": "Managers", "component": "framework.CurrencyManager", "method": "Give",
 //                  "argument": "hints;3" } ]
 //
-// A currency exists when it is configured and has a balance. Starting amounts
-// apply only when the save file has no section; a configured currency missing
-// from a saved section has no balance and every call on it logs the
-// "does not exist" error. A negative amount is a gift to TrySpend and a
+// A currency exists when it is configured; every configured currency has a
+// balance. Starting amounts apply when the save file has no section, and to
+// each currency whose saved amount is missing or not a 32-bit integer (that
+// is logged as an error). An id that is not configured logs the "does not
+// exist" error on every call. A negative amount is a gift to TrySpend and a
 // charge to Give; nothing clamps a balance.
 //
 // A failed spend of a currency set up for it asks for its not-enough popup
@@ -82,7 +83,8 @@ public:
     // "id;amount", e.g. "hints; 5", for controls that pass one text.
     void Give(const std::string& data);
 
-    // Balances from the save section; false when there is none.
+    // Balances from the save section, a missing or bad amount replaced by the
+    // starting amount; false when there is no section.
     bool LoadSave();
     // Every configured currency at its starting amount.
     void SetStartingValues();

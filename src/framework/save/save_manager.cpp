@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "engine/component.h"
+#include "engine/fields.h"
 #include "engine/files.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "framework/save/save_manager_arrivals.h"
 #include "framework/utilities/utilities.h"
 #include "platform/support/atomic_file.h"
 
@@ -27,7 +30,9 @@ const std::filesystem::path& dataDir() {
 }
 
 // A section read back from the file, for a saveable that can no longer be
-// asked. The file only ever holds what the writer produces.
+// asked or for a section nobody here claims. The writer never produces a
+// null or a fraction; one in a hand-edited file is left out. The reading
+// depth limit bounds the recursion.
 std::optional<SaveValue> toSaveValue(const nlohmann::json& j) {
     switch (j.type()) {
         case nlohmann::json::value_t::string: return SaveValue(j.get<std::string>());
@@ -56,9 +61,30 @@ const nlohmann::json& noSection() {
     return none;
 }
 
+constexpr const char* kDefaultFileName = "save.txt";
+
+// A name that stays inside the data directory.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 }  // namespace
 
-std::string SaveManager::SaveFilePath() const { return dataDir().string() + "/save.txt"; }
+void SaveManager::visitFields(engine::FieldVisitor& v) { v.field("fileName", fileName); }
+
+std::string SaveManager::SaveFilePath() const {
+    return dataDir().string() + "/" + (isPlainFileName(fileName) ? fileName : kDefaultFileName);
+}
+
+void SaveManager::awake() {
+    SingletonComponent::awake();
+    if (!isPlainFileName(fileName))
+        engine::log::error("[SaveManager] fileName \"{}\" is not a plain file name; {} is used instead.", fileName,
+                           kDefaultFileName);
+    if (auto* rt = engine::Runtime::currentOrNull())
+        if (auto* arrivals = SaveManagerArrivals::of(*rt)) arrivals->arrived.notify(*this);
+}
 
 void SaveManager::Register(ISaveable* saveable) {
     if (!saveable) return;
@@ -127,6 +153,7 @@ void SaveManager::Save() {
         }
     }
     if (dataDir().empty()) return;  // a runtime without a data directory keeps no files
+    KeepUnclaimedSections(all);
 
     std::string text = Utilities::ConvertToJsonString(all, false);
     auto scrambled = Utilities::EncryptDecrypt(text, key);
@@ -156,13 +183,13 @@ bool SaveManager::LoadSave(nlohmann::json& out) {
         KeepAside("not valid UTF-8");
         return false;
     }
-    nlohmann::json tree;
-    try {
-        tree = nlohmann::json::parse(*plain);
-    } catch (const std::exception& e) {
-        KeepAside(e.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::parseJsonInput(*plain, error);
+    if (!parsed) {
+        KeepAside(error);
         return false;
     }
+    nlohmann::json tree = std::move(*parsed);
     if (!tree.is_object()) {
         KeepAside("not a JSON object");
         return false;
@@ -170,6 +197,17 @@ bool SaveManager::LoadSave(nlohmann::json& out) {
     if (tree.empty()) return false;  // counts as no file; tried again at the next LoadSave
     out = std::move(tree);
     return true;
+}
+
+void SaveManager::KeepUnclaimedSections(SaveMap& all) {
+    // A section nobody here asked for may belong to another scene's owner:
+    // leaving it out would erase that owner's data at the next save.
+    LoadSave(std::string());  // reads the file if no saveable has asked yet
+    if (!loadedSave.is_object()) return;
+    for (const auto& [id, section] : loadedSave.items()) {
+        if (all.contains(id)) continue;
+        if (auto value = toSaveValue(section)) all.add(id, std::move(*value));
+    }
 }
 
 void SaveManager::KeepAside(const std::string& reason) {

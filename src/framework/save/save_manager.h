@@ -3,14 +3,25 @@
 // in registration order, scrambled code unit by code unit (see utilities).
 // It is written when the app is paused and when the manager is destroyed,
 // and read at most once, at the first LoadSave that finds a readable file.
+// Sections of the file that no saveable of this manager claims (those of
+// another scene's owners) are written back as they were read, after the
+// registered ones. A demo page keeps its own data apart by naming another
+// file:
+//
+//   { "type": "framework.SaveManager", "fileName": "gallery_save.txt" }
 //
 //   auto* saves = Quillon::SaveManager::Instance();
 //   saves->Register(this);
 //   const nlohmann::json& section = saves->LoadSave(this);   // null: no section
 //
-// A file that exists but cannot be unscrambled or parsed is logged, kept
+// A file that exists but cannot be unscrambled or parsed, or that nests
+// deeper than the JSON depth limit of engine/input_limits.h, is logged, kept
 // aside under a new name, and treated as no file, so the next save cannot
 // destroy what might still be recovered.
+//
+// When it wakes, the manager announces itself on the runtime's
+// SaveManagerArrivals channel, so saveables kept across scene loads register
+// with each scene's manager.
 //
 // A saveable that is an engine component is held through a handle: once it
 // has been destroyed it is no longer asked, and its section in later saves is
@@ -42,7 +53,10 @@ public:
     // The scramble mask, the same for writing and reading (never 0).
     static const int key;
 
-    // Data directory + "/save.txt".
+    // The file's name in the data directory; a plain name, no folders.
+    std::string fileName = "save.txt";
+
+    // Data directory + "/" + fileName ("save.txt" when fileName is not a plain name).
     std::string SaveFilePath() const;
 
     void Register(ISaveable* saveable);
@@ -53,6 +67,8 @@ public:
     const nlohmann::json& LoadSave(ISaveable* saveable);
     const nlohmann::json& LoadSave(const std::string& saveId);
 
+    void visitFields(engine::FieldVisitor& v) override;
+    void awake() override;
     void start() override;
     void onApplicationPause(bool paused) override;
     void onDestroy() override;
@@ -72,6 +88,8 @@ private:
     // empty or it is unreadable (then it is kept aside).
     bool LoadSave(nlohmann::json& out);
     void KeepAside(const std::string& reason);
+    // Adds the file's sections that `all` does not hold yet, in file order.
+    void KeepUnclaimedSections(SaveMap& all);
 
     std::vector<Registration> saveables;
     nlohmann::json loadedSave;  // null until the first successful read

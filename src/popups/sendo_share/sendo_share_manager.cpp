@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_info.h"
+#include "engine/json_input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/devices/share_sheet.h"
@@ -10,11 +11,13 @@
 namespace SendoShare {
 
 std::optional<std::string> parseStoreDetailsAddress(std::string_view json, std::string& error) {
-    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
+    std::string parseError;
+    const auto parsed = engine::parseJsonInput(json, parseError);
+    if (!parsed) {
+        error = parseError;
         return std::nullopt;
     }
+    const nlohmann::json& j = *parsed;
     const auto field = j.is_object() ? j.find("storeDetailsAddress") : j.end();
     if (field == j.end() || !field->is_string()) {
         error = "expected an object with the text \"storeDetailsAddress\"";

@@ -63,6 +63,33 @@ TEST(ColoringCatalog, BadCatalogGivesAnErrorAndNoCategories) {
     }
 }
 
+TEST(ColoringCatalog, AHugeOrDeepCatalogGivesAShortErrorInsteadOfACrash) {
+    const std::string big(1 << 20, 'x');
+    std::string deepLevels = R"({"categories": [{"levels": )";
+    deepLevels += std::string(1000000, '[') + std::string(1000000, ']') + "}]}";
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"a million nested arrays as the whole catalog", std::string(1000000, '[') + std::string(1000000, ']'),
+         "maxJsonDepth"},
+        {"a million nested arrays as one category's levels", deepLevels, "maxJsonDepth"},
+        {"a catalog that is not an object", "[\"" + big + "\"]", "got an array of 1 item"},
+        {"categories as a long text", R"({"categories": ")" + big + "\"}", "(cut, 1048576 bytes)"},
+        {"a level that is not an object",
+         R"({"categories": [{"levels": [[)" + std::string(200, '[') + std::string(200, ']') + "]]}]}",
+         "levels[0]: expected an object, got an array of 1 item"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_TRUE(parseColoringCatalog(c.json, error).empty()) << c.what;
+        EXPECT_NE(error.find(c.where), std::string::npos) << c.what << " gave: " << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u) << c.what;
+    }
+}
+
 class CatalogResourceTest : public coloringtest::ColoringTest {};
 
 TEST_F(CatalogResourceTest, GameManagerReadsTheCatalogResourceAndSurvivesABadOne) {

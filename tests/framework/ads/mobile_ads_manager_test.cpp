@@ -328,3 +328,51 @@ TEST_F(MobileAdsManagerTest, ASecondManagerIsReportedAndDestroysItselfWithoutSto
     EXPECT_EQ(lines(Level::Error), std::vector<std::string>{});
     EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":1}})");
 }
+
+TEST_F(MobileAdsManagerTest, TheKeptManagerJoinsTheSaveManagerOfEverySceneItLivesThrough) {
+    writeResource("scenes/Saves.json", R"({"objects": [{"name": "Saves", "components": [
+        {"type": "framework.SaveManager"}]}]})");
+    writeSave(R"({"mobile_ads_manager":{"consent_status":2}})");
+    auto enter = [this](const char* scene) {
+        rt().loadScene(scene);
+        frames(2);
+    };
+    auto pause = [this] {
+        rt().injectEvent({platform::WindowEvent::Type::Pause});
+        frames(1);
+        rt().injectEvent({platform::WindowEvent::Type::Resume});
+        frames(1);
+    };
+    // Made in a scene without a save manager: nothing to read yet.
+    MobileAdsManager* manager = MobileAdsManager::Instance();
+    EXPECT_EQ(manager->ConsentStatus(), ConsentType::Unknown);
+
+    enter("Saves");
+    EXPECT_EQ(manager->ConsentStatus(), ConsentType::NonPersonalized) << "read from the first save manager it met";
+    // Nothing on disk carries the section over: only a registration writes it.
+    std::filesystem::remove(saveFile());
+    pause();
+    EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":2}})");
+
+    enter("Empty");
+    enter("Saves");
+    std::filesystem::remove(saveFile());
+    pause();
+    EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":2}})") << "after leaving and coming back";
+    EXPECT_EQ(lines(Level::Error), std::vector<std::string>{});
+}
+
+TEST_F(MobileAdsManagerTest, ASavedConsentThatIsNoConsentTypeIsDroppedWithAWarning) {
+    for (const char* value : {"3", "-1", "\"1\"", "1.5", "null", "[1]"}) {
+        SCOPED_TRACE(value);
+        restart();
+        writeSave(std::string(R"({"mobile_ads_manager":{"consent_status":)") + value + "}}");
+        saveManager();
+        MobileAdsManager* manager = MobileAdsManager::Instance();
+        EXPECT_EQ(manager->ConsentStatus(), ConsentType::Unknown);
+        EXPECT_EQ(count(Level::Warning, "[MobileAdsManager] The saved consent_status"), 1);
+        rt().injectEvent({platform::WindowEvent::Type::Pause});
+        frames(1);
+        EXPECT_EQ(plainSave(), R"({"mobile_ads_manager":{"consent_status":0}})");
+    }
+}

@@ -162,45 +162,82 @@ TEST_F(CurrencyTest, AnIdThatDoesNotExistGivesTheSameErrorToEveryCall) {
     EXPECT_TRUE(popups.empty());
 }
 
-TEST_F(CurrencyTest, AConfiguredCurrencyMissingFromTheSaveHasNoBalance) {
-    writeSave(R"({"currency_manager":{"amounts":{"hints":4,"gems":9}}})");
-    ASSERT_TRUE(load());
-    EXPECT_EQ(currency->GetAmount("hints"), 4);
-    EXPECT_EQ(currency->GetAmount("coins"), 0);
-    currency->Give("coins", 5);
-    EXPECT_FALSE(currency->TrySpend("coins", 0));
-    EXPECT_EQ(errors(), (Strings{notExisting("coins"), notExisting("coins"), notExisting("coins")}));
-    EXPECT_TRUE(changed.empty());
-    currency->Give("gems", 1);
-    EXPECT_EQ(errors().back(), notExisting("gems")) << "a saved id that is not configured is skipped";
-
-    pause();
-    EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"hints":4}}})");
-}
-
-TEST_F(CurrencyTest, ASavedAmountThatIsNotA32BitIntegerIsReportedAndNotLoaded) {
-    const char* bad[] = {"2147483648", "-2147483649", "18446744073709551615", "\"5\"", "1.5", "true"};
-    for (const char* value : bad) {
+// A configured currency always exists: a save that lacks its amount (written
+// before the currency was configured, or with the key damaged) or holds a bad
+// one logs the error and starts it from its starting amount ("hints" 2).
+TEST_F(CurrencyTest, ACurrencyWithAMissingOrBadSavedAmountStartsFromItsStartingAmount) {
+    const std::string noAmount =
+        "[CurrencyManager] LoadSave : The save has no amount of \"hints\"; it starts from "
+        "its starting amount";
+    auto badAmount = [](const std::string& value) {
+        return "[CurrencyManager] LoadSave : The saved amount of \"hints\" is not a 32-bit integer: " + value +
+               "; it starts from its starting amount";
+    };
+    const struct {
+        std::string amounts;  // the saved "amounts" object; "coins" is 7 wherever it is saved
+        std::string error;
+    } cases[] = {
+        {R"({"coins":7})", noAmount},
+        {R"({"hint3":4,"coins":7})", noAmount},
+        {R"({"hints":"10","coins":7})", badAmount("\"10\"")},
+        {R"({"hints":1.5,"coins":7})", badAmount("1.5")},
+        {R"({"hints":null,"coins":7})", badAmount("null")},
+        {R"({"hints":true,"coins":7})", badAmount("true")},
+        {R"({"hints":2147483648,"coins":7})", badAmount("2147483648")},
+        {R"({"hints":-2147483649,"coins":7})", badAmount("-2147483649")},
+        {R"({"hints":18446744073709551615,"coins":7})", badAmount("18446744073709551615")},
+        {R"({"hints":{"n":[1,2,3]},"coins":7})", badAmount("an object of 1 member")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts);
         restart();
-        writeSave(std::string(R"({"currency_manager":{"amounts":{"hints":)") + value + R"(,"coins":7}}})");
+        writeSave(R"({"currency_manager":{"amounts":)" + c.amounts + "}}");
         engine::installEngineModules(rt());
         std::string error;
         ASSERT_TRUE(rt().loadSceneNow("Currency", error)) << error;
         currency = CurrencyManager::Instance();
-        EXPECT_EQ(errors(), Strings{std::string("[CurrencyManager] LoadSave : The saved amount of \"hints\" is not a "
-                                                "32-bit integer: ") +
-                                    value + "; it was not loaded"});
+        EXPECT_EQ(errors(), Strings{c.error});
         logs.clear();
-        EXPECT_EQ(currency->GetAmount("hints"), 0) << value;
-        EXPECT_EQ(errors(), Strings{notExisting("hints")}) << value;
-        EXPECT_EQ(currency->GetAmount("coins"), 7) << value;
+        EXPECT_EQ(currency->GetAmount("hints"), 2);
+        EXPECT_EQ(currency->GetAmount("coins"), 7);
+        EXPECT_TRUE(currency->TrySpend("hints", 1));
+        currency->Give("hints", 3);
+        EXPECT_EQ(currency->GetAmount("hints"), 4);
+        EXPECT_TRUE(errors().empty());
+        pause();
+        EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"coins":7,"hints":4}}})")
+            << "the saved amounts first, in file order";
     }
     for (int value : {INT_MAX, INT_MIN}) {
         restart();
-        writeSave(R"({"currency_manager":{"amounts":{"hints":)" + std::to_string(value) + "}}}");
+        writeSave(R"({"currency_manager":{"amounts":{"hints":)" + std::to_string(value) + R"(,"coins":0}}})");
         ASSERT_TRUE(load());
         EXPECT_EQ(currency->GetAmount("hints"), value);
     }
+}
+
+TEST_F(CurrencyTest, ASectionWithoutAmountsStartsEveryCurrencyFromItsStartingAmount) {
+    for (const char* section : {R"({})", R"({"amounts":[1]})", "3"}) {
+        SCOPED_TRACE(section);
+        restart();
+        writeSave(std::string(R"({"currency_manager":)") + section + "}");
+        engine::installEngineModules(rt());
+        std::string error;
+        ASSERT_TRUE(rt().loadSceneNow("Currency", error)) << error;
+        currency = CurrencyManager::Instance();
+        EXPECT_EQ(count(Level::Error, "has no \"amounts\" object; every currency starts from its starting amount"), 1);
+        EXPECT_EQ(currency->GetAmount("hints"), 2);
+        EXPECT_EQ(currency->GetAmount("coins"), 0);
+    }
+}
+
+TEST_F(CurrencyTest, ASavedIdThatIsNotConfiguredIsSkipped) {
+    writeSave(R"({"currency_manager":{"amounts":{"hints":4,"coins":1,"gems":9}}})");
+    ASSERT_TRUE(load());
+    currency->Give("gems", 1);
+    EXPECT_EQ(errors(), Strings{notExisting("gems")});
+    pause();
+    EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"coins":1,"hints":4}}})");
 }
 
 TEST_F(CurrencyTest, AChangeThatLeavesThe32BitRangeIsRefused) {

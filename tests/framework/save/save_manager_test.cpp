@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/files.h"
+#include "engine/input_limits.h"
 #include "framework/save_file_fixture.h"
 #include "framework/utilities/utilities.h"
 #include "platform/support/atomic_file.h"
@@ -109,7 +110,8 @@ TEST_F(SaveManagerTest, TheFileIsReadOnceAndTheCachedTreeOutlivesLaterSaves) {
 }
 
 TEST_F(SaveManagerTest, ADeeplyNestedSectionIsReadInPlace) {
-    constexpr int kDepth = 5000;
+    // As deep as the JSON depth limit allows, the root object included.
+    constexpr int kDepth = engine::limits::kJsonDepth.value - 1;
     std::string deep;
     for (int i = 0; i < kDepth; ++i) deep += R"({"n":)";
     deep += "1";
@@ -136,10 +138,14 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
         {"not UTF-8", "\xff\xfe{"},
         {"not JSON", "plain text"},
         {"a JSON text that was never scrambled", kCurrencyAndSound},
+        // 200,000 nested arrays in one section: deeper than the JSON depth limit.
+        {"maxJsonDepth",
+         *Quillon::Utilities::EncryptDecrypt(
+             R"({"game_manager":)" + std::string(200000, '[') + std::string(200000, ']') + "}", SaveManager::key)},
     };
     std::filesystem::create_directories(dir_ / "data");
     std::vector<std::filesystem::path> kept = {dir_ / "data/save.txt.damaged", dir_ / "data/save.txt.damaged.2",
-                                               dir_ / "data/save.txt.damaged.3"};
+                                               dir_ / "data/save.txt.damaged.3", dir_ / "data/save.txt.damaged.4"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         restart();
         writeRaw(file(), cases[i].bytes);
@@ -148,11 +154,38 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndStartingValuesAreUsed) {
         Owner* currency = owner("currency_manager", kCurrency);
         EXPECT_TRUE(currency->loaded->is_null()) << cases[i].what;
         EXPECT_EQ(count(Level::Error, "kept as " + kept[i].string()), 1) << cases[i].what;
+        if (i == 3) {
+            EXPECT_EQ(count(Level::Error, "over the limit maxJsonDepth"), 1);
+        }
         EXPECT_EQ(readRaw(kept[i]), cases[i].bytes) << cases[i].what;
         pause();
         EXPECT_EQ(plainSave(), R"({"currency_manager":{"amounts":{"hints":3}}})") << cases[i].what;
     }
     EXPECT_EQ(readRaw(kept[0]), cases[0].bytes) << "an earlier copy is never replaced";
+}
+
+TEST_F(SaveManagerTest, SectionsNoSaveableClaimsAreWrittenBackAsTheyWereRead) {
+    // Another scene's owners: progress with texts the writer has to escape, a
+    // section that is not an object, and one whose owner has no manager here.
+    const std::string others =
+        R"("game_manager":{"awarded":"a\"b;c\\d","levels":[{"data":{"colored_regions":"1;2","is_completed":false},)"
+        R"("key":"Levels/a"}],"unlocked":""},"mobile_ads_manager":{"consent_status":1},"z_flag":true)";
+    struct Case {
+        const char* what;
+        bool withOwner;  // a saveable of this scene asks for its section before the save
+    } cases[] = {{"an owner asked for its section", true}, {"nobody asked before the save", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        writeSave(R"({"currency_manager":{"amounts":{"hints":3}},)" + others + "}");
+        manager();
+        if (c.withOwner) owner("currency_manager", kCurrency)->data = SaveMap{{"amounts", SaveMap{{"hints", 8}}}};
+        pause();
+        const std::string mine = c.withOwner ? R"("currency_manager":{"amounts":{"hints":8}})"
+                                             : R"("currency_manager":{"amounts":{"hints":3}})";
+        EXPECT_EQ(plainSave(), "{" + mine + "," + others + "}") << "registered first, then the file's in file order";
+        EXPECT_TRUE(lines(Level::Error).empty());
+    }
 }
 
 TEST_F(SaveManagerTest, TwoSaveablesWithOneIdStopTheSaveAndLeaveTheFile) {
@@ -217,4 +250,29 @@ TEST_F(SaveManagerTest, AppExitSavesWhatTheSaveablesHoldEvenWhenTheyAreTornDownF
     game->data = SaveMap{{"v", 4}};
     rt_.reset();
     EXPECT_EQ(plainSave(), R"({"game_manager":{"v":4}})");
+}
+
+TEST_F(SaveManagerTest, AManagerNamingItsOwnFileLeavesSaveTxtAloneAndABadNameFallsBackToIt) {
+    writeSave(kCurrencyAndSound);
+    const std::string before = readRaw(file());
+    SaveManager* saves = manager();
+    saves->fileName = "gallery_save.txt";
+    Owner* currency = owner("currency_manager", kCurrency);
+    EXPECT_TRUE(currency->loaded->is_null()) << "save.txt is not read";
+    pause();
+    EXPECT_EQ(readRaw(file()), before);
+    EXPECT_EQ(*Quillon::Utilities::EncryptDecrypt(readRaw(dir_ / "data/gallery_save.txt"), SaveManager::key),
+              R"({"currency_manager":{"amounts":{"hints":3}}})");
+
+    for (const char* bad : {"", ".", "..", "../save.txt", "sub/save.txt", "sub\\save.txt"}) {
+        restart();
+        logs.clear();
+        engine::Object& holder = object("SaveManager");
+        holder.setActive(false);
+        SaveManager* named = holder.addComponent<SaveManager>();
+        named->fileName = bad;
+        holder.setActive(true);
+        EXPECT_EQ(named->SaveFilePath(), (dir_ / "data").string() + "/save.txt") << bad;
+        EXPECT_EQ(count(Level::Error, "is not a plain file name"), 1) << bad;
+    }
 }
