@@ -117,14 +117,23 @@ TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
     ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
     EXPECT_FALSE(quit.logHas("[MyPhotos] Imported")) << quit.log;
 
+    // What a kill instead of the quit could have left: the picker's half-made
+    // copy, a temporary of each file of an entry and a level file whose
+    // descriptor was never written (of a process that is gone).
+    const auto imported = runner.dir() / "data" / "imported";
+    std::filesystem::create_directories(imported / "MyPhotos");
+    for (const char* leftover : {".picked_photo.tmp-999999999-0", "MyPhotos/.photo-1_level_bytes.tmp-999999999-1",
+                                 "MyPhotos/.photo-1.txt.tmp-999999999-2", "MyPhotos/photo-1_level_bytes"})
+        std::ofstream(imported / leftover) << "partial";
     auto again = runner.run(kToLibrary + "dump library\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(categoryLevels(again.dump("library"), kMyPhotos).is_null());
     std::vector<std::string> left;
     std::error_code ec;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(runner.dir() / "data" / "imported", ec))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(imported, ec))
         if (e.is_regular_file()) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+    EXPECT_TRUE(again.logHas("[MyPhotos] Removed 4 file(s) left by an import")) << again.log;
 }
 
 TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {

@@ -43,9 +43,12 @@ void MyPhotos::awake() {
     }
     store_.emplace(rt->dataDir() / folder);
     rt->resources().addRoot(store_->Root());
-    // A picture picked just before the app last ended, never imported.
+    // A picture picked just before the app last ended, never imported, and
+    // what an import cut short by a kill left behind.
     std::error_code ec;
     fs::remove(store_->Root() / kPickedFileName, ec);
+    if (std::size_t left = store_->RemoveLeftovers())
+        engine::log::info("[MyPhotos] Removed {} file(s) left by an import that did not finish.", left);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     for (const SavedPhoto& photo : store_->List())
