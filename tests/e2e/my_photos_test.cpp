@@ -153,4 +153,33 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
     }
 }
 
+TEST(MyPhotosE2E, AChosenFileThatCannotBePickedSaysWhyInAToast) {
+    const struct {
+        const char* name;
+        bool pickAFolder;  // else the photo, with no room to store its copy
+        const char* toast;
+    } cases[] = {
+        {"my_photos_folder", true, "[MyPhotos] Toast: The picture could not be picked: it is a folder, not a picture."},
+        {"my_photos_no_room", false,
+         "[MyPhotos] Toast: The picture could not be picked: it cannot be copied into the app's storage ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::AppRunner runner(c.name);
+        const auto picked = runner.dir() / (c.pickAFolder ? "Pictures" : "fixture_photo.png");
+        if (c.pickAFolder) {
+            std::filesystem::create_directories(picked);
+        } else {
+            writeFixturePhoto(picked);
+            // The copy goes below data/imported; a file standing there leaves no place for it.
+            std::filesystem::create_directories(runner.dir() / "data");
+            std::ofstream(runner.dir() / "data" / "imported") << "in the way";
+        }
+        auto run = runner.run(kToLibrary + "click AddPhoto\nframes 5\ndump after\n", {"--pick-image", picked.string()});
+        EXPECT_TRUE(run.logHas(c.toast)) << run.log;
+        EXPECT_FALSE(run.logHas("[MyPhotos] Importing")) << run.log;
+        EXPECT_EQ(coloringOf(run.dump("after"))["importing"], false);
+    }
+}
+
 }  // namespace

@@ -68,12 +68,17 @@ void MyPhotos::PickPhoto() {
     }
     if (!store_) return;
     NativePlugin::ShowImagePicker(PhotoImportState::kObjectName, "OnImagePicked",
-                                  (store_->Root() / kPickedFileName).string());
+                                  (store_->Root() / kPickedFileName).string(), "OnImagePickFailed");
 }
 
 void MyPhotos::OnImagePicked(const std::string& path) {
     if (path.empty()) return;  // the user cancelled
     ImportPhoto(path);
+}
+
+void MyPhotos::OnImagePickFailed(const std::string& reason) {
+    engine::log::warning("[MyPhotos] The picked file cannot be imported: {}", reason);
+    ShowNotification("The picture could not be picked: " + reason + ".");
 }
 
 void MyPhotos::ImportPhoto(const std::string& path) {
