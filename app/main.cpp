@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/support/atomic_file.h"
+#include "platform/support/folder_lock.h"
 #include "platform/support/termination.h"
 
 namespace {
@@ -77,6 +78,27 @@ int main(int argc, char** argv) {
         }
     }
 
+    // One running app per data folder: a second one would write its own idea
+    // of the progress and settings over the first one's. The lock goes with
+    // the process, so an instance that was killed does not block the next.
+    const std::filesystem::path dataDir = options.dataDir.empty() ? defaultDataDir()
+                                                                  : std::filesystem::path(options.dataDir);
+    platform::FolderLock dataLock;
+    switch (dataLock.acquire(dataDir, error)) {
+        case platform::FolderLock::Outcome::Held: break;
+        case platform::FolderLock::Outcome::InUse:
+            engine::log::error(
+                "the data folder '{}' is in use by another instance of singcolor; close that one first, or start "
+                "this one with --data-dir DIR",
+                dataDir.string());
+            engine::log::closeFile();
+            return 1;
+        case platform::FolderLock::Outcome::Unavailable:
+            engine::log::warning("the data folder '{}' cannot be locked ({}); a second instance on it would go unseen",
+                                 dataDir.string(), error);
+            break;
+    }
+
     const platform::BackendEntry* entry = platform::findBackend(options.backend);
     if (!entry) {
         engine::log::error("unknown backend '{}' (choices: {})", options.backend, platform::backendNames());
@@ -94,12 +116,9 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions ro;
     ro.resourceRoots = resourceRoots(options, argv[0]);
-    if (options.dataDir.empty()) {
-        ro.dataDir = defaultDataDir();
+    ro.dataDir = dataDir;
+    if (options.dataDir.empty())
         engine::log::info("data directory '{}' (the default; --data-dir DIR chooses another)", ro.dataDir.string());
-    } else {
-        ro.dataDir = options.dataDir;
-    }
     ro.fixedStep = options.fixedStep;
     ro.now = options.now;
     ro.seed = options.seed;

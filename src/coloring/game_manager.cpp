@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "coloring/game_event_manager.h"
 #include "coloring/level_format/region_hit_test.h"
@@ -318,6 +319,10 @@ bool GameManager::LoadSave() {
         return true;
     }
     if (auto levels = section.find("levels"); levels != section.end() && levels->is_array()) {
+        // The ids held so far, so that telling a repeated entry costs the same however many came before.
+        std::unordered_set<std::string> held;
+        held.reserve(playedLevelSaveDatas.size() + levels->size());
+        for (const auto& played : playedLevelSaveDatas) held.insert(played.first);
         for (const auto& entry : *levels) {
             const auto key = entry.is_object() ? entry.find("key") : entry.end();
             if (!entry.is_object() || key == entry.end() || !key->is_string()) {
@@ -326,7 +331,7 @@ bool GameManager::LoadSave() {
                 continue;
             }
             const std::string id = key->get<std::string>();
-            if (FindPlayed(id)) {
+            if (!held.insert(id).second) {
                 engine::log::warning("[GameManager] LoadSave | Level {} is saved twice; the first record is kept.", id);
                 continue;
             }

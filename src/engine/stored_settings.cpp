@@ -12,7 +12,36 @@
 
 namespace engine {
 
+namespace {
+
+// What stands at the path when it is something other than a regular file (a
+// link is followed); nullptr for a regular file or nothing at all.
+const char* specialFileKind(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::none:
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return nullptr;
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "a special file";
+    }
+}
+
+}  // namespace
+
 StoredSettings::StoredSettings(const std::filesystem::path& dir) : file_(dir / "settings.json") {
+    // Only a regular file is read; anything else in its place would be
+    // replaced unseen by the next save, so it is put aside and reported.
+    if (const char* kind = specialFileKind(file_)) {
+        keepDamagedFile(files::KeepMode::Move, std::string("it is ") + kind + ", not a regular file", "starting empty",
+                        log::Level::Warning);
+        return;
+    }
     auto text = files::readText(file_);
     if (!text) return;  // first run
     std::string error;
@@ -46,11 +75,12 @@ StoredSettings::StoredSettings(const std::filesystem::path& dir) : file_(dir / "
                     "the other values are read");
 }
 
-void StoredSettings::keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome) {
+void StoredSettings::keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome,
+                                     log::Level level) {
     std::string why;
     if (auto aside = files::keepAside(file_, mode, why)) {
-        log::error("stored settings '{}' are damaged ({}); kept as '{}', {}", file_.string(), reason, aside->string(),
-                   outcome);
+        log::write(level, fmt::format("stored settings '{}' are damaged ({}); kept as '{}', {}", file_.string(), reason,
+                                      aside->string(), outcome));
         return;
     }
     // Writing the store would destroy the only copy of what could not be read.

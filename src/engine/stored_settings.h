@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ public:
     // error logged. Values it cannot hold (a number out of int range, a type
     // other than a whole number or a text) are errors too: the rest is read and
     // a copy of the file is kept aside. When keeping fails, save() refuses to
-    // overwrite the file.
+    // overwrite the file. Something other than a regular file at that path (a
+    // named pipe, a folder) is moved aside the same way, with a warning.
     explicit StoredSettings(const std::filesystem::path& dir);
 
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -37,7 +39,9 @@ public:
     std::filesystem::path file() const { return file_; }
 
 private:
-    void keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome);
+    // Logs the kept copy at `level`; a copy that cannot be kept is always an error.
+    void keepDamagedFile(files::KeepMode mode, const std::string& reason, const char* outcome,
+                         log::Level level = log::Level::Error);
     std::filesystem::path file_;
     bool keepFailed_ = false;
     std::map<std::string, Value> values_;

@@ -117,14 +117,23 @@ TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
     ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
     EXPECT_FALSE(quit.logHas("[MyPhotos] Imported")) << quit.log;
 
+    // What a kill instead of the quit could have left: the picker's half-made
+    // copy, a temporary of each file of an entry and a level file whose
+    // descriptor was never written (of a process that is gone).
+    const auto imported = runner.dir() / "data" / "imported";
+    std::filesystem::create_directories(imported / "MyPhotos");
+    for (const char* leftover : {".picked_photo.tmp-999999999-0", "MyPhotos/.photo-1_level_bytes.tmp-999999999-1",
+                                 "MyPhotos/.photo-1.txt.tmp-999999999-2", "MyPhotos/photo-1_level_bytes"})
+        std::ofstream(imported / leftover) << "partial";
     auto again = runner.run(kToLibrary + "dump library\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(categoryLevels(again.dump("library"), kMyPhotos).is_null());
     std::vector<std::string> left;
     std::error_code ec;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(runner.dir() / "data" / "imported", ec))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(imported, ec))
         if (e.is_regular_file()) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+    EXPECT_TRUE(again.logHas("[MyPhotos] Removed 4 file(s) left by an import")) << again.log;
 }
 
 TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
@@ -141,6 +150,35 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
         EXPECT_EQ(coloringOf(dump)["importing"], false) << name;
         EXPECT_TRUE(categoryLevels(dump, kMyPhotos).is_null()) << name;
         EXPECT_FALSE(coloringOf(dump)["categories"].empty()) << name << ": the catalog is still there";
+    }
+}
+
+TEST(MyPhotosE2E, AChosenFileThatCannotBePickedSaysWhyInAToast) {
+    const struct {
+        const char* name;
+        bool pickAFolder;  // else the photo, with no room to store its copy
+        const char* toast;
+    } cases[] = {
+        {"my_photos_folder", true, "[MyPhotos] Toast: The picture could not be picked: it is a folder, not a picture."},
+        {"my_photos_no_room", false,
+         "[MyPhotos] Toast: The picture could not be picked: it cannot be copied into the app's storage ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::AppRunner runner(c.name);
+        const auto picked = runner.dir() / (c.pickAFolder ? "Pictures" : "fixture_photo.png");
+        if (c.pickAFolder) {
+            std::filesystem::create_directories(picked);
+        } else {
+            writeFixturePhoto(picked);
+            // The copy goes below data/imported; a file standing there leaves no place for it.
+            std::filesystem::create_directories(runner.dir() / "data");
+            std::ofstream(runner.dir() / "data" / "imported") << "in the way";
+        }
+        auto run = runner.run(kToLibrary + "click AddPhoto\nframes 5\ndump after\n", {"--pick-image", picked.string()});
+        EXPECT_TRUE(run.logHas(c.toast)) << run.log;
+        EXPECT_FALSE(run.logHas("[MyPhotos] Importing")) << run.log;
+        EXPECT_EQ(coloringOf(run.dump("after"))["importing"], false);
     }
 }
 

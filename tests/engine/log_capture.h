@@ -1,4 +1,5 @@
-// Collects the error lines logged while it lives (console output silenced).
+// Collects the error lines (or the lines of another level) logged while it
+// lives (console output silenced).
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@ namespace enginetest {
 
 class ErrorLog {
 public:
-    ErrorLog() {
-        id_ = engine::log::addListener([this](engine::log::Level level, std::string_view line) {
-            if (level == engine::log::Level::Error) lines.emplace_back(line);
+    explicit ErrorLog(engine::log::Level wanted = engine::log::Level::Error) {
+        id_ = engine::log::addListener([this, wanted](engine::log::Level level, std::string_view line) {
+            if (level == wanted) lines.emplace_back(line);
         });
     }
     ~ErrorLog() { engine::log::removeListener(id_); }

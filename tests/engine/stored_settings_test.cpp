@@ -1,6 +1,9 @@
 #include "engine/stored_settings.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "log_capture.h"
@@ -111,5 +114,33 @@ TEST_F(StoredSettingsTest, AFailedKeepIsReportedAndTheDamagedFileIsNotOverwritte
         rt().settings().setInt("DMS", 1);
         EXPECT_FALSE(rt().settings().save());
         EXPECT_EQ(fileText(dir_ / "data/settings.json"), damaged) << "the only copy is not overwritten";
+    }
+}
+
+TEST_F(StoredSettingsTest, ASpecialFileInPlaceOfTheStoreIsReportedAndKeptAsideBeforeASaveReplacesIt) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        fs::file_type type;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", fs::file_type::fifo, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", fs::file_type::directory, [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt_.reset();
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        const fs::path file = dir_ / "data/settings.json";
+        c.make(file);
+        enginetest::ErrorLog warnings(engine::log::Level::Warning);
+        start();
+        EXPECT_TRUE(warnings.has({file.string(), "not a regular file", "kept as '"})) << warnings.all();
+        EXPECT_EQ(fs::symlink_status(dir_ / "data/settings.json.damaged").type(), c.type) << "kept, not replaced";
+        rt().settings().setInt("DMS", 2);
+        ASSERT_TRUE(rt().settings().save());
+        EXPECT_TRUE(fs::is_regular_file(file));
     }
 }

@@ -50,9 +50,18 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
     };
     if (problem) *problem = ImageFileProblem::None;
     std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::regular) {
+        const bool missing = type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none;
+        error = "cannot read " + path.string() +
+                (type == std::filesystem::file_type::directory ? ": it is a folder, not a picture"
+                 : missing                                     ? ": no such file"
+                                                               : ": not a regular file");
+        return fail(missing ? ImageFileProblem::Unreadable : ImageFileProblem::NotAPicture);
+    }
     std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || !std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read " + path.string() + ": no such file";
+    if (ec) {
+        error = "cannot read " + path.string() + ": " + ec.message();
         return fail(ImageFileProblem::Unreadable);
     }
     if (size > kMaxInputFileBytes) {

@@ -43,9 +43,12 @@ void MyPhotos::awake() {
     }
     store_.emplace(rt->dataDir() / folder);
     rt->resources().addRoot(store_->Root());
-    // A picture picked just before the app last ended, never imported.
+    // A picture picked just before the app last ended, never imported, and
+    // what an import cut short by a kill left behind.
     std::error_code ec;
     fs::remove(store_->Root() / kPickedFileName, ec);
+    if (std::size_t left = store_->RemoveLeftovers())
+        engine::log::info("[MyPhotos] Removed {} file(s) left by an import that did not finish.", left);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     for (const SavedPhoto& photo : store_->List())
@@ -65,12 +68,17 @@ void MyPhotos::PickPhoto() {
     }
     if (!store_) return;
     NativePlugin::ShowImagePicker(PhotoImportState::kObjectName, "OnImagePicked",
-                                  (store_->Root() / kPickedFileName).string());
+                                  (store_->Root() / kPickedFileName).string(), "OnImagePickFailed");
 }
 
 void MyPhotos::OnImagePicked(const std::string& path) {
     if (path.empty()) return;  // the user cancelled
     ImportPhoto(path);
+}
+
+void MyPhotos::OnImagePickFailed(const std::string& reason) {
+    engine::log::warning("[MyPhotos] The picked file cannot be imported: {}", reason);
+    ShowNotification("The picture could not be picked: " + reason + ".");
 }
 
 void MyPhotos::ImportPhoto(const std::string& path) {

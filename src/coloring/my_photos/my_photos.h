@@ -50,6 +50,8 @@ public:
     void PickPhoto();
     // The picker's answer: the picture's path, empty when nothing was picked.
     void OnImagePicked(const std::string& path);
+    // The picker's answer when the chosen file could not be picked: the reason, shown in a toast.
+    void OnImagePickFailed(const std::string& reason);
     // Imports the picture file into My Photos.
     void ImportPhoto(const std::string& path);
     bool Importing() const override { return worker_ != nullptr; }

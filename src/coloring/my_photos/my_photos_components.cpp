@@ -6,11 +6,12 @@
 namespace coloring {
 
 void registerMyPhotosComponents(engine::Runtime& rt) {
-    // The picker's answer reaches OnImagePicked by name; the "+" tile calls PickPhoto.
+    // The picker's answer reaches OnImagePicked (or OnImagePickFailed) by name; the "+" tile calls PickPhoto.
     rt.registry()
         .add<MyPhotos>("MyPhotos")
         .method("PickPhoto", &MyPhotos::PickPhoto)
         .method("OnImagePicked", &MyPhotos::OnImagePicked)
+        .method("OnImagePickFailed", &MyPhotos::OnImagePickFailed)
         .method("ImportPhoto", &MyPhotos::ImportPhoto)
         .method("HideNotification", &MyPhotos::HideNotification);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "coloring/level_format/level_file_output.h"
@@ -45,9 +46,16 @@ std::vector<long> PhotoStore::usedNumbers() const {
     return numbers;
 }
 
-std::string PhotoStore::NextId() const {
+std::optional<std::string> PhotoStore::NextId(std::string* error) const {
     const std::vector<long> used = usedNumbers();
-    return idOf(used.empty() ? 1 : *std::max_element(used.begin(), used.end()) + 1);
+    const long highest = used.empty() ? 0 : *std::max_element(used.begin(), used.end());
+    if (highest == std::numeric_limits<long>::max()) {
+        if (error)
+            *error = "no photo id is left: a file of " + idOf(highest) + " (the largest number an id can hold) is in " +
+                     folder().string();
+        return std::nullopt;
+    }
+    return idOf(highest + 1);
 }
 
 std::vector<SavedPhoto> PhotoStore::List() const {
@@ -82,7 +90,9 @@ std::vector<SavedPhoto> PhotoStore::List() const {
 }
 
 std::optional<SavedPhoto> PhotoStore::Add(const LevelFileData& level, std::string& error) {
-    const std::string id = NextId();
+    const std::optional<std::string> next = NextId(&error);
+    if (!next) return std::nullopt;
+    const std::string& id = *next;
     const std::string levelPath = resourcePathOf(id) + kLevelSuffix;
     const fs::path bytesFile = folder() / (id + kLevelSuffix + kBytesSuffix);
     std::error_code ec;
@@ -93,6 +103,30 @@ std::optional<SavedPhoto> PhotoStore::Add(const LevelFileData& level, std::strin
         return std::nullopt;
     }
     return SavedPhoto{id, resourcePathOf(id)};
+}
+
+// Both files of an entry are written through temporaries, the level file
+// first, and the descriptor is never removed: so a level file without its
+// descriptor is an import cut short, never listed and without progress, and
+// its id may be handed out again.
+std::size_t PhotoStore::RemoveLeftovers() const {
+    std::size_t removed = platform::removeStaleTemporaries(root_) + platform::removeStaleTemporaries(folder());
+    const std::string levelEnding = std::string(kLevelSuffix) + kBytesSuffix;
+    std::vector<fs::path> orphans;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(levelEnding)) continue;
+        const std::string id = name.substr(0, name.size() - levelEnding.size());
+        const auto n = photoNumber(id);
+        std::error_code statusError;
+        if (n && idOf(*n) == id && entry.is_regular_file(statusError) &&
+            !fs::exists(fs::symlink_status(folder() / (id + kDescriptorEnding), statusError)))
+            orphans.push_back(entry.path());
+    }
+    for (const fs::path& orphan : orphans)
+        if (fs::remove(orphan, ec)) ++removed;
+    return removed;
 }
 
 }  // namespace coloring

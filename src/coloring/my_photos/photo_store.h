@@ -15,8 +15,9 @@
 // Both files are written atomically, the level file first: the descriptor is
 // what makes an entry exist, so an interrupted save leaves nothing visible.
 // An entry whose descriptor or level file is damaged is logged and skipped.
-// Ids are "photo-N" with N one more than any N the folder has ever held
-// (damaged and half-written entries included), so an id is never reused.
+// Ids are "photo-N" with N one more than any N the folder holds (damaged
+// and half-written entries included), so an id that was ever listed is never
+// reused; past the largest N a save is refused rather than wrapped around.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -44,8 +45,13 @@ public:
     std::vector<SavedPhoto> List() const;
     // Saves the level under a new id; nothing (with the reason) when a file cannot be written.
     std::optional<SavedPhoto> Add(const LevelFileData& level, std::string& error);
-    // The id the next Add() will use.
-    std::string NextId() const;
+    // The id the next Add() will use; nothing (with the reason) when the
+    // largest number an id can hold is taken.
+    std::optional<std::string> NextId(std::string* error = nullptr) const;
+    // Removes what an import killed midway left: the writer's temporaries
+    // (of the picker's copy in the root, of an entry's files in the folder)
+    // and level files without a descriptor. Returns how many files went.
+    std::size_t RemoveLeftovers() const;
 
 private:
     std::filesystem::path folder() const { return root_ / kFolder; }

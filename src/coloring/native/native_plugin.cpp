@@ -69,12 +69,15 @@ void NativePlugin::RequestCameraPermission(const std::string&, const std::string
 void NativePlugin::RequestPhotosPermission(const std::string&, const std::string&) {}
 
 void NativePlugin::ShowImagePicker(const std::string& objectName, const std::string& methodName,
-                                   const std::string& androidDeviceImagePath) {
+                                   const std::string& androidDeviceImagePath, const std::string& failedMethodName) {
     platform::NativeImagePicker* picker = nativeClass(&platform::DeviceServices::nativeImagePicker);
     if (!picker) return;
-    picker->showImagePicker(androidDeviceImagePath, [objectName, methodName](platform::ImagePickResult result) {
-        SendMessage(objectName, methodName, result.picked ? result.path : std::string());
-    });
+    picker->showImagePicker(androidDeviceImagePath,
+                            [objectName, methodName, failedMethodName](platform::ImagePickResult result) {
+                                if (!result.picked && !result.failure.empty() && !failedMethodName.empty())
+                                    SendMessage(objectName, failedMethodName, result.failure);
+                                else SendMessage(objectName, methodName, result.picked ? result.path : std::string());
+                            });
 }
 
 bool NativePlugin::SaveImageToPhotos(const std::string& imagePath, const std::string& imageName,

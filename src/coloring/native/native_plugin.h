@@ -35,9 +35,11 @@ public:
     // Opens the device's picker; the picture is copied to androidDeviceImagePath.
     // The answer is sent, on a later frame, to the operation methodName taking
     // a text of every component of the object named objectName: the picked
-    // picture's path, or an empty text when nothing was picked.
+    // picture's path, or an empty text when nothing was picked. When the user
+    // chose something that could not be picked (a folder, a copy the disk had
+    // no room for) and failedMethodName is given, the reason goes there instead.
     static void ShowImagePicker(const std::string& objectName, const std::string& methodName,
-                                const std::string& androidDeviceImagePath);
+                                const std::string& androidDeviceImagePath, const std::string& failedMethodName = {});
 
     // True once the picture is in the gallery.
     static bool SaveImageToPhotos(const std::string& imagePath, const std::string& imageName,

@@ -121,16 +121,21 @@ ImagePickResult DesktopNativeImagePicker::deliver(const fs::path& source, const 
                                                   const LogSink& log) {
     std::error_code ec;
     if (!fs::is_regular_file(source, ec)) {
-        log(LogWarning, "Image picker: no picture at " + source.string() + ", cancelled");
-        return {};
+        const bool folder = fs::is_directory(source, ec);
+        log(LogWarning, "Image picker: " + source.string() + (folder ? " is a folder" : " is not a readable file") +
+                            ", nothing picked");
+        return {false, {}, folder ? "it is a folder, not a picture" : "it is not a file that can be read"};
     }
     if (destinationPath.empty()) return {true, source.string()};
 
     fs::path destination(destinationPath);
     std::string error;
     if (!copyFileAtomically(source, destination, error)) {
-        log(LogError, "Image picker: " + error + ", cancelled");
-        return {};
+        log(LogError, "Image picker: " + error + ", nothing picked");
+        // The writer's text ends with the system's reason ("No space left on device").
+        const auto reason = error.rfind(": ");
+        const std::string why = reason == std::string::npos ? error : error.substr(reason + 2);
+        return {false, {}, "it cannot be copied into the app's storage (" + why + ")"};
     }
     log(LogInfo, "Image picker: picked " + source.string());
     return {true, destination.string()};

@@ -5,7 +5,9 @@
 // started directly with its arguments, never through a shell, on a thread of
 // its own, so frames go on while the dialog is open. With neither, or when
 // the user cancels, the pick is cancelled. The picked file is copied to the
-// destination; the answer arrives through the queue.
+// destination; the answer arrives through the queue. A chosen path that is
+// not a readable file (a folder), or a copy that fails (a full or read-only
+// disk), is answered as not picked with the reason in `failure`.
 #pragma once
 #include <atomic>
 #include <filesystem>

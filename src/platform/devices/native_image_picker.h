@@ -14,6 +14,9 @@ namespace platform {
 struct ImagePickResult {
     bool picked = false;  // false: the user cancelled, or nothing could be picked
     std::string path;     // the picture's path when picked
+    // Not picked although the user chose something: why, in a few words for
+    // the user ("it is a folder, not a picture"). Empty for a cancel.
+    std::string failure = {};
 };
 
 class NativeImagePicker {

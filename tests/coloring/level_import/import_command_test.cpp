@@ -141,6 +141,7 @@ TEST_F(ImportCommand, BadInputFailsClearlyAndLeavesNoFile) {
         {"no pixels", {(dir / "empty.png").string(), "--out", out}, "no pixels"},
         {"too many pixels", {(dir / "huge.png").string(), "--out", out}, "too large"},
         {"missing file", {(dir / "nothing.png").string(), "--out", out}, "no such file"},
+        {"a folder", {dir.path().string(), "--out", out}, "is a folder, not a picture"},
         {"zero colours", {art, "--out", out, "--colors", "0"}, "--colors"},
         {"ten thousand colours", {art, "--out", out, "--colors", "10000"}, "--colors"},
         {"colours not a number", {art, "--out", out, "--colors", "many"}, "--colors"},

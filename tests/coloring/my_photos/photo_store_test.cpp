@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,57 @@ TEST(PhotoStore, AFailedSaveLeavesNoEntry) {
     EXPECT_FALSE(store.Add(tinyLevel(4), error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(store.List().empty());
+}
+
+TEST(PhotoStore, AnIdThatWouldOverflowRefusesTheSaveInsteadOfWrappingAround) {
+    // The largest number a photo id can hold, taken by a stray file: there is no next id.
+    const std::string last = "photo-" + std::to_string(std::numeric_limits<long>::max());
+    for (const std::string& stray : {last + ".txt", last + "_level_bytes"}) {
+        SCOPED_TRACE(stray);
+        platform_test::TempDir dir;
+        PhotoStore store(dir.path());
+        std::string error;
+        ASSERT_TRUE(store.Add(tinyLevel(4), error)) << error;
+        platform_test::writeFile(dir / ("MyPhotos/" + stray), "x");
+        error.clear();
+        EXPECT_FALSE(store.Add(tinyLevel(4), error));
+        EXPECT_NE(error.find(last), std::string::npos) << error;
+        EXPECT_EQ(idsOf(store.List()), (std::vector<std::string>{"photo-1"}));
+        for (const auto& e : fs::directory_iterator(dir / "MyPhotos"))
+            EXPECT_EQ(e.path().filename().string().find("photo--"), std::string::npos) << e.path();
+    }
+}
+
+// What a kill in the middle of an import leaves: the picker's half-made copy,
+// a temporary of either file of an entry, and a level file whose descriptor
+// was never written. The next start removes them and keeps the whole entries.
+TEST(PhotoStore, LeftoversOfAKilledImportAreRemovedAndWholeEntriesStay) {
+    platform_test::TempDir dir;
+    PhotoStore store(dir.path());
+    std::string error;
+    ASSERT_TRUE(store.Add(tinyLevel(4), error)) << error;
+    ASSERT_TRUE(store.Add(tinyLevel(5), error)) << error;
+    const std::string gone = "999999999";  // above the kernel's pid limit: never a live process
+    const std::string mine = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".picked_photo.tmp-" + gone + "-0", true},
+        {"MyPhotos/.photo-3_level_bytes.tmp-" + gone + "-1", true},
+        {"MyPhotos/.photo-3.txt.tmp-" + gone + "-2", true},
+        {"MyPhotos/photo-3_level_bytes", true},
+        {"MyPhotos/.photo-4.txt.tmp-" + mine + "-0", false},  // a writer of this process, still at work
+        {"MyPhotos/notes.txt", false},
+        {"MyPhotos/photo-1.txt", false},
+        {"MyPhotos/photo-2_level_bytes", false},
+    };
+    for (const auto& c : cases)
+        if (!fs::exists(dir / c.name)) platform_test::writeFile(dir / c.name, "x");
+    EXPECT_EQ(store.RemoveLeftovers(), 4u);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(idsOf(store.List()), (std::vector<std::string>{"photo-1", "photo-2"}));
+    EXPECT_EQ(PhotoStore(dir / "missing").RemoveLeftovers(), 0u);
 }
 
 }  // namespace

@@ -126,25 +126,34 @@ TEST(DesktopNativeGallery, HeadlessServicesKeepTheGalleryInTheDataFolder) {
     EXPECT_EQ(static_cast<DesktopNativeGallery&>(*desktop->nativeGallery).folder(), dir / "chosen");
 }
 
+enum class Source { File, Folder, Missing };
+
 struct PickerCase {
     const char* what;
-    bool pickFileExists;
+    Source source;
     bool configured;
     bool withDestination;
     bool picked;
+    const char* failure;              // a part of the reason given when nothing was picked; "" for a cancel
+    bool destinationBlocked = false;  // a file stands where the destination's folder should be
 };
 
-TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrCancelled) {
+TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrCancelledOrWhyNot) {
     const PickerCase cases[] = {
-        {"configured, copied to destination", true, true, true, true},
-        {"configured, no destination", true, true, false, true},
-        {"nothing configured", false, false, true, false},
-        {"configured file missing", false, true, true, false},
+        {"configured, copied to destination", Source::File, true, true, true, ""},
+        {"configured, no destination", Source::File, true, false, true, ""},
+        {"nothing configured", Source::Missing, false, true, false, ""},
+        {"configured file missing", Source::Missing, true, true, false, "not a file that can be read"},
+        {"configured path is a folder", Source::Folder, true, true, false, "it is a folder, not a picture"},
+        {"the copy cannot be stored", Source::File, true, true, false, "cannot be copied into the app's storage (",
+         true},
     };
     for (const auto& c : cases) {
         TempDir dir;
         auto source = dir / "chosen.png";
-        if (c.pickFileExists) platform_test::writeFile(source, "PIXELS");
+        if (c.source == Source::File) platform_test::writeFile(source, "PIXELS");
+        if (c.source == Source::Folder) std::filesystem::create_directories(source / "inside");
+        if (c.destinationBlocked) platform_test::writeFile(dir / "images", "a file where the folder should be");
         platform::MainThreadQueue queue;
         platform::DesktopNativeImagePicker picker(queue, c.configured ? source : std::filesystem::path(), quiet());
         auto destination = dir / "images" / "picked.png";
@@ -155,6 +164,8 @@ TEST(DesktopNativeImagePicker, AnswersThroughTheQueueWithTheConfiguredPictureOrC
         queue.drain();
         ASSERT_TRUE(result) << c.what;
         EXPECT_EQ(result->picked, c.picked) << c.what;
+        EXPECT_NE(result->failure.find(c.failure), std::string::npos) << c.what << ": " << result->failure;
+        EXPECT_EQ(result->failure.empty(), *c.failure == '\0') << c.what << ": " << result->failure;
         if (!c.picked) continue;
         auto expected = c.withDestination ? destination : source;
         EXPECT_EQ(result->path, expected.string()) << c.what;
