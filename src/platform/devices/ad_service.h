@@ -62,6 +62,13 @@ public:
     // What is on screen now, for the renderer.
     virtual AdDisplayState displayState() const = 0;
 
+    // The device back key was released. A full-screen ad on screen owns the
+    // key, as a phone's ad screen does: it reacts as the ad allows (closing
+    // itself, or not while a rewarded video still plays) and true comes
+    // back, so the app must not act on the key. False when no full-screen ad
+    // is on screen.
+    virtual bool takeBackKey() = 0;
+
     ListenerId addAppStateListener(std::function<void(AppState)> listener);
     void removeAppStateListener(ListenerId id);
     // The same listener, removed when the token goes (or does nothing once the service is gone).
