@@ -14,8 +14,10 @@
 // mobile SDK takes it (callers switch it on before their first load); this
 // service has no other delivery mode, so the flag is only recorded. A load
 // callback may receive an ad, an error, or (in a broken answer) neither.
-// The platform layer reports app-state changes with reportAppState() and
-// calls update() once per frame before draining the queue.
+// The engine's runtime reports the app's pause and resume (the window's
+// Pause/Resume events) with reportAppState(), hands it the released back key
+// first (takeBackKey), and calls update() once per frame before draining the
+// queue.
 #pragma once
 #include <functional>
 #include <memory>
@@ -75,8 +77,9 @@ public:
     [[nodiscard]] Subscription subscribeAppState(std::function<void(AppState)> listener) {
         return appStateListeners_->subscribe(std::move(listener));
     }
-    // Called by the platform layer when the whole app goes to the background or
-    // comes back; listeners hear of it at the next drain.
+    // Called when the whole app goes to the background or comes back (by the
+    // runtime, from the window's pause and resume); listeners hear of it at the
+    // next drain.
     void reportAppState(AppState state);
 
 protected:
