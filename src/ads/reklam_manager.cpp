@@ -30,17 +30,21 @@ struct LoadTexts {
     const char* failurePrefix;
     const char* unexpected;
     const char* loadedPrefix;
+    const char* onScreen;  // a load asked while the held ad is on screen
 };
 
-constexpr LoadTexts kInterstitialTexts{"Loading interstitial ad.", "Interstitial ad failed to load an ad with error : ",
-                                       "Unexpected error: Interstitial load event fired with null ad and null error.",
-                                       "Interstitial ad loaded with response : "};
-constexpr LoadTexts kRewardedTexts{"Loading rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-                                   "Unexpected error: Rewarded load event fired with null ad and null error.",
-                                   "Rewarded ad loaded with response : "};
-constexpr LoadTexts kAppOpenTexts{"Loading app open ad.", "app open ad failed to load an ad with error : ",
-                                  "Unexpected error: app open ad load event fired with  null ad and null error.",
-                                  "app open ad loaded with response : "};
+constexpr LoadTexts kInterstitialTexts{
+    "Loading interstitial ad.", "Interstitial ad failed to load an ad with error : ",
+    "Unexpected error: Interstitial load event fired with null ad and null error.",
+    "Interstitial ad loaded with response : ", "Interstitial ad is on screen; the next one loads when it closes."};
+constexpr LoadTexts kRewardedTexts{
+    "Loading rewarded ad.", "Rewarded ad failed to load an ad with error : ",
+    "Unexpected error: Rewarded load event fired with null ad and null error.",
+    "Rewarded ad loaded with response : ", "Rewarded ad is on screen; the next one loads when it closes."};
+constexpr LoadTexts kAppOpenTexts{
+    "Loading app open ad.", "app open ad failed to load an ad with error : ",
+    "Unexpected error: app open ad load event fired with  null ad and null error.",
+    "app open ad loaded with response : ", "app open ad is on screen; the next one loads when it closes."};
 
 // Logs the outcome of a full-screen load; true when an ad came back to keep.
 bool acceptLoad(const LoadTexts& texts, const platform::AdHandle& ad, const std::optional<platform::AdError>& error) {
@@ -56,12 +60,22 @@ bool acceptLoad(const LoadTexts& texts, const platform::AdHandle& ad, const std:
     return true;
 }
 
-// Stores a freshly loaded ad. A load that was still under way when another
-// started can finish after it; the ad it replaces is freed, not leaked.
+// Stores a freshly loaded ad; false when it was not kept. A load that was
+// still under way when another started can finish after it; the ad it
+// replaces is freed, not leaked. An ad on screen is never freed (it would
+// vanish without its closed event): then the newcomer goes instead, and the
+// closed handler of the one on screen starts the next load.
 template <class Ad>
-void keep(Ad& field, const Ad& ad) {
-    if (field && !(field == ad)) field.destroy();
+bool keep(Ad& field, Ad ad) {
+    if (field && !(field == ad)) {
+        if (field.isShowing()) {
+            ad.destroy();
+            return false;
+        }
+        field.destroy();
+    }
     field = ad;
+    return true;
 }
 
 // Frees a held ad of a full-screen format and forgets it.
@@ -85,6 +99,16 @@ Ad& heldAd() {
     if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) return GameInfo::interstitial();
     else if constexpr (std::is_same_v<Ad, platform::RewardedAd>) return GameInfo::rewardedAd();
     else return GameInfo::_appOpenAd();
+}
+
+// True (and logged) when the held ad of the format is on screen. A load or
+// show request then leaves it alone: it closes by its own close, whose
+// handler starts the next load.
+template <class Ad>
+bool heldAdOnScreen() {
+    if (!heldAd<Ad>().isShowing()) return false;
+    engine::log::info("{}", textsOf<Ad>().onScreen);
+    return true;
 }
 
 void logPaid(const char* subject, const platform::AdValue& value) {
@@ -118,7 +142,10 @@ void ReklamManager::startFullScreenLoad() {
     if (!ids || !ads) return;
     auto done = whileAlive([this, &texts](Ad ad, std::optional<platform::AdError> error) {
         if (!acceptLoad(texts, ad, error)) return;
-        keep(heldAd<Ad>(), ad);
+        if (!keep(heldAd<Ad>(), ad)) {
+            engine::log::info("{}", texts.onScreen);
+            return;
+        }
         if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) {
             RegisterEventHandlers_Interstitial(ad);
         } else if constexpr (std::is_same_v<Ad, platform::RewardedAd>) {
@@ -266,6 +293,7 @@ void ReklamManager::ListenToAdEvents_Banner() {
 // ---- Interstitial ----
 
 void ReklamManager::LoadAd_Interstitial() {
+    if (heldAdOnScreen<platform::InterstitialAd>()) return;
     DestroyAd_Interstitial();
     startFullScreenLoad<platform::InterstitialAd>();
 }
@@ -308,6 +336,7 @@ void ReklamManager::RegisterEventHandlers_Interstitial(platform::InterstitialAd 
 // ---- Rewarded ----
 
 void ReklamManager::LoadAd_Rewarded() {
+    if (heldAdOnScreen<platform::RewardedAd>()) return;
     DestroyAd_Rewarded();
     startFullScreenLoad<platform::RewardedAd>();
 }
@@ -372,6 +401,7 @@ void ReklamManager::RegisterEventHandlers_Rewarded(platform::RewardedAd ad) {
 // ---- App open ----
 
 void ReklamManager::LoadAd_AppOpen() {
+    if (heldAdOnScreen<platform::AppOpenAd>()) return;
     DestroyAd_AppOpen();
     startFullScreenLoad<platform::AppOpenAd>();
 }

@@ -15,7 +15,9 @@
 //
 // The ad unit ids and test-device ids come from the resource "Data/AdSettings"
 // (see ad_settings.h), read on first need. Show requests for an ad that is not
-// ready start a load and show nothing. Load completions and ad events arrive
+// ready start a load and show nothing. No request destroys a full-screen ad
+// that is on screen: it closes by its own close, and its closed handler
+// starts the next load. Load completions and ad events arrive
 // on the main thread at later frames; handlers that outlive the manager do
 // nothing. Main thread only.
 #pragma once

@@ -11,7 +11,8 @@
 // among them becomes the owner only if the scene has no live one.
 // (A component added by code with addComponent is not looked at.) In a frame in which the back key is released, after
 // every update(), the runtime calls onBackKey() once on the active scene's owner, if it still exists and is active and
-// enabled. Nothing else reads the key: a behaviour that wants to react to it asks the owner (Runtime::backKeyOwner())
+// enabled; while a full-screen ad is on screen the ad takes the key instead (AdService::takeBackKey) and no scene
+// hears it. Nothing else reads the key: a behaviour that wants to react to it asks the owner (Runtime::backKeyOwner())
 // instead of reading Input itself.
 #pragma once
 

@@ -267,6 +267,15 @@ void Runtime::setPaused(bool paused) {
     Lifecycle::pause(behaviours(), paused);
     auto listeners = pauseListeners_;
     for (auto& [id, f] : listeners) f(paused);
+    // The ad service's app-state listeners follow the whole app too; they hear it at the next drain.
+    if (services_->ads)
+        services_->ads->reportAppState(paused ? platform::AppState::Background : platform::AppState::Foreground);
+}
+
+void Runtime::handleBackKey() {
+    // A full-screen ad covers the app like a screen of its own: while one shows, the key is its alone.
+    if (services_->ads && services_->ads->takeBackKey()) return;
+    if (scene_) deliverBackKey(*scene_);
 }
 
 void Runtime::handleEvents() {
@@ -330,7 +339,7 @@ void Runtime::frame() {
     if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;  // too far behind: drop the backlog
 
     Lifecycle::each(list, &Behaviour::update);
-    if (input_.backKeyReleased() && scene_) deliverBackKey(*scene_);
+    if (input_.backKeyReleased()) handleBackKey();
     routines_.resumeFrame([this](const Behaviour* b) { return hostCanRun(b); });
     for (auto& s : systems_) s->afterUpdate(*this);
     Lifecycle::each(list, &Behaviour::lateUpdate);

@@ -156,7 +156,8 @@ public:
     // A picture file from the device (not a packaged resource); nullptr with an error.
     std::shared_ptr<Texture> loadImageFile(const std::filesystem::path& file, std::string& error);
 
-    // Listeners of application events; the returned id removes them.
+    // Listeners of application events; the returned id removes them. A pause
+    // or resume also reaches the ad service (AdService::reportAppState).
     int onLowMemory(std::function<void()> f);
     int onPause(std::function<void(bool paused)> f);
     void removeListener(int id);
@@ -171,6 +172,8 @@ public:
 
 private:
     void handleEvents();
+    // The back key released in this frame: to a full-screen ad on screen, else to the scene's owner.
+    void handleBackKey();
     void setPaused(bool paused);
     void processDestroys();
     void processSceneLoad();

@@ -215,10 +215,69 @@ TEST_F(ReklamManagerTest, InterstitialShowOwesTheOneHintRewardOnlyWhenShown) {
     EXPECT_EQ(GameInfo::odulDurum(), 1) << "owed before the ad closes";
     EXPECT_TRUE(GameInfo::gecisReklamGosteriliyor());
 
-    scripted().setCanShow(ad, false);
+    // Closed, it is replaced by a new load; a loaded one that cannot show is replaced too.
+    scripted().raise(ad, Event::Closed);
+    drain();
+    EXPECT_TRUE(ad.empty());
+    ASSERT_TRUE(scripted().completeLoad(AdFormat::Interstitial));
+    drain();
+    auto next = GameInfo::interstitial();
+    scripted().setCanShow(next, false);
     manager().ShowAd_Interstial();
-    EXPECT_TRUE(ad.empty()) << "a held ad that cannot show is replaced by a new load";
+    EXPECT_TRUE(next.empty()) << "a held ad that cannot show is replaced by a new load";
     EXPECT_EQ(pending(AdFormat::Interstitial), 1);
+}
+
+TEST_F(ReklamManagerTest, AnAdOnScreenOutlivesEveryRequestAndTheNextLoadStartsWhenItCloses) {
+    using Op = void (ads::ReklamManager::*)();
+    struct Case {
+        AdFormat format;
+        Op load, show;
+        platform::AdHandle (*held)();
+    };
+    const Case cases[] = {
+        {AdFormat::Interstitial, &ads::ReklamManager::LoadAd_Interstitial, &ads::ReklamManager::ShowAd_Interstial,
+         [] { return platform::AdHandle(GameInfo::interstitial()); }},
+        {AdFormat::Rewarded, &ads::ReklamManager::LoadAd_Rewarded, &ads::ReklamManager::ShowAd_Rewarded,
+         [] { return platform::AdHandle(GameInfo::rewardedAd()); }},
+        {AdFormat::AppOpen, &ads::ReklamManager::LoadAd_AppOpen, &ads::ReklamManager::ShowAd_AppOpen,
+         [] { return platform::AdHandle(GameInfo::_appOpenAd()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::adFormatName(c.format)));
+        auto& m = manager();
+        // Two loads under way; the first answer is shown.
+        (m.*c.load)();
+        (m.*c.load)();
+        ASSERT_TRUE(scripted().completeLoad(c.format));
+        drain();
+        platform::AdHandle shown = c.held();
+        (m.*c.show)();
+        ASSERT_EQ(scripted().showCount(shown), 1);
+        std::size_t mark = logLines.size();
+
+        // While it is on screen: asked to show again, to load, and the other load answers.
+        (m.*c.show)();
+        (m.*c.load)();
+        ASSERT_TRUE(scripted().completeLoad(c.format));
+        drain();
+        EXPECT_FALSE(shown.empty()) << "the ad on screen is not destroyed";
+        EXPECT_EQ(c.held(), shown);
+        auto onScreen = scripted().displayState().fullScreen;
+        ASSERT_TRUE(onScreen);
+        EXPECT_EQ(onScreen->format, c.format);
+        EXPECT_EQ(pending(c.format), 0) << "no load starts while it is on screen";
+        for (const auto& line : linesAfter(mark)) EXPECT_EQ(line.find("Destroying"), std::string::npos) << line;
+
+        // Its own close ends it, and only then the next load starts.
+        scripted().raise(shown, Event::Closed);
+        drain();
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(pending(c.format), 1);
+        EXPECT_EQ(scripted().liveAds(), GameInfo::bannerView() ? 1u : 0u) << "the late answer was freed too";
+        ASSERT_TRUE(scripted().failLoad(c.format, {}));
+        drain();
+    }
 }
 
 TEST_F(ReklamManagerTest, RewardedShowsGrantTheFullOrTheReducedReward) {

@@ -3,8 +3,9 @@
 // character, the video lock of a character (popup, rewarded video, unlock
 // that survives a restart, straight on to the play screen, no interstitial
 // for it afterwards), which characters are locked on odd and even days, the
-// hints an unlock video's reward is worth in the coloring book, and the log of a whole
-// interstitial cycle.
+// hints an unlock video's reward is worth in the coloring book, the log of a whole
+// interstitial cycle, the back key while a full-screen ad covers the app, an ad on
+// screen outliving later requests, and the app-state listener on a return to the app.
 //
 // Ads are requested by the connectivity monitor when the launching app resumes.
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ std::vector<std::string> online(const std::string& now = "2026-03-01T10:00:00", 
 // The intro shows the app-open ad and the user closes it; then the home screen.
 const std::string kIntroWithAd = "seconds 1.5\ndump intro_ad\nclick TestAdClose\nseconds 5\ndump home\n";
 
+// After the intro's ad, on to the character list, a locked character and its video.
+const std::string kToTheUnlockVideo =
+    kIntroWithAd + "click SesTestiButon\nseconds 1\nclick ResimButon2\nframes 2\nclick VideoIzleButon\n";
+
+// The second online visit of the character list asks for a rating: the dimmed background closes it.
+const std::string kCloseTheRating = "tap 20 20\nframes 2\n";
+
 TEST(AdPacingE2E, TheIntroShowsAnAppOpenAdOnlyIfOneLoadsWithinItsFiveSeconds) {
     e2e::AppRunner runner("intro_ad");
     auto run = runner.run(kIntroWithAd, online());
@@ -66,9 +74,8 @@ TEST(AdPacingE2E, AVideoUnlocksALockedCharacterForGoodAndItThenGetsNoInterstitia
                               "click SesTestiButon\nseconds 1\ndump list\n"
                               // A free character: an interstitial on the way to the loading screen.
                               "click ResimButon1\ndump chosen\nseconds 0.5\nclick TestAdClose\nseconds 2.5\ndump play\n"
-                              "back\nseconds 1\n"
-                              // The second online visit of the list asks for a rating: the dimmed background closes it.
-                              "tap 20 20\nframes 2\n"
+                              "back\nseconds 1\n" +
+                              kCloseTheRating +
                               // A locked one: the popup, its video, the unlock, and on to play.
                               "click ResimButon2\nframes 2\ndump popup\n"
                               "click VideoIzleButon\nframes 2\ndump watching\nseconds 3.2\nclick TestAdClose\n"
@@ -153,9 +160,8 @@ TEST(AdPacingE2E, OddAndEvenDaysLockTheOtherHalfAndOfflineALockedCharacterDoesNo
 
 TEST(AdPacingE2E, TheRewardOfAnUnlockVideoIsPaidAsHintsInTheColoringBook) {
     e2e::AppRunner runner("hint_reward");
-    auto run = runner.run(kIntroWithAd +
-                              "click SesTestiButon\nseconds 1\nclick ResimButon2\nframes 2\n"
-                              "click VideoIzleButon\nseconds 3.2\nclick TestAdClose\nframes 2\ndump unlocked\n"
+    auto run = runner.run(kToTheUnlockVideo +
+                              "seconds 3.2\nclick TestAdClose\nframes 2\ndump unlocked\n"
                               "back\nseconds 1\nclick BoyamaButon\nframes 2\ndump coloring\nseconds 3\ndump paid\n",
                           online());
     REQUIRE_ADS_REQUESTED(run);
@@ -196,6 +202,86 @@ TEST(AdPacingE2E, AWholeInterstitialCycleIsLoggedInOrder) {
         ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << "\n" << run.log;
         at = found + line.size();
     }
+}
+
+TEST(AdPacingE2E, TheBackKeyGoesToAFullScreenAdNeverToTheScreenUnderIt) {
+    // The launch's app-open ad: back closes it, and the home screen opens no exit popup.
+    e2e::AppRunner launch("back_app_open");
+    auto run = launch.run("seconds 1.5\ndump ad\nback\ndump back\nseconds 5\ndump home\n", online());
+    REQUIRE_ADS_REQUESTED(run);
+    EXPECT_EQ(showing(run.dump("ad")), "app open");
+    for (const char* name : {"back", "home"}) {
+        auto dump = run.dump(name);
+        EXPECT_TRUE(showing(dump).is_null()) << name;
+        EXPECT_EQ(dump["scene"], "YeniAcilisEkran") << name;
+        EXPECT_EQ(dump["gameInfo"]["OyundanCikisPopUpAcikInternetli"], false) << name;
+        EXPECT_EQ(dump["gameInfo"]["OyundanCikisPopUpAcikInternetsiz"], false) << name;
+    }
+    EXPECT_TRUE(run.logHas("app open ad full screen content closed."));
+
+    // The unlock video: back while it plays leaves the list and the video; once its reward is
+    // granted back closes it, and the character is unlocked.
+    e2e::AppRunner unlock("back_unlock_video");
+    auto video = unlock.run(kToTheUnlockVideo +
+                                "frames 2\nback\nback\ndump watching\n"
+                                "seconds 3.2\nback\nframes 2\ndump unlocked\n",
+                            online());
+    REQUIRE_ADS_REQUESTED(video);
+    auto watching = video.dump("watching");
+    EXPECT_EQ(watching["scene"], "MainMod");
+    EXPECT_EQ(showing(watching), "rewarded");
+    EXPECT_TRUE(active(watching, "OyunaGecPopUp/Panel/AzBekleButon"));
+    auto unlocked = video.dump("unlocked");
+    EXPECT_EQ(unlocked["scene"], "MainMod");
+    EXPECT_TRUE(showing(unlocked).is_null());
+    EXPECT_TRUE(active(unlocked, "OyunaGecPopUp/Panel/TutorialDevamEtButon"));
+    EXPECT_FALSE(locked(unlocked, 2));
+    EXPECT_EQ(unlocked["settings"]["DORK"], "2&");
+    EXPECT_EQ(unlocked["gameInfo"]["OdulHakedildi"], false) << "the reward was taken by the unlock";
+    EXPECT_LT(video.log.find("Rewarded ad granted a reward"),
+              video.log.find("Rewarded ad full screen content closed."));
+}
+
+TEST(AdPacingE2E, AnAdOnScreenStaysUntilItsOwnCloseWhateverAsksForAnotherMeanwhile) {
+    // From the second pick on, both the pick and the loading screen ask for an interstitial.
+    e2e::AppRunner picks("second_pick");
+    auto run = picks.run(kIntroWithAd +
+                             "click SesTestiButon\nseconds 1\n"
+                             "click ResimButon1\nseconds 0.5\nclick TestAdClose\nseconds 2.5\nback\nseconds 1\n" +
+                             kCloseTheRating +
+                             "click ResimButon3\nseconds 1\ndump second\nclick TestAdClose\nframes 2\ndump closed\n",
+                         online());
+    REQUIRE_ADS_REQUESTED(run);
+    auto second = run.dump("second");
+    EXPECT_EQ(showing(second), "interstitial");
+    EXPECT_EQ(second["scene"], "PlayMod");
+    EXPECT_TRUE(showing(run.dump("closed")).is_null());
+    EXPECT_EQ(run.logCount("Interstitial ad full screen content closed."), 2);
+    EXPECT_EQ(run.logCount("Showing interstitial ad."), 2);
+
+    // A return to the app while the launch's app-open ad is on screen.
+    e2e::AppRunner resume("resume_over_app_open");
+    auto back = resume.run("seconds 1.5\npause\nresume\nseconds 0.5\ndump resumed\nclick TestAdClose\nframes 2\n",
+                           online());
+    REQUIRE_ADS_REQUESTED(back);
+    EXPECT_EQ(showing(back.dump("resumed")), "app open");
+    EXPECT_EQ(back.logCount("Showing app open ad."), 1);
+    EXPECT_EQ(back.logCount("app open ad full screen content closed."), 1);
+}
+
+TEST(AdPacingE2E, AReturnToTheAppReachesTheAppStateListenerWhichShowsAnAvailableAppOpenAd) {
+    // The intro's ad starts the listener; closing it loads the next app-open ad.
+    e2e::AppRunner runner("app_state");
+    auto run = runner.run(kIntroWithAd + "pause\ndump paused\nresume\ndump resumed\nseconds 1\ndump later\n", online());
+    REQUIRE_ADS_REQUESTED(run);
+    EXPECT_EQ(run.dump("home")["testAds"]["loaded"]["app open"], 1);
+    EXPECT_TRUE(showing(run.dump("paused")).is_null());
+    EXPECT_EQ(run.logCount("App State changed to : Background"), 1);
+    EXPECT_EQ(run.logCount("App State changed to : Foreground"), 1);
+    // Shown in the frame of the return, by the listener (the connectivity monitor's return rule waits 0.1 s).
+    EXPECT_EQ(showing(run.dump("resumed")), "app open");
+    EXPECT_EQ(showing(run.dump("later")), "app open");
+    EXPECT_EQ(run.logCount("Showing app open ad."), 2) << "once by the intro, once on the return";
 }
 
 }  // namespace

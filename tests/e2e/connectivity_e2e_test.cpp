@@ -71,21 +71,26 @@ TEST_P(ConnectivityE2E, ARequestOfAllAdsDuringTheIntroCreatesNoBanner) {
 
 TEST_P(ConnectivityE2E, AReturnToTheAppOffersAnAppOpenAdWhichIsShownOnceOneIsLoaded) {
     e2e::AppRunner runner(std::string("net_resume_") + GetParam());
-    auto run = runner.run(
-        "seconds 6\npause\ndump paused\nresume\nframes 3\ndump first\n"
-        "seconds 1\npause\nresume\nframes 3\ndump second\n",
-        options("on"));
+    // With fill the intro's app-open ad is still on screen at the first return; the user closes it after.
+    auto run = runner.run(std::string("seconds 6\npause\ndump paused\nresume\nframes 3\ndump first\n") +
+                              (fill() ? "click TestAdClose\n" : "") +
+                              "seconds 1\npause\nresume\nframes 3\ndump second\n",
+                          options("on"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto paused = run.dump("paused")["gameInfo"];
     EXPECT_EQ(paused["FullAdClicked"], 0);
     EXPECT_EQ(paused["AppBackground"], 1);
-    // None held at the first return: it is loaded, and the banner made again.
+    // No ad to show at the first return: the banner is made again and an app-open ad is
+    // loaded, unless the one that cannot show is on screen (it is left alone then).
     const auto first = run.dump("first");
     EXPECT_EQ(first["gameInfo"]["AppBackground"], 0) << "the show request clears the markers";
-    EXPECT_TRUE(first["testAds"]["showing"].is_null());
+    if (fill()) EXPECT_EQ(first["testAds"]["showing"], "app open");
+    else EXPECT_TRUE(first["testAds"]["showing"].is_null());
     EXPECT_EQ(run.logCount("app open ReklamManager.ShowAd_AppOpen.ifnull.LoadAd_AppOpen"), fill() ? 1 : 2);
-    EXPECT_EQ(run.logCount("Creating banner view."), fill() ? 2 : 3);
-    // The second return finds the loaded ad and shows it.
+    // Made at the first full check, at the first return, and (fill) when the app-open ad closes or (no fill) at
+    // the second return.
+    EXPECT_EQ(run.logCount("Creating banner view."), 3);
+    // The second return finds the ad loaded after that close and shows it.
     const auto second = run.dump("second")["testAds"];
     if (fill()) EXPECT_EQ(second["showing"], "app open");
     else EXPECT_TRUE(second["showing"].is_null());

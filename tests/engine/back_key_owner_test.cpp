@@ -4,6 +4,7 @@
 #include "engine/back_key_owner.h"
 
 #include "engine/object_template.h"
+#include "platform/testing/scripted_ad_service.h"
 #include "runtime_fixture.h"
 
 using enginetest::journal;
@@ -147,4 +148,33 @@ TEST_F(BackKeyOwnerTest, AnInstantiatedOwnerTakesTheKeyOnlyWhenTheSceneHasNone) 
         frames(1);
         EXPECT_EQ(backCalls(), c.calls) << c.objects;
     }
+}
+
+TEST_F(BackKeyOwnerTest, AFullScreenAdOnScreenTakesTheKeyAndTheSceneNeverHearsIt) {
+    load(R"({"name": "Owner", "components": [{"type": "KeyOwner"}]})");
+    auto& ads = static_cast<platform::ScriptedAdService&>(*rt().services().ads);
+    platform::InterstitialAd ad;
+    ads.loadInterstitial("unit", {}, [&](platform::InterstitialAd loaded, auto) { ad = loaded; });
+    ASSERT_TRUE(ads.completeLoad(platform::AdFormat::Interstitial));
+    frames(1);
+    ASSERT_TRUE(ad);
+    auto back = [&] {
+        inject(platform::WindowEvent::Type::BackKeyDown);
+        inject(platform::WindowEvent::Type::BackKeyUp);
+        frames(1);
+    };
+
+    back();
+    EXPECT_EQ(backCalls(), Strings{"owner.back"}) << "loaded but not shown: the key is the scene's";
+    ad.show();
+    back();
+    back();
+    EXPECT_EQ(backCalls(), Strings{"owner.back"});
+    EXPECT_EQ(ads.backKeysTaken(), 2);
+
+    ads.raise(ad, platform::ScriptedAdService::Event::Closed);
+    frames(1);
+    back();
+    EXPECT_EQ(backCalls(), (Strings{"owner.back", "owner.back"})) << "closed: the scene has the key again";
+    EXPECT_EQ(ads.backKeysTaken(), 2);
 }

@@ -118,6 +118,18 @@ TEST_F(LifecycleTest, PauseAndResumeReachActiveBehavioursWithTheirFlag) {
     EXPECT_FALSE(rt().paused());
 }
 
+TEST_F(LifecycleTest, PauseAndResumeReachTheAdServiceAsTheAppGoingToTheBackgroundAndBack) {
+    std::vector<std::string> states;
+    auto subscription = rt().services().ads->subscribeAppState(
+        [&](platform::AppState s) { states.emplace_back(platform::appStateName(s)); });
+    using T = platform::WindowEvent::Type;
+    for (T type : {T::Pause, T::Pause, T::Resume, T::Resume, T::Pause}) {
+        rt().injectEvent({type});
+        frames(1);  // heard at this frame's drain
+    }
+    EXPECT_EQ(states, (Strings{"Background", "Foreground", "Background"})) << "only changes are reported";
+}
+
 TEST_F(LifecycleTest, SceneLoadReplacesAtEndOfFrameAndKeepsPersistentObjects) {
     writeResource("scenes/Next.json",
                   R"({"objects": [{"name": "N", "components": [{"type": "Recorder", "label": "n"}]}]})");

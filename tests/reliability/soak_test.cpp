@@ -72,11 +72,12 @@ std::string round() {
         // Sound test: the locked character's go-to-game popup, closed.
         "click SesTestiButon\n" + kOnTheList +
         "click ResimButon32\nframes 2\nclick OyunaGecPopUp/Panel/CloseButton\nframes 2\n"
-        // Picking a character shows the interstitial that loaded since the last one; the loading
-        // screen's own request then replaces it, so there is nothing to close. On the play screen
-        // the share sheet, and the network lost: the no-internet popup, which closes itself when the
-        // connection returns (while offline the connectivity monitor opens it again after a back).
-        "click ResimButon31\nseconds 2\n"
+        // Picking a character shows the interstitial that loaded since the last one; it stays over
+        // the play screen (the loading screen's own request leaves it alone) until it is closed. On
+        // the play screen the share sheet, and the network lost: the no-internet popup, which closes
+        // itself when the connection returns (while offline the connectivity monitor opens it again
+        // after a back).
+        "click ResimButon31\nseconds 2\nclick TestAdClose\nframes 2\n"
         "tap 975 335\nseconds 1.2\nclick ShareSheetClose\nframes 2\n"
         "network off\nseconds 2\nDUMP offline\nnetwork on\nseconds 2\nDUMP offlineClosed\n"
         // Back to the list (a rate-us popup closed), its settings popup, home.

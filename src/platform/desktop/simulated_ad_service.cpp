@@ -34,6 +34,7 @@ public:
         : FullScreenAdObject(format, std::move(unitId), service.queue()), service_(service) {}
 
     bool canShow() const override { return !shown; }
+    bool showing() const override { return service_.showingAd().get() == this; }
     void show(RewardCallback reward) override { service_.showFullScreen(*this, std::move(reward)); }
     void destroy() override { service_.forget(this); }
 
@@ -133,6 +134,14 @@ bool SimulatedAdService::close() {
     auto ad = showingAd();
     if (!ad || showing_->rewardAt) return false;
     endShow(*ad);
+    return true;
+}
+
+bool SimulatedAdService::takeBackKey() {
+    auto ad = showingAd();
+    if (!ad) return false;
+    log_(LogInfo, "Simulated ads: back key on the " + std::string(adFormatName(ad->format())) + " ad");
+    close();
     return true;
 }
 

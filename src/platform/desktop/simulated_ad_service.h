@@ -28,6 +28,8 @@ public:
     BannerView createBannerView(std::string unitId, AdSize size, AdPosition position) override;
     void update() override;
     AdDisplayState displayState() const override;
+    // Closes a closable full-screen ad; a rewarded one plays on until its reward is granted.
+    bool takeBackKey() override;
 
     // The user taps the ad on screen: the full-screen ad if one shows, else
     // the first visible banner. False when no ad is on screen.

@@ -74,6 +74,8 @@ public:
     using AdObject::AdObject;
 
     virtual bool canShow() const = 0;
+    // On screen: from a show() that succeeded until the ad closes.
+    virtual bool showing() const = 0;
     // onReward is empty for formats without a reward.
     virtual void show(RewardCallback onReward) = 0;
 };

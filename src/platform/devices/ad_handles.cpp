@@ -14,6 +14,11 @@ ListenerId addTo(const std::shared_ptr<detail::AdObject>& ad, ListenerList<Args.
     return ad ? ((ad->events).*list).add(std::move(listener)) : 0;
 }
 
+// Only full-screen handles call this, so the object is one.
+std::shared_ptr<detail::FullScreenAdObject> fullScreenObject(const AdHandle& handle) {
+    return std::static_pointer_cast<detail::FullScreenAdObject>(detail::objectOf(handle));
+}
+
 }  // namespace
 
 bool AdHandle::operator==(const AdHandle& other) const {
@@ -95,12 +100,17 @@ ListenerId BannerView::onLoadFailed(std::function<void(AdError)> l) {
 FullScreenAd::FullScreenAd(const std::shared_ptr<detail::FullScreenAdObject>& ad) : AdHandle(ad) {}
 
 bool FullScreenAd::canShowAd() const {
-    auto ad = std::static_pointer_cast<detail::FullScreenAdObject>(detail::objectOf(*this));
+    auto ad = fullScreenObject(*this);
     return ad && ad->canShow();
 }
 
+bool FullScreenAd::isShowing() const {
+    auto ad = fullScreenObject(*this);
+    return ad && ad->showing();
+}
+
 void FullScreenAd::showWith(RewardCallback onReward) {
-    auto ad = std::static_pointer_cast<detail::FullScreenAdObject>(detail::objectOf(*this));
+    auto ad = fullScreenObject(*this);
     if (ad) ad->show(std::move(onReward));
 }
 

@@ -88,6 +88,10 @@ private:
 class FullScreenAd : public AdHandle {
 public:
     bool canShowAd() const;
+    // On screen now: from a show() that succeeded until the ad closes (its
+    // closed event follows at the next drain). A shown ad that is still on
+    // screen must not be destroyed, or it vanishes without a closed event.
+    bool isShowing() const;
     ListenerId onFailedToShow(std::function<void(AdError)> listener);
 
 protected:

@@ -14,8 +14,10 @@
 // mobile SDK takes it (callers switch it on before their first load); this
 // service has no other delivery mode, so the flag is only recorded. A load
 // callback may receive an ad, an error, or (in a broken answer) neither.
-// The platform layer reports app-state changes with reportAppState() and
-// calls update() once per frame before draining the queue.
+// The engine's runtime reports the app's pause and resume (the window's
+// Pause/Resume events) with reportAppState(), hands it the released back key
+// first (takeBackKey), and calls update() once per frame before draining the
+// queue.
 #pragma once
 #include <functional>
 #include <memory>
@@ -62,14 +64,22 @@ public:
     // What is on screen now, for the renderer.
     virtual AdDisplayState displayState() const = 0;
 
+    // The device back key was released. A full-screen ad on screen owns the
+    // key, as a phone's ad screen does: it reacts as the ad allows (closing
+    // itself, or not while a rewarded video still plays) and true comes
+    // back, so the app must not act on the key. False when no full-screen ad
+    // is on screen.
+    virtual bool takeBackKey() = 0;
+
     ListenerId addAppStateListener(std::function<void(AppState)> listener);
     void removeAppStateListener(ListenerId id);
     // The same listener, removed when the token goes (or does nothing once the service is gone).
     [[nodiscard]] Subscription subscribeAppState(std::function<void(AppState)> listener) {
         return appStateListeners_->subscribe(std::move(listener));
     }
-    // Called by the platform layer when the whole app goes to the background or
-    // comes back; listeners hear of it at the next drain.
+    // Called when the whole app goes to the background or comes back (by the
+    // runtime, from the window's pause and resume); listeners hear of it at the
+    // next drain.
     void reportAppState(AppState state);
 
 protected:

@@ -35,16 +35,17 @@ public:
         : FullScreenAdObject(format, std::move(unitId), service.queue()), service_(service) {}
 
     bool canShow() const override { return showable; }
+    bool showing() const override { return onScreen; }
     void show(RewardCallback onReward) override {
         ++shows;
         showable = false;
-        showing = true;
+        onScreen = true;
         reward = std::move(onReward);
     }
     void destroy() override { service_.forget(this); }
 
     bool showable = true;
-    bool showing = false;
+    bool onScreen = false;
     int shows = 0;
     RewardCallback reward;
 
@@ -116,7 +117,7 @@ bool ScriptedAdService::failBannerLoad(const BannerView& view, AdError error) {
 void ScriptedAdService::raise(const AdHandle& handle, Event event) {
     auto* ad = find<detail::AdObject>(handle);
     if (!ad) return;
-    if (event == Event::Closed && ad->format() != AdFormat::Banner) static_cast<FullScreen*>(ad)->showing = false;
+    if (event == Event::Closed && ad->format() != AdFormat::Banner) static_cast<FullScreen*>(ad)->onScreen = false;
     ad->raise([event](detail::AdObject& a) {
         switch (event) {
             case Event::Impression: a.events.impression.notify(); break;
@@ -135,6 +136,7 @@ void ScriptedAdService::raisePaid(const AdHandle& handle, AdValue value) {
 
 void ScriptedAdService::raiseFailedToShow(const AdHandle& handle, AdError error) {
     if (auto* ad = find<detail::AdObject>(handle)) {
+        if (ad->format() != AdFormat::Banner) static_cast<FullScreen*>(ad)->onScreen = false;
         ad->raise([error = std::move(error)](detail::AdObject& a) { a.events.failedToShow.notify(error); });
     }
 }
@@ -180,11 +182,17 @@ AdDisplayState ScriptedAdService::displayState() const {
             const auto& banner = static_cast<const Banner&>(*ad);
             if (banner.loaded && !banner.hidden)
                 state.banners.push_back({banner.unitId(), banner.size, banner.position});
-        } else if (static_cast<const FullScreen&>(*ad).showing) {
+        } else if (static_cast<const FullScreen&>(*ad).onScreen) {
             state.fullScreen = AdDisplayState::FullScreen{ad->format(), ad->unitId()};
         }
     }
     return state;
+}
+
+bool ScriptedAdService::takeBackKey() {
+    if (!displayState().fullScreen) return false;
+    ++backKeysTaken_;
+    return true;
 }
 
 // The ad behind a handle, when it belongs to this service and has type T.

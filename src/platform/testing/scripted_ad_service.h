@@ -32,8 +32,13 @@ public:
     void setDeviceScale(float scale) { deviceScale_ = scale; }
     BannerView createBannerView(std::string unitId, AdSize size, AdPosition position) override;
     void update() override {}  // scripted: time moves nothing
-    // A full-screen ad shows from its show() until the test raises Closed.
+    // A full-screen ad shows from its show() until the test raises Closed
+    // (or FailedToShow).
     AdDisplayState displayState() const override;
+    // Counts the key while a full-screen ad shows and closes nothing: the test
+    // raises what the ad does about it.
+    bool takeBackKey() override;
+    int backKeysTaken() const { return backKeysTaken_; }
 
     // Full-screen loads waiting for an answer, oldest first.
     std::vector<Load> pendingLoads() const;
@@ -80,6 +85,7 @@ private:
     void forget(const detail::AdObject* ad);
 
     float deviceScale_ = 1.0f;
+    int backKeysTaken_ = 0;
     std::vector<std::shared_ptr<detail::AdObject>> ads_;
     std::vector<PendingLoad> loads_;
 };

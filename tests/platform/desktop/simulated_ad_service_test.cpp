@@ -176,6 +176,45 @@ TEST_F(SimulatorFixture, RewardedAdCountsDownGrantsTheRewardAndOnlyThenCanBeClos
     EXPECT_EQ(events.back(), "r closed");
 }
 
+TEST_F(SimulatorFixture, TheBackKeyIsTheFullScreenAdsAndClosesItOnlyOnceItMayClose) {
+    EXPECT_FALSE(ads->takeBackKey()) << "no ad on screen: the key is the app's";
+    // Shows the ad, presses back during it, and expects it closed by the key once closable.
+    auto check = [&](auto ad, const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ad);
+        events.clear();
+        record(ad, name);
+        constexpr bool rewarded = std::is_same_v<decltype(ad), RewardedAd>;
+        if constexpr (rewarded) ad.show([&](platform::Reward) { events.push_back(name + " reward"); });
+        else ad.show();
+        EXPECT_TRUE(ad.isShowing()) << "on screen from the show";
+        frameAt(clock);
+        if constexpr (rewarded) {
+            EXPECT_TRUE(ads->takeBackKey());
+            frameAt(clock + 1);
+            EXPECT_TRUE(ad.isShowing()) << "the video plays on until its reward";
+            frameAt(clock + 2);
+        }
+        EXPECT_TRUE(ads->takeBackKey());
+        EXPECT_FALSE(ad.isShowing());
+        frameAt(clock);
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events.back(), name + " closed");
+        if constexpr (rewarded) {
+            EXPECT_EQ(events[events.size() - 2], name + " reward") << "granted before the close";
+        }
+        EXPECT_FALSE(ads->takeBackKey());
+    };
+    check(loadedInterstitial(), "interstitial");
+    platform::AppOpenAd appOpen;
+    ads->loadAppOpen("a", {}, [&](platform::AppOpenAd a, auto) { appOpen = a; });
+    RewardedAd rewarded;
+    ads->loadRewarded("r", {}, [&](RewardedAd a, auto) { rewarded = a; });
+    frameAt(clock + 1);
+    check(appOpen, "app open");
+    check(rewarded, "rewarded");
+}
+
 TEST_F(SimulatorFixture, FillModeChangesLaterLoadsAndStatusCountsReadyAdsAndTheBanner) {
     EXPECT_EQ(ads->bannerState(), platform::SimulatedAdService::BannerState::None);
     ads->setFill(AdFill::NoFill);

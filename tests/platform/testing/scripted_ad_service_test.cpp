@@ -84,6 +84,31 @@ TEST_F(ScriptedFixture, ShowRecordsAndRewardAndEventsComeOnlyWhenScripted) {
     EXPECT_TRUE(ad.canShowAd());
 }
 
+TEST_F(ScriptedFixture, AnAdIsOnScreenAndTakesTheBackKeyFromItsShowUntilItClosesOrFailsToShow) {
+    for (bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closed" : "failed to show");
+        InterstitialAd ad;
+        ads.loadInterstitial("i", {}, [&](InterstitialAd a, auto) { ad = a; });
+        ads.completeLoad(AdFormat::Interstitial);
+        queue.drain();
+        ASSERT_TRUE(ad);
+        int taken = ads.backKeysTaken();
+        EXPECT_FALSE(ad.isShowing());
+        EXPECT_FALSE(ads.takeBackKey());
+        ad.show();
+        EXPECT_TRUE(ad.isShowing());
+        EXPECT_TRUE(ads.takeBackKey()) << "counted, nothing closed";
+        EXPECT_TRUE(ad.isShowing());
+        if (closes) ads.raise(ad, Event::Closed);
+        else ads.raiseFailedToShow(ad, {});
+        EXPECT_FALSE(ad.isShowing());
+        EXPECT_FALSE(ads.displayState().fullScreen);
+        EXPECT_FALSE(ads.takeBackKey());
+        EXPECT_EQ(ads.backKeysTaken(), taken + 1);
+        queue.drain();
+    }
+}
+
 TEST_F(ScriptedFixture, BannersRecordLoadsHidesAndDestroys) {
     auto banner = ads.createBannerView("b", {320, 50}, platform::AdPosition::Bottom);
     EXPECT_FALSE(ads.completeBannerLoad(banner)) << "no load asked for";
