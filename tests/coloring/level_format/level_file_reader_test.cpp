@@ -230,6 +230,15 @@ std::vector<BadFile> badFiles() {
          }),
          {"triangles up to region 0 cover is 65 pictures", "maxPictureCoverage (64 pictures)",
           at(kOneRegionAt + 32 + 4 + 24 + 4 + 64 * 12)}},
+        {"65 regions each over the whole picture",
+         [] {
+             LevelBytes b;
+             b.header(16, 16).colors({{1, 2, 3}}).i32(65);
+             for (int i = 0; i < 65; ++i)
+                 b.region(0, 0, 0, 16, 16, {{0, 0}, {16, 0}, {16, 16}, {0, 16}}, {0, 1, 2, 0, 2, 3});
+             return b.bytes;
+         }(),
+         {"triangles up to region 32 cover is 65 pictures", "maxPictureCoverage"}},
         // A corner far away, even of a triangle that covers no area, would be drawn out there.
         {"a corner far outside the picture",
          oneRegion([](LevelBytes& b) {
