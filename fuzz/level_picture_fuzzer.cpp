@@ -13,6 +13,7 @@
 #include "coloring/level_format/level_file_reader.h"
 #include "coloring/level_format/region_hit_test.h"
 #include "coloring/picture/picture_area.h"
+#include "coloring/picture/picture_scroll_area.h"
 #include "coloring/picture/picture_source.h"
 #include "coloring/picture/region_hit_grid.h"
 #include "engine/engine_modules.h"
@@ -60,9 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     coloring::PictureArea* area = rt.findComponent<coloring::PictureArea>();
     if (!area) fuzz::fail("the picture scene has no picture area");
-    // Every other region painted, so both the white and the coloured meshes are built.
-    area->Setup(coloring::pictureSourceOf(data, [](std::int32_t id) { return id % 2 == 0; }), 0);
+    // Every other region painted, so white, coloured and (colour 0 is selected)
+    // highlighted meshes are built; the highlight is textured, which the split is for.
+    area->Setup(coloring::pictureSourceOf(data, [](std::int32_t id) { return id % 2 == 1; }), 0);
     rt.frame();
+    // Zoomed all the way in, the picture's triangles are largest on screen.
+    if (coloring::PictureScrollArea* scroll = area->pictureScrollArea.get()) {
+        scroll->SetCurrentZoom(scroll->MaxZoom());
+        rt.frame();
+    }
 
     coloring::RegionHitGrid grid;
     grid.Build(data);
