@@ -4,6 +4,7 @@
 //   static fuzz::Scratch scratch("scene");         // /tmp/sc_fuzz_scene_<pid>, removed at exit
 //   fuzz::writeFile(scratch.res() / "a.json", data, size);
 //   auto rt = fuzz::makeRuntime(scratch);          // resources in res/, data in data/
+//   auto drawn = fuzz::makeRuntime(scratch, "headless");   // draws with the software renderer
 #pragma once
 #include <unistd.h>
 
@@ -56,10 +57,10 @@ inline void writeFile(const std::filesystem::path& path, const void* data, std::
         .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-inline std::unique_ptr<engine::Runtime> makeRuntime(const Scratch& scratch) {
+inline std::unique_ptr<engine::Runtime> makeRuntime(const Scratch& scratch, const char* backendName = "test") {
     std::string error;
-    auto backend = platform::makeBackend("test", {1080, 1920, "fuzz"}, error);
-    if (!backend) std::abort();  // the test backend always exists
+    auto backend = platform::makeBackend(backendName, {1080, 1920, "fuzz"}, error);
+    if (!backend) std::abort();  // the test and headless backends need no device
     engine::RuntimeOptions o;
     o.resourceRoots = {scratch.res()};
     o.dataDir = scratch.data();

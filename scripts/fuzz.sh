@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-fuzzers=${FUZZERS:-"level_file level_descriptor save_file stored_settings scene script catalog image_input"}
+fuzzers=${FUZZERS:-"level_file level_descriptor save_file stored_settings scene script catalog image_input level_picture"}
 
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz --target fuzzers -j"${FUZZ_BUILD_JOBS:-4}"

@@ -43,10 +43,16 @@ inline constexpr InputLimit kScriptSeconds{"maxScriptSeconds", 86400, "seconds"}
 inline constexpr InputLimit kScreenSide{"maxScreenSide", 8192, "pixels"};
 // The whole screen (--size), an 8K screen's pixels.
 inline constexpr InputLimit kScreenPixels{"maxScreenPixels", 7680ll * 4320, "pixels"};
+// Either side of a level's picture (imageWidth, imageHeight of a level file).
+inline constexpr InputLimit kPictureSide{"maxPictureSide", 8192, "pixels"};
+// What a level's triangles cover, summed over their bounding boxes, in whole
+// pictures: the rasterizer's work for one frame is about this many times the
+// picture's screen area. The catalog's finest pictures stay below 20.
+inline constexpr InputLimit kPictureCoverage{"maxPictureCoverage", 64, "pictures"};
 
-inline constexpr InputLimit kAllLimits[] = {kObjectDepth,   kJsonDepth,  kSceneObjects,    kMeshPoints,
-                                            kLayoutCount,   kFileBytes,  kScriptLineBytes, kScriptFrames,
-                                            kScriptSeconds, kScreenSide, kScreenPixels};
+inline constexpr InputLimit kAllLimits[] = {
+    kObjectDepth,  kJsonDepth,     kSceneObjects, kMeshPoints,   kLayoutCount, kFileBytes,      kScriptLineBytes,
+    kScriptFrames, kScriptSeconds, kScreenSide,   kScreenPixels, kPictureSide, kPictureCoverage};
 
 // "over the limit maxX (N unit)".
 inline std::string limitText(const InputLimit& limit) {

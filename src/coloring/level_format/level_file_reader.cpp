@@ -1,10 +1,13 @@
 #include "coloring/level_format/level_file_reader.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "coloring/level_format/level_format_error.h"
+#include "engine/input_limits.h"
 
 namespace coloring {
 namespace {
@@ -21,6 +24,18 @@ std::int32_t loadInt(const std::uint8_t* p) {
 }
 
 float loadFloat(const std::uint8_t* p) { return std::bit_cast<float>(static_cast<std::uint32_t>(loadInt(p))); }
+
+// How far a triangle corner may lie outside the picture, in pixels: outlines
+// traced along the picture's edge come out a little past it.
+constexpr double kCornerSlack = 1;
+
+// The area of the smallest axis-aligned box around the triangle: what a
+// rasterizer walks to fill it.
+double boxArea(const LevelPoint& a, const LevelPoint& b, const LevelPoint& c) {
+    const double w = static_cast<double>(std::max({a.x, b.x, c.x})) - std::min({a.x, b.x, c.x});
+    const double h = static_cast<double>(std::max({a.y, b.y, c.y})) - std::min({a.y, b.y, c.y});
+    return w * h;
+}
 
 // Field values that must fit in an int32 after arithmetic on int32 inputs.
 bool fitsInt32(std::int64_t v) {
@@ -78,6 +93,14 @@ bool LevelFileReader::ParseLevelFileContents(LevelFileData& data) {
     data.imageWidth = GetNextInt();
     field_ = "image height";
     data.imageHeight = GetNextInt();
+    const std::int64_t side = engine::limits::kPictureSide.value;
+    if (data.imageWidth < 0 || data.imageHeight < 0 || data.imageWidth > side || data.imageHeight > side) {
+        byteIndex_ = 0;
+        const std::string size = std::to_string(data.imageWidth) + " x " + std::to_string(data.imageHeight);
+        fail(data.imageWidth < 0 || data.imageHeight < 0
+                 ? "the picture size " + size + " is negative"
+                 : engine::limits::limitMessage(engine::limits::kPictureSide, "the picture size", size));
+    }
     if (stopRequested()) return false;
     if (!ParseColors(data)) return false;
     if (stopRequested()) return false;
@@ -122,6 +145,9 @@ LevelColor LevelFileReader::parseColor(std::size_t i) {
 
 bool LevelFileReader::ParseRegions(LevelFileData& data) {
     const std::size_t paletteSize = data.colors.size();
+    pictureWidth_ = data.imageWidth;
+    pictureHeight_ = data.imageHeight;
+    boxAreaSum_ = 0;
     return parseList("region count", kRegionMinimumSize, data.regions,
                      [&](std::size_t i) { return ParseRegion(static_cast<std::int32_t>(i), paletteSize); });
 }
@@ -151,6 +177,14 @@ Region LevelFileReader::ParseRegion(std::int32_t id, std::size_t paletteSize) {
              ", width " + std::to_string(width) + ", height " + std::to_string(height) +
              (width < 0 || height < 0 ? " (negative size)" : " (beyond the int32 range)"));
     }
+    // A point on the picture's far edge (x = imageWidth) falls in pixel column
+    // imageWidth, so inclusive bounds may reach one past the last pixel.
+    if (x < 0 || y < 0 || maxX > pictureWidth_ || maxY > pictureHeight_) {
+        byteIndex_ -= 16;
+        fail("region " + std::to_string(id) + " has bounds x " + std::to_string(x) + ", y " + std::to_string(y) +
+             ", width " + std::to_string(width) + ", height " + std::to_string(height) + " outside the " +
+             std::to_string(pictureWidth_) + " x " + std::to_string(pictureHeight_) + " picture");
+    }
     r.bounds = RegionBounds(x, y, static_cast<std::int32_t>(maxX), static_cast<std::int32_t>(maxY));
     field_ = "number label";
     r.numberX = GetNextInt();
@@ -168,7 +202,37 @@ Region LevelFileReader::ParseRegion(std::int32_t id, std::size_t paletteSize) {
                  std::to_string(index) + ", outside the region's " + std::to_string(pointCount) + " points");
         }
     }
+    checkTriangles(r, trianglesAt);
     return r;
+}
+
+void LevelFileReader::checkTriangles(const Region& r, std::size_t trianglesAt) {
+    const double picture = static_cast<double>(pictureWidth_) * static_cast<double>(pictureHeight_);
+    const double allowed = static_cast<double>(engine::limits::kPictureCoverage.value) * picture;
+    const std::size_t end = byteIndex_;
+    for (std::size_t k = 0; k + 2 < r.triangles.size(); k += 3) {
+        const LevelPoint& a = r.points[static_cast<std::size_t>(r.triangles[k])];
+        const LevelPoint& b = r.points[static_cast<std::size_t>(r.triangles[k + 1])];
+        const LevelPoint& c = r.points[static_cast<std::size_t>(r.triangles[k + 2])];
+        byteIndex_ = trianglesAt + 4 + k * kIndexSize;
+        for (const LevelPoint* p : {&a, &b, &c}) {
+            const double x = static_cast<double>(r.bounds.minX) + p->x, y = static_cast<double>(r.bounds.minY) + p->y;
+            // Written so that NaN is outside too.
+            if (!(x >= -kCornerSlack && x <= pictureWidth_ + kCornerSlack && y >= -kCornerSlack &&
+                  y <= pictureHeight_ + kCornerSlack))
+                fail("triangle " + std::to_string(k / 3) + " of region " + std::to_string(r.id) + " has a corner at (" +
+                     std::to_string(x) + ", " + std::to_string(y) + "), outside the " + std::to_string(pictureWidth_) +
+                     " x " + std::to_string(pictureHeight_) + " picture");
+        }
+        boxAreaSum_ += boxArea(a, b, c);
+        if (boxAreaSum_ > allowed) {
+            const double pictures = picture > 0 ? boxAreaSum_ / picture : std::numeric_limits<double>::infinity();
+            fail(engine::limits::limitMessage(engine::limits::kPictureCoverage,
+                                              "what the triangles up to region " + std::to_string(r.id) + " cover",
+                                              std::to_string(std::lround(std::min(pictures, 1e15))) + " pictures"));
+        }
+    }
+    byteIndex_ = end;
 }
 
 std::vector<LevelPoint> LevelFileReader::ParseRegionPoints() {

@@ -18,6 +18,10 @@
 // Every count is checked against the bytes left before anything is reserved,
 // and every index against what it points into, so a damaged or hostile file
 // gives a LevelFormatError and never a huge allocation or a bad read later.
+// What drawing and tapping cost is bounded too (engine/input_limits.h): the
+// picture's sides (maxPictureSide), each region's bounds and triangle
+// corners (inside the picture), and the area the triangles' bounding boxes
+// cover together (maxPictureCoverage, in whole pictures).
 // The stop check is asked between colours and between regions (never inside
 // a region); a stop leaves the data parsed so far.
 #pragma once
@@ -47,7 +51,8 @@ public:
     // The palette and the regions, from the read position; false when stopped.
     bool ParseColors(LevelFileData& data);
     bool ParseRegions(LevelFileData& data);
-    // One region record, checked against the palette size.
+    // One region record, checked against the palette size and against the
+    // picture size and coverage of the last ParseRegions.
     Region ParseRegion(std::int32_t id, std::size_t paletteSize);
     std::vector<LevelPoint> ParseRegionPoints();
     std::vector<std::int32_t> ParseRegionTriangles();
@@ -60,6 +65,9 @@ private:
     LevelColor parseColor(std::size_t i);
     // A count of records of recordSize bytes that the remaining bytes can hold.
     std::size_t readCount(std::size_t recordSize);
+    // Fails on a triangle corner outside the picture, or when the region's
+    // triangles take the covered area past the limit.
+    void checkTriangles(const Region& r, std::size_t trianglesAt);
     [[noreturn]] void fail(const std::string& problem) const;
     std::string where() const;
 
@@ -70,6 +78,9 @@ private:
     const char* field_ = "";
     std::int64_t item_ = -1;    // which colour
     std::int32_t region_ = -1;  // which region
+    // The picture the regions must lie in, and their triangles' covered area so far.
+    std::int64_t pictureWidth_ = 0, pictureHeight_ = 0;
+    double boxAreaSum_ = 0;
 };
 
 // Parses a whole file; false with the error text instead of an exception.

@@ -28,16 +28,35 @@ Vertex midpoint(const Vertex& a, const Vertex& b) {
             avg(a.b, b.b),   avg(a.a, b.a),   (a.u + b.u) / 2, (a.v + b.v) / 2};
 }
 
-void split(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out) {
-    if (!tooLarge(a, b, c)) {
+// The pixels a split may draw to, in frame coordinates.
+struct SplitView {
+    float minX, minY, maxX, maxY;
+};
+
+// Each split halves the spans, so this is deeper than any finite float span
+// needs; it only stops pieces that halving cannot shrink.
+constexpr int kMaxSplitDepth = 160;
+
+// Splits until the pieces are small enough and drops the pieces that lie
+// wholly outside the view (they draw nothing). Only pieces over the view are
+// split further, so the pieces of one triangle number about the view's area
+// over the piece size's, plus a few per level, however large the triangle.
+void split(const Vertex& a, const Vertex& b, const Vertex& c, const SplitView& view, std::vector<Vertex>& out,
+           int depth = 0) {
+    for (const Vertex* v : {&a, &b, &c})
+        if (!std::isfinite(v->x) || !std::isfinite(v->y)) return;  // no pixel to draw
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    if (maxX < view.minX || minX > view.maxX || maxY < view.minY || minY > view.maxY) return;
+    if (!tooLarge(a, b, c) || depth >= kMaxSplitDepth) {
         out.insert(out.end(), {a, b, c});
         return;
     }
     Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
-    split(a, ab, ca, out);
-    split(ab, b, bc, out);
-    split(ca, bc, c, out);
-    split(ab, bc, ca, out);
+    split(a, ab, ca, view, out, depth + 1);
+    split(ab, b, bc, view, out, depth + 1);
+    split(ca, bc, c, view, out, depth + 1);
+    split(ab, bc, ca, view, out, depth + 1);
 }
 
 // Two triangles that make an axis-aligned rectangle of one colour with UVs
@@ -240,6 +259,12 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
         for (int k = 0; k < triangles && !needsSplit; ++k)
             needsSplit = tooLarge(at(3 * k), at(3 * k + 1), at(3 * k + 2));
         if (needsSplit) {
+            int viewW = 0, viewH = 0;
+            if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+                SDL_QueryTexture(target, nullptr, nullptr, &viewW, &viewH);
+            else SDL_GetRendererOutputSize(renderer_, &viewW, &viewH);
+            const SplitView view{static_cast<float>(originX_), static_cast<float>(originY_),
+                                 static_cast<float>(originX_ + viewW), static_cast<float>(originY_ + viewH)};
             split_.clear();
             for (int k = 0; k < triangles; ++k) {
                 const Vertex* pair[6] = {&at(3 * k), &at(3 * k + 1), &at(3 * k + 2), nullptr, nullptr, nullptr};
@@ -251,7 +276,7 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
                         continue;
                     }
                 }
-                split(at(3 * k), at(3 * k + 1), at(3 * k + 2), split_);
+                split(at(3 * k), at(3 * k + 1), at(3 * k + 2), view, split_);
             }
             vertices = split_.data();
             vertexCount = static_cast<int>(split_.size());

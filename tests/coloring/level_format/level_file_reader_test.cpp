@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,9 @@ std::vector<std::uint8_t> oneRegion(const std::function<void(LevelBytes&)>& regi
     return b.bytes;
 }
 
+// Where oneRegion's region record starts (one colour).
+constexpr std::size_t kOneRegionAt = 8 + 4 + 12 + 4;
+
 std::string at(std::size_t byte) { return "byte " + std::to_string(byte) + ","; }
 
 std::vector<BadFile> badFiles() {
@@ -204,6 +208,53 @@ std::vector<BadFile> badFiles() {
         {"negative width", oneRegion(withBounds(0, -1, 2)), {"width -1", "negative size"}},
         {"negative height", oneRegion(withBounds(0, 2, -7)), {"height -7", "negative size"}},
         {"bounds beyond int32", oneRegion(withBounds(INT_MAX, 2, 1)), {"beyond the int32 range"}},
+
+        // What drawing and tapping would cost: the picture's size, bounds in it, triangles' cover.
+        {"picture side over the limit",
+         LevelBytes().header(INT_MAX, INT_MAX).i32(0).i32(0).bytes,
+         {"picture size is 2147483647 x 2147483647", "maxPictureSide (8192 pixels)", at(0)}},
+        {"picture one pixel over the limit", LevelBytes().header(16, 8193).i32(0).i32(0).bytes, {"maxPictureSide"}},
+        {"negative picture size", LevelBytes().header(-4, 4).i32(0).i32(0).bytes, {"picture size -4 x 4 is negative"}},
+        {"bounds around the picture, within int32",
+         oneRegion([](LevelBytes& b) {
+             b.region(0, INT_MIN, INT_MIN, INT_MAX, INT_MAX, {{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2});
+         }),
+         {"region 0 has bounds x -2147483648", "outside the 16 x 16 picture", at(kOneRegionAt + 4)}},
+        {"bounds left of the picture", oneRegion(withBounds(-1, 2, 2)), {"x -1", "outside the 16 x 16 picture"}},
+        {"bounds two past the right edge", oneRegion(withBounds(15, 3, 2)), {"width 3", "outside the 16 x 16"}},
+        {"triangles covering the picture 65 times",
+         oneRegion([](LevelBytes& b) {
+             std::vector<std::int32_t> indices;
+             for (int i = 0; i < 65; ++i) indices.insert(indices.end(), {0, 1, 2});
+             b.region(0, 0, 0, 16, 16, {{0, 0}, {16, 0}, {0, 16}}, indices);
+         }),
+         {"triangles up to region 0 cover is 65 pictures", "maxPictureCoverage (64 pictures)",
+          at(kOneRegionAt + 32 + 4 + 24 + 4 + 64 * 12)}},
+        {"65 regions each over the whole picture",
+         [] {
+             LevelBytes b;
+             b.header(16, 16).colors({{1, 2, 3}}).i32(65);
+             for (int i = 0; i < 65; ++i)
+                 b.region(0, 0, 0, 16, 16, {{0, 0}, {16, 0}, {16, 16}, {0, 16}}, {0, 1, 2, 0, 2, 3});
+             return b.bytes;
+         }(),
+         {"triangles up to region 32 cover is 65 pictures", "maxPictureCoverage"}},
+        // A corner far away, even of a triangle that covers no area, would be drawn out there.
+        {"a corner far outside the picture",
+         oneRegion([](LevelBytes& b) {
+             b.region(0, 0, 0, 2, 2, {{1e16f, 0}, {1e16f, 0}, {1e16f, 0}}, {0, 1, 2});
+         }),
+         {"triangle 0 of region 0 has a corner at (1000000", "outside the 16 x 16 picture"}},
+        {"a corner more than a pixel below the picture",
+         oneRegion([](LevelBytes& b) {
+             b.region(0, 2, 0, 2, 2, {{0, 0}, {1, -1.5f}, {0, 1}}, {0, 1, 2});
+         }),
+         {"corner at (3.000000, -1.500000)"}},
+        {"a corner that is not a number",
+         oneRegion([](LevelBytes& b) {
+             b.region(0, 0, 0, 2, 2, {{0, 0}, {1, 1}, {0, NAN}}, {0, 1, 2});
+         }),
+         {"triangle 0 of region 0 has a corner at (0.000000, nan)"}},
     };
 }
 
@@ -218,6 +269,37 @@ TEST(LevelFileReader, DamagedFilesGiveAnErrorNamingFieldAndOffset) {
         EXPECT_LT(probe.largest(), 64u * 1024) << "a count from the file drove an allocation";
         for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << "\nlacks: " << m;
         EXPECT_EQ(error.rfind("level file: ", 0), 0u) << error;
+    }
+}
+
+TEST(LevelFileReader, LevelsAtTheEdgeOfTheLimitsParse) {
+    auto coverTimes = [](int times) {
+        return [=](LevelBytes& b) {
+            std::vector<std::int32_t> indices;
+            for (int i = 0; i < times; ++i) indices.insert(indices.end(), {0, 1, 2});
+            b.region(0, 0, 0, 16, 16, {{0, 0}, {16, 0}, {0, 16}}, indices);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"a picture of the largest side", LevelBytes().header(8192, 1).i32(0).i32(0).bytes},
+        {"bounds over the whole picture", oneRegion([](LevelBytes& b) { b.square(0, 0, 0, 16); })},
+        // A point on the far edge lies in the pixel just past it.
+        {"bounds reaching the far edges", oneRegion([](LevelBytes& b) {
+             b.region(0, 0, 0, 17, 17, {{0, 0}, {16, 0}, {16, 16}}, {0, 1, 2});
+         })},
+        {"corners up to a pixel past the edges", oneRegion([](LevelBytes& b) {
+             b.region(0, 0, 0, 16, 16, {{-1, -1}, {17, 0}, {0, 17}}, {0, 1, 2});
+         })},
+        {"triangles covering the picture 64 times", oneRegion(coverTimes(64))},
+    };
+    for (const Case& c : cases) {
+        LevelFileData d;
+        std::string error;
+        EXPECT_TRUE(parseLevelFile(c.bytes, d, error)) << c.name << ": " << error;
     }
 }
 

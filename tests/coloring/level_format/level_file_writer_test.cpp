@@ -23,7 +23,7 @@ LevelFileData sample() {
     for (int c : {0, 1, 127, 128, 254, 255}) d.colors.push_back({c / 255.f, (255 - c) / 255.f, (c / 2) / 255.f, 1});
     coloring::Region a;
     a.colorIndex = 5;
-    a.bounds = {-3, 10, 20, 41};
+    a.bounds = {3, 10, 26, 41};
     a.numberX = 7;
     a.numberY = 30;
     a.numberSize = 12;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "platform/devices/backend.h"
 #include "platform/pixel_images.h"
@@ -51,4 +54,44 @@ TEST(SdlRenderDevice, FullScreenTexturedTrianglesMatchTheTextureInEveryVertexOrd
             }
         EXPECT_EQ(wrong, 0) << "order " << order[0] << order[1] << order[2] << ", " << checked << " pixels checked";
     } while (std::next_permutation(order, order + 3));
+}
+
+// Textured triangles far larger than the screen, or with corners that are not
+// numbers, are split only where they can be seen: the split ends, draws a
+// bounded number of pieces, and still fills what the triangle covers.
+TEST(SdlRenderDevice, HugeTexturedTrianglesAreSplitOnlyOverTheScreen) {
+    std::string error;
+    auto b = platform::makeBackend("headless", {540, 960, "test"}, error);
+    ASSERT_TRUE(b) << error;
+    const auto id = b->render->createTexture(
+        testimages::make(8, 8, [](int, int, std::uint8_t* p) { p[0] = 200, p[1] = 40, p[2] = 90, p[3] = 255; }));
+    const float big = 7.7e9f, inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1, x2, y2;
+        bool fillsTheScreen;
+    };
+    const Case cases[] = {
+        {"a level's region at 2^31 scaled to the screen", -big, -big, 3 * big, -big, -big, 3 * big, true},
+        {"corners near the float range's end", -1e38f, -1e38f, 3e38f, -1e38f, -1e38f, 3e38f, true},
+        {"far off the screen", 2 * big, 2 * big, 3 * big, 2 * big, 2 * big, 3 * big, false},
+        {"an infinite corner", 0, 0, inf, 0, 0, 960, false},
+        {"a corner that is not a number", 0, 0, std::nanf(""), 0, 0, 960, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Vertex tri[3] = {{c.x0, c.y0, 255, 255, 255, 255, 0, 0},
+                                         {c.x1, c.y1, 255, 255, 255, 255, 1, 0},
+                                         {c.x2, c.y2, 255, 255, 255, 255, 0, 1}};
+        b->render->beginFrame(0, 0, 0);
+        const auto before = b->render->trianglesDrawn();
+        b->render->drawGeometry(id, tri, 3, nullptr, 0);
+        EXPECT_LT(b->render->trianglesDrawn() - before, 20000u) << "pieces drawn";
+        platform::Image out;
+        ASSERT_TRUE(b->render->readPixels(out));
+        b->render->endFrame();
+        if (!c.fillsTheScreen) continue;
+        for (auto [x, y] : {std::pair{0, 0}, {270, 480}, {539, 959}})
+            EXPECT_EQ(out.pixel(x, y)[0], 200) << x << ", " << y;
+    }
 }
