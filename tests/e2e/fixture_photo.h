@@ -16,7 +16,7 @@ namespace e2e {
 
 // A "photo" of sky, ground and a sun, each with a little grain; large enough
 // that its import lasts many frames (it is scaled down first).
-inline void writeFixturePhoto(const std::filesystem::path& path) {
+inline platform::Image fixturePhoto() {
     platform::Image img;
     img.width = 1440;
     img.height = 1080;
@@ -35,6 +35,11 @@ inline void writeFixturePhoto(const std::filesystem::path& path) {
             p[2] = static_cast<std::uint8_t>(b + grain);
             p[3] = 255;
         }
+    return img;
+}
+
+inline void writeFixturePhoto(const std::filesystem::path& path) {
+    const platform::Image img = fixturePhoto();
     std::vector<std::uint8_t> png;
     std::string error;
     ASSERT_TRUE(platform::makeSdlImageCodec()->encodePng(img, png, error)) << error;

@@ -13,6 +13,7 @@
 #include "e2e/app_runner.h"
 #include "e2e/coloring_script.h"
 #include "e2e/fixture_photo.h"
+#include "platform/jpeg_bytes.h"
 
 namespace {
 
@@ -151,6 +152,24 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
         EXPECT_TRUE(categoryLevels(dump, kMyPhotos).is_null()) << name;
         EXPECT_FALSE(coloringOf(dump)["categories"].empty()) << name << ": the catalog is still there";
     }
+}
+
+TEST(MyPhotosE2E, APhotoCutShortIsImportedWithAToastSayingSo) {
+    e2e::AppRunner runner("my_photos_cut_short");
+    std::vector<std::uint8_t> jpeg = testimages::jpegOf(e2e::fixturePhoto());
+    jpeg.resize(jpeg.size() * 2 / 3);  // the ground and the bottom of the sky are missing
+    const auto photo = runner.dir() / "cut_short.jpg";
+    std::ofstream(photo, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\n",
+                          {"--pick-image", photo.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(categoryLevels(run.dump("after"), kMyPhotos), nlohmann::json::array({"photo-1"})) << run.log;
+    EXPECT_TRUE(run.logHas("W [MyPhotos] Imported with a fault: ")) << run.log;
+    EXPECT_TRUE(run.logHas("the JPEG file is cut short")) << run.log;
+    EXPECT_TRUE(
+        run.logHas("[MyPhotos] Toast: This picture's file is incomplete; the part that could be read was imported."))
+        << run.log;
 }
 
 TEST(MyPhotosE2E, AChosenFileThatCannotBePickedSaysWhyInAToast) {

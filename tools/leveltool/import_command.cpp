@@ -173,9 +173,14 @@ int runImport(std::span<char*> args) {
     const auto start = std::chrono::steady_clock::now();
     platform::Image picture, reference;
     std::cerr << "import: reading " << (o.lineart.empty() ? o.image : o.lineart) << "\n";
-    bool loaded = level_import::loadImageFile(o.lineart.empty() ? o.image : o.lineart, picture, error) &&
-                  (o.lineart.empty() || level_import::loadImageFile(o.colorsFrom, reference, error));
+    std::string pictureWarning, referenceWarning;
+    bool loaded = level_import::loadImageFile(o.lineart.empty() ? o.image : o.lineart, picture, error, nullptr,
+                                              &pictureWarning) &&
+                  (o.lineart.empty() ||
+                   level_import::loadImageFile(o.colorsFrom, reference, error, nullptr, &referenceWarning));
     double decodeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const std::string* warning : {&pictureWarning, &referenceWarning})
+        if (!warning->empty()) std::cerr << "import: warning: " << *warning << "\n";
     if (!loaded) {
         std::cerr << "leveltool import: " << error << "\n";
         return 1;

@@ -43,7 +43,8 @@ bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& h
 }
 
 bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
-                   ImageFileProblem* problem) {
+                   ImageFileProblem* problem, std::string* warning) {
+    if (warning) warning->clear();
     auto fail = [&](ImageFileProblem why) {
         if (problem) *problem = why;
         return false;
@@ -88,8 +89,8 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
         return fail(hw > 0 && hh > 0 ? ImageFileProblem::TooLarge : ImageFileProblem::NotAPicture);
     }
     platform::Image decoded;
-    std::string codecError;
-    if (!platform::makeSdlImageCodec()->decode(bytes, decoded, codecError)) {
+    std::string codecError, codecWarning;
+    if (!platform::makeSdlImageCodec()->decode(bytes, decoded, codecError, codecWarning)) {
         error = path.string() + " is not a picture that can be read (" + codecError + ")";
         return fail(ImageFileProblem::NotAPicture);
     }
@@ -105,6 +106,7 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
         for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 255 * (255 - a) + 127) / 255);
         p[3] = 255;
     }
+    if (warning && !codecWarning.empty()) *warning = path.string() + ": " + codecWarning;
     out = std::move(decoded);
     return true;
 }

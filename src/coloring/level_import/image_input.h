@@ -36,8 +36,11 @@ bool readImageHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& h
 // Why a picture file could not be read, for callers that explain it to a person.
 enum class ImageFileProblem { None, Unreadable, TooLarge, NotAPicture };
 
+// `warning` (when given) is set, else cleared, when the picture was read
+// although its file is damaged (a JPEG cut short): the import goes on, and the
+// text, naming the file, is for the log and the person who chose it.
 bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
-                   ImageFileProblem* problem = nullptr);
+                   ImageFileProblem* problem = nullptr, std::string* warning = nullptr);
 
 // Area-averaged reduction so the longer side is at most `maxSide`; smaller
 // pictures come back unchanged.

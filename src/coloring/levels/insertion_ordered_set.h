@@ -28,6 +28,18 @@ public:
         order_.erase(std::find(order_.begin(), order_.end(), value));
         return true;
     }
+    // Removes every element the predicate holds for, keeping the order of the
+    // others; the number removed.
+    template <class Predicate>
+    std::size_t eraseIf(Predicate remove) {
+        const std::size_t before = order_.size();
+        std::erase_if(order_, [&](const T& value) {
+            if (!remove(value)) return false;
+            members_.erase(value);
+            return true;
+        });
+        return before - order_.size();
+    }
     bool contains(const T& value) const { return members_.count(value) > 0; }
     void clear() {
         members_.clear();

@@ -75,6 +75,18 @@ std::shared_ptr<LevelSaveData> LevelData::LevelSaveData() {
     return levelSaveData;
 }
 
+void LevelData::LevelFileData(std::shared_ptr<const coloring::LevelFileData> data) {
+    levelFileData = std::move(data);
+    // Without a game manager there is no saved progress to correct.
+    if (!levelFileData || (!levelSaveData && !GameManager::Exists())) return;
+    const std::size_t regionCount = levelFileData->regions.size();
+    if (const std::size_t dropped = LevelSaveData()->DropRegionsOutside(regionCount))
+        engine::log::warning(
+            "[LevelData] Level {}: {} saved region id(s) that its level file does not have ({} regions) were "
+            "dropped from its progress.",
+            Id(), dropped, regionCount);
+}
+
 bool LevelData::IsColorComplete(int colorIndex) {
     if (!levelFileData) {
         // Evicted while on screen: load the active level again, without an interstitial.

@@ -50,7 +50,10 @@ public:
 
     // The parsed level file; empty while the level is not loaded.
     const std::shared_ptr<const coloring::LevelFileData>& LevelFileData() const { return levelFileData; }
-    void LevelFileData(std::shared_ptr<const coloring::LevelFileData> data) { levelFileData = std::move(data); }
+    // Given a file, the level's saved progress loses the region ids the file
+    // does not have (a save of another version of the level, or a damaged
+    // one), with one warning, so that they are not saved again.
+    void LevelFileData(std::shared_ptr<const coloring::LevelFileData> data);
 
     // Whether every region of the colour is painted. When the level's data is
     // not loaded (it was evicted while on screen) the game manager's active

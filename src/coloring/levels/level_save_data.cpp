@@ -34,4 +34,9 @@ void LevelSaveData::FromJson(const nlohmann::json& json) {
     if (auto it = json.find("is_completed"); it != json.end() && it->is_boolean()) isCompleted = it->get<bool>();
 }
 
+std::size_t LevelSaveData::DropRegionsOutside(std::size_t regionCount) {
+    return coloredRegions.eraseIf(
+        [regionCount](std::int32_t id) { return id < 0 || static_cast<std::size_t>(id) >= regionCount; });
+}
+
 }  // namespace coloring

@@ -5,6 +5,7 @@
 //   Quillon::SaveMap json = record.ToJson();   // {"colored_regions":"12;3;40","is_completed":false}
 //   record.FromJson(section["data"]);
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,6 +25,9 @@ struct LevelSaveData {
     // are not 32-bit decimal numbers are skipped; a missing or mistyped value
     // leaves the field as it is.
     void FromJson(const nlohmann::json& json);
+    // Removes the ids outside 0..regionCount-1 (a level file's region ids),
+    // keeping the others in their order; the number removed.
+    std::size_t DropRegionsOutside(std::size_t regionCount);
 };
 
 }  // namespace coloring

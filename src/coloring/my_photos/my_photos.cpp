@@ -129,6 +129,10 @@ void MyPhotos::Finished() {
         return;
     }
     engine::log::info("[MyPhotos] Imported {} as {}", job->path, saved->id);
+    if (!job->warning.empty()) {
+        engine::log::warning("[MyPhotos] Imported with a fault: {}", job->warning);
+        ShowNotification(job->UserMessage());
+    }
     GameManager* game = GameManager::Instance();
     if (!game) return;
     const int category = game->AddCategoryLevel(categoryName, photoLevel(*saved), GameManager::NewCategoryAt::Front);

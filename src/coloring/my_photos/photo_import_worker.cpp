@@ -32,7 +32,7 @@ void PhotoImportWorker::DoWork() {
     platform::Image picture;
     std::string error;
     level_import::ImageFileProblem problem = level_import::ImageFileProblem::None;
-    if (!level_import::loadImageFile(path, picture, error, &problem))
+    if (!level_import::loadImageFile(path, picture, error, &problem, &warning))
         return Finish(problem == level_import::ImageFileProblem::TooLarge ? Outcome::TooLarge : Outcome::NotAPicture,
                       error);
     if (Stopping()) return Finish(Outcome::Cancelled, level_import::kCancelledError);
@@ -65,6 +65,8 @@ std::string PhotoImportWorker::UserMessage() const {
         case Outcome::TooLarge: return "This picture is too large to import.";
         case Outcome::NothingFound: return "Nothing to color was found in this picture.";
         case Outcome::Imported:
+            return warning.empty() ? std::string()
+                                   : "This picture's file is incomplete; the part that could be read was imported.";
         case Outcome::Running:
         case Outcome::Cancelled:
         case Outcome::Failed: break;

@@ -7,6 +7,7 @@
 //   job->StartWorker();
 //   // once a frame: job->Progress() for the ring; once job->Stopped():
 //   if (job->Succeeded()) store.Add(job->level, error); else toast(job->UserMessage());
+//   // a photo imported with a warning (job->warning) toasts UserMessage() too
 #pragma once
 #include <string>
 
@@ -30,10 +31,15 @@ public:
     // Read once Stopped() is true.
     Outcome outcome = Outcome::Running;
     std::string failure;  // the importer's own words, for the log
+    // Set when the photo imported although its file is damaged (cut short):
+    // the importer's words, for the log.
+    std::string warning;
     LevelFileData level;
 
     bool Succeeded() const { return outcome == Outcome::Imported; }
-    // What the toast tells the user about a failed import.
+    // What the toast tells the user: why an import failed, or, for a photo
+    // imported with a warning, what is wrong with it; empty when a photo
+    // imported cleanly.
     std::string UserMessage() const;
 
     // A fixed-step run shows the import for this long, about what a phone

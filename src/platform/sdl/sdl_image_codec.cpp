@@ -5,12 +5,16 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/detail/jpeg_error_jump.h"
 #include "platform/detail/png_memory_reader.h"
 #include "platform/devices/image_codec.h"
 #include "platform/support/image_probe.h"
 
 namespace platform {
 namespace {
+
+// Larger pictures are left to SDL_image, as they were before this path.
+constexpr std::uint32_t kMaxCommonSide = 16384;
 
 // The common PNGs (8-bit palette, RGB or RGBA, not interlaced) decoded by
 // libpng straight into the RGBA rows, without SDL_image's surface and its
@@ -36,7 +40,7 @@ bool decodeCommonPng(const std::vector<std::uint8_t>& bytes, Image& out) {
         const bool common = depth == 8 && interlace == PNG_INTERLACE_NONE &&
                             (colour == PNG_COLOR_TYPE_PALETTE || colour == PNG_COLOR_TYPE_RGB_ALPHA ||
                              (colour == PNG_COLOR_TYPE_RGB && !trns));
-        if (common && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+        if (common && w > 0 && h > 0 && w <= kMaxCommonSide && h <= kMaxCommonSide) {
             if (colour == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);  // tRNS entries become alpha
             if (colour != PNG_COLOR_TYPE_RGB_ALPHA) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
             png_read_update_info(png, info);
@@ -56,12 +60,63 @@ bool decodeCommonPng(const std::vector<std::uint8_t>& bytes, Image& out) {
     return ok;
 }
 
+// The JPEG decode under a jump point (in a function of its own, see
+// readPngInfo in image_probe.cpp): false when libjpeg gave up or the picture
+// is not one decodeCommonJpeg takes.
+bool readJpegPixels(jpeg_decompress_struct& info, detail::JpegErrorJump& errors, const std::vector<std::uint8_t>& bytes,
+                    Image& image) {
+    if (setjmp(errors.jump) != 0) return false;
+    jpeg_create_decompress(&info);
+    // libjpeg's memory source warns when it runs out of bytes (and then
+    // makes up the end-of-image marker); it never reads past that marker.
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+    if (info.num_components != 1 && info.num_components != 3) return false;
+    if (info.image_width > kMaxCommonSide || info.image_height > kMaxCommonSide) return false;
+    info.out_color_space = JCS_EXT_RGBA;  // SDL_image's JCS_RGB, with an opaque alpha after each pixel
+    info.quantize_colors = FALSE;
+    jpeg_start_decompress(&info);
+    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.rgba.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = &image.rgba[stride * info.output_scanline];
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// Grey and colour JPEGs (one or three components) decoded by libjpeg with
+// the settings of SDL_image's JPEG loader, so into the same pixels, but with
+// libjpeg's warnings heard: SDL_image's own source fills a file cut short
+// with end markers and says nothing. CMYK and YCCK pictures, and every
+// error, are left to SDL_image (false), so they decode and fail as before.
+bool decodeCommonJpeg(const std::vector<std::uint8_t>& bytes, Image& out, std::string& warning) {
+    if (bytes.size() < 3 || bytes[0] != 0xff || bytes[1] != 0xd8 || bytes[2] != 0xff) return false;
+    jpeg_decompress_struct info{};
+    detail::JpegErrorJump errors{};
+    detail::useJpegErrorJump(info, errors);
+    Image image;
+    const bool ok = readJpegPixels(info, errors, bytes, image);
+    jpeg_destroy_decompress(&info);
+    if (!ok) return false;
+    if (errors.endedEarly)
+        warning = std::string("the JPEG file is cut short (") + errors.endedEarlyText +
+                  "): the part of the picture after the cut is missing";
+    out = std::move(image);
+    return true;
+}
+
 class SdlImageCodec : public ImageCodec {
 public:
     SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-    bool decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) override {
-        if (decodeCommonPng(bytes, out)) return true;
+    using ImageCodec::decode;
+    bool decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error, std::string& warning) override {
+        warning.clear();
+        if (decodeCommonPng(bytes, out) || decodeCommonJpeg(bytes, out, warning)) return true;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!rw) {
             error = std::string("cannot decode picture: ") + SDL_GetError();

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
-#include <cstdio>  // before jpeglib.h, which uses FILE
 
 #include <jerror.h>
-#include <jpeglib.h>
 
+#include "platform/detail/jpeg_error_jump.h"
 #include "platform/detail/png_memory_reader.h"
 
 namespace platform {
@@ -68,14 +67,6 @@ bool pngStatedSize(std::span<const std::uint8_t> bytes, int& width, int& height)
     return ok;
 }
 
-struct JpegErrorJump {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void jpegJumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrorJump*>(info->err)->jump, 1); }
-void jpegQuiet(j_common_ptr) {}
-
 // A source that ends where the bytes end. libjpeg's memory source goes on with
 // made-up end-of-image markers, which a frame header cut short would take for
 // its size fields.
@@ -94,7 +85,7 @@ void jpegSourceSkip(j_decompress_ptr info, long count) {
 
 // jpeg_read_header under a jump point (see readPngInfo); `strict` replaces
 // libjpeg's memory source when given.
-bool readJpegHeader(jpeg_decompress_struct& info, JpegErrorJump& errors, std::span<const std::uint8_t> bytes,
+bool readJpegHeader(jpeg_decompress_struct& info, detail::JpegErrorJump& errors, std::span<const std::uint8_t> bytes,
                     jpeg_source_mgr* strict) {
     if (setjmp(errors.jump) != 0) return false;
     jpeg_create_decompress(&info);
@@ -115,10 +106,8 @@ bool readJpegHeader(jpeg_decompress_struct& info, JpegErrorJump& errors, std::sp
 
 bool jpegSize(std::span<const std::uint8_t> bytes, HeaderCheck check, int& width, int& height) {
     jpeg_decompress_struct info{};
-    JpegErrorJump errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jpegJumpOnError;
-    errors.base.output_message = jpegQuiet;
+    detail::JpegErrorJump errors{};
+    detail::useJpegErrorJump(info, errors);
     jpeg_source_mgr strict{};
     const bool whole = readJpegHeader(info, errors, bytes, check == HeaderCheck::SizeOnly ? &strict : nullptr);
     // The frame header holds height, width, then the component count: a count

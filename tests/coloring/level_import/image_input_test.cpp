@@ -1,12 +1,16 @@
 // Reading input pictures: sizes from headers, refusals before decoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "coloring/level_import/image_input.h"
 #include "platform/devices/image_codec.h"
+#include "platform/jpeg_bytes.h"
+#include "platform/pixel_images.h"
 #include "platform/temp_dir.h"
 
 namespace level_import_test {
@@ -67,6 +71,46 @@ TEST(ImageInput, DecodesAPngAndLaysTransparencyOverWhite) {
     ASSERT_EQ(img.width, 2);
     ASSERT_EQ(img.height, 1);
     EXPECT_EQ(img.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 255, 255}));
+}
+
+// A JPEG cut short still gives its picture (libjpeg fills in the rest), with
+// a warning that names the file; bytes after the end of a whole one are no fault.
+TEST(ImageInput, AJpegCutShortIsReadWithAWarning) {
+    const std::vector<std::uint8_t> whole = testimages::jpegOf(testimages::make(40, 30, [](int x, int y, auto* p) {
+        p[0] = static_cast<std::uint8_t>(x * 6), p[1] = static_cast<std::uint8_t>(y * 8), p[2] = 90, p[3] = 255;
+    }));
+    // Half way through the pixels (a small picture's tables take much of its file).
+    const std::uint8_t scanMarker[] = {0xff, 0xda};
+    const auto scan = std::search(whole.begin(), whole.end(), std::begin(scanMarker), std::end(scanMarker));
+    ASSERT_NE(scan, whole.end());
+    const std::string cutShort(whole.begin(), scan + (whole.end() - scan) / 2);
+    std::string appended(whole.begin(), whole.end());
+    appended += "trailing data of a photo editor";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool warns;
+    } const cases[] = {
+        {"whole", std::string(whole.begin(), whole.end()), false},
+        {"data after the end", appended, false},
+        {"cut short", cutShort, true},
+    };
+    platform_test::TempDir dir;
+    for (const Case& c : cases) {
+        platform_test::writeFile(dir / "photo.jpg", c.bytes);
+        platform::Image img;
+        std::string error, warning = "left from before";
+        level_import::ImageFileProblem problem = level_import::ImageFileProblem::TooLarge;
+        ASSERT_TRUE(level_import::loadImageFile(dir / "photo.jpg", img, error, &problem, &warning)) << c.name << error;
+        EXPECT_EQ(problem, level_import::ImageFileProblem::None) << c.name;
+        EXPECT_EQ(img.width, 40) << c.name;
+        EXPECT_EQ(img.height, 30) << c.name;
+        if (c.warns) {
+            EXPECT_EQ(warning.rfind((dir / "photo.jpg").string() + ": the JPEG file is cut short", 0), 0u) << warning;
+        } else {
+            EXPECT_EQ(warning, "") << c.name;
+        }
+    }
 }
 
 // A BMP of w x h, 24 bits, with `pixelBytes` of pixel data after the headers.

@@ -11,6 +11,7 @@
 #include "import_fixture.h"
 #include "leveltool/import_command.h"
 #include "platform/devices/image_codec.h"
+#include "platform/jpeg_bytes.h"
 #include "platform/temp_dir.h"
 
 namespace level_import_test {
@@ -101,6 +102,24 @@ TEST_F(ImportCommand, IdAndResourceRootChooseTheDescriptorsLines) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(platform_test::readFile(out), "cat-01\nlevels/cats/tom");
     EXPECT_TRUE(r.out.empty()) << "without --stats nothing goes to stdout";
+}
+
+TEST_F(ImportCommand, APictureCutShortImportsWithAWarningLine) {
+    std::vector<std::uint8_t> jpeg = testimages::jpegOf(photoLike(200, 150));
+    jpeg.resize(jpeg.size() * 3 / 4);
+    platform_test::writeFile(dir / "cut.jpg", std::string(jpeg.begin(), jpeg.end()));
+    std::string out = (dir / "content" / "cut").string();
+    CommandRun r = runImportWith({(dir / "cut.jpg").string(), "--out", out, "--colors", "8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("import: warning: " + (dir / "cut.jpg").string() + ": the JPEG file is cut short"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(fs::exists(out + "_bytes"));
+
+    writePng(dir / "whole.png", photoLike(200, 150));
+    r = runImportWith({(dir / "whole.png").string(), "--out", out, "--colors", "8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
 }
 
 TEST_F(ImportCommand, LineArtWithAColourReference) {

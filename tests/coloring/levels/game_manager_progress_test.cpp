@@ -104,6 +104,46 @@ TEST_F(GameManagerProgressTest, DamagedSavedPiecesAreSkipped) {
     EXPECT_EQ(count(Level::Warning, "Level A is saved twice"), 1);
 }
 
+TEST_F(GameManagerProgressTest, SavedRegionsTheLoadedLevelDoesNotHaveAreDroppedOnceWithOneWarning) {
+    // A and B have regions 0..2; A's save names ids it never had, B's only its own; C is never loaded.
+    writeSave(R"({"game_manager":{"levels":[)"
+              R"({"key":"A","data":{"colored_regions":"2;7;-1;0;3;1","is_completed":false}},)"
+              R"({"key":"B","data":{"colored_regions":"1;0","is_completed":false}},)"
+              R"({"key":"C","data":{"colored_regions":"12;3","is_completed":false}}],)"
+              R"("awarded":"","unlocked":""}})");
+    const auto three = picture(1, {squareRegion(0, 0, 0, 4), squareRegion(0, 4, 0, 4), squareRegion(0, 8, 0, 4)});
+    writeLevel("A", "A", three);
+    writeLevel("B", "B", three);
+    loadColoring();
+    auto loadNow = [&](const std::string& id) {
+        auto l = catalogLevel(id);
+        bool done = false;
+        if (loads->Load(l, [&](const std::shared_ptr<LevelData>&, bool ok) { done = ok; }) == 0) done = true;
+        ASSERT_TRUE(framesUntil([&] { return done; })) << id;
+        ASSERT_TRUE(l->LevelFileData()) << id;
+    };
+    auto ids = [&](const std::string& id) {
+        auto record = catalogLevel(id)->LevelSaveData();
+        return std::vector<int>(record->coloredRegions.begin(), record->coloredRegions.end());
+    };
+    loadNow("A");
+    loadNow("B");
+    EXPECT_EQ(ids("A"), (std::vector<int>{2, 0, 1})) << "ids in range keep their painting order";
+    EXPECT_EQ(ids("B"), (std::vector<int>{1, 0}));
+    EXPECT_EQ(lines(Level::Warning),
+              std::vector<std::string>{"[LevelData] Level A: 3 saved region id(s) that its level file does "
+                                       "not have (3 regions) were dropped from its progress."});
+
+    catalogLevel("A")->LevelFileData(nullptr);  // evicted, then loaded again: nothing left to drop
+    loadNow("A");
+    EXPECT_EQ(count(Level::Warning, "Level A"), 1);
+
+    pause();
+    EXPECT_EQ(savedSection()["levels"][0]["data"]["colored_regions"], "2;0;1");
+    EXPECT_EQ(savedSection()["levels"][1]["data"]["colored_regions"], "1;0");
+    EXPECT_EQ(savedSection()["levels"][2]["data"]["colored_regions"], "12;3") << "an unloaded level is not judged";
+}
+
 TEST_F(GameManagerProgressTest, DeletingProgressKeepsTheRewardAndUnlockAndCancelsLoads) {
     writeSave(R"({"game_manager":{"levels":[)"
               R"({"key":"A","data":{"colored_regions":"0;1","is_completed":true}},)"

@@ -10,6 +10,7 @@
 
 #include "coloring/level_import/test_pictures.h"
 #include "platform/devices/image_codec.h"
+#include "platform/jpeg_bytes.h"
 #include "platform/temp_dir.h"
 
 namespace {
@@ -77,6 +78,29 @@ TEST(PhotoImportWorker, UnimportableFilesSayWhy) {
         EXPECT_EQ(worker->outcome, c.outcome) << c.file << ": " << worker->failure;
         EXPECT_EQ(worker->UserMessage(), c.message) << c.file;
         EXPECT_TRUE(worker->level.regions.empty()) << c.file;
+    }
+}
+
+TEST(PhotoImportWorker, APhotoCutShortImportsWithAWarningForTheToast) {
+    platform_test::TempDir dir;
+    const std::vector<std::uint8_t> whole = testimages::jpegOf(level_import_test::photoLike(320, 240));
+    platform_test::writeFile(dir / "whole.jpg", std::string(whole.begin(), whole.end()));
+    platform_test::writeFile(dir / "cut.jpg", std::string(whole.begin(), whole.begin() + whole.size() * 3 / 4));
+    struct Case {
+        const char* file;
+        const char* message;
+    } const cases[] = {
+        {"whole.jpg", ""},
+        {"cut.jpg", "This picture's file is incomplete; the part that could be read was imported."},
+    };
+    for (const Case& c : cases) {
+        auto worker = std::make_shared<PhotoImportWorker>((dir / c.file).string());
+        worker->StartWorker();
+        runToEnd(*worker);
+        ASSERT_EQ(worker->outcome, Outcome::Imported) << c.file << ": " << worker->failure;
+        EXPECT_FALSE(worker->level.regions.empty()) << c.file;
+        EXPECT_EQ(worker->UserMessage(), c.message) << c.file;
+        EXPECT_EQ(worker->warning.empty(), *c.message == 0) << c.file << ": " << worker->warning;
     }
 }
 

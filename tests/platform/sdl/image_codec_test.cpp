@@ -1,5 +1,6 @@
-// The picture codec: sizes read from headers alone, and decoded pixels equal
-// to SDL_image's for every kind of PNG, whichever way the codec decodes them.
+// The picture codec: sizes read from headers alone, decoded pixels equal to
+// SDL_image's for every kind of PNG and JPEG, whichever way the codec decodes
+// them, and a warning for a JPEG cut short.
 #include "platform/devices/image_codec.h"
 
 #include <SDL.h>
@@ -9,6 +10,9 @@
 
 #include <string>
 #include <vector>
+
+#include "platform/jpeg_bytes.h"
+#include "platform/pixel_images.h"
 
 namespace {
 
@@ -134,4 +138,69 @@ TEST(ImageCodec, BrokenPicturesFailWithSdlImagesErrorAndHeadersThatAreNoPictureG
     EXPECT_FALSE(codec->readSize(text, w, h, sizeError));
     EXPECT_EQ(sizeError, decodeError);
     EXPECT_EQ(sizeError, "cannot decode picture: not a PNG or JPEG file");
+}
+
+// A 64 x 48 picture with colour changing everywhere, so that every block of
+// the JPEG has data of its own.
+platform::Image jpegFixture() {
+    return testimages::make(64, 48, [](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(x * 4);
+        p[1] = static_cast<std::uint8_t>(y * 5);
+        p[2] = static_cast<std::uint8_t>((x * y) % 251);
+        p[3] = 255;
+    });
+}
+
+// Where the first scan's data starts (after the scan header's marker).
+std::size_t firstScan(const std::vector<std::uint8_t>& jpeg) {
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xff && jpeg[i + 1] == 0xda) return i;
+    ADD_FAILURE() << "no scan in the fixture";
+    return jpeg.size();
+}
+
+TEST(ImageCodec, JpegsDecodeToSdlImagesPixelsAndOnlyOneCutShortWarns) {
+    const testimages::JpegKind kinds[] = {{}, {.grey = true}, {.progressive = true}};
+    auto codec = platform::makeSdlImageCodec();
+    for (const testimages::JpegKind& kind : kinds) {
+        const std::vector<std::uint8_t> whole = testimages::jpegOf(jpegFixture(), kind);
+        const std::size_t scan = firstScan(whole);
+        std::vector<std::uint8_t> appended = whole;
+        for (const char c : std::string("\xff\xd8 a thumbnail or an editor's notes after the picture"))
+            appended.push_back(c);
+        struct Case {
+            const char* name;
+            std::vector<std::uint8_t> bytes;
+            bool warns;
+        } const cases[] = {
+            {"whole", whole, false},
+            {"bytes after the end-of-image marker", appended, false},
+            {"cut in the middle of the pixels", {whole.begin(), whole.begin() + (scan + whole.size()) / 2}, true},
+            {"cut just after the scan header", {whole.begin(), whole.begin() + scan + 20}, true},
+            {"only the end-of-image marker missing", {whole.begin(), whole.end() - 2}, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.grey ? "grey" : "colour") + (kind.progressive ? " progressive" : "") + ", " +
+                         c.name);
+            platform::Image expected, decoded;
+            ASSERT_TRUE(sdlImagePixels(c.bytes, expected)) << IMG_GetError();
+            std::string error, warning = "left from before";
+            ASSERT_TRUE(codec->decode(c.bytes, decoded, error, warning)) << error;
+            EXPECT_EQ(decoded.width, 64);
+            EXPECT_EQ(decoded.height, 48);
+            EXPECT_EQ(decoded.rgba, expected.rgba) << "the picture SDL_image makes of the same bytes";
+            if (c.warns)
+                EXPECT_EQ(warning,
+                          "the JPEG file is cut short (Premature end of JPEG file): the part of the picture after "
+                          "the cut is missing");
+            else EXPECT_EQ(warning, "");
+        }
+        // Cut before its pixels there is no picture: it fails as it did before, through SDL_image.
+        const std::vector<std::uint8_t> header(whole.begin(), whole.begin() + scan);
+        platform::Image image;
+        std::string error, warning;
+        EXPECT_FALSE(codec->decode(header, image, error, warning));
+        EXPECT_EQ(error.rfind("cannot decode picture: ", 0), 0u) << error;
+        EXPECT_EQ(warning, "");
+    }
 }
