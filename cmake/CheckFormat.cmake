@@ -2,6 +2,7 @@
 # Fails, naming the files, unless every C++ source of the project is formatted
 # as the root .clang-format says. The tracked files are checked in a git
 # checkout; elsewhere (a source tarball) the source folders are searched.
+cmake_minimum_required(VERSION 3.25)  # the policies of the project, in script mode too
 if(NOT CLANG_FORMAT OR NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DCLANG_FORMAT=clang-format -DSOURCE_DIR=path -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
@@ -23,29 +24,20 @@ list(FILTER files EXCLUDE REGEX "^$")
 if(NOT files)
   message(FATAL_ERROR "no sources found below ${SOURCE_DIR}")
 endif()
-# One clang-format run per batch keeps the command line short.
+# One clang-format run per hundred files keeps the command line short.
 set(unformatted "")
-set(batch "")
 list(LENGTH files count)
-foreach(file ${files})
-  list(APPEND batch ${file})
-  list(LENGTH batch size)
-  if(size EQUAL 100)
-    execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${batch} WORKING_DIRECTORY ${SOURCE_DIR}
-                    ERROR_VARIABLE err RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-      string(APPEND unformatted "${err}")
-    endif()
-    set(batch "")
+foreach(start RANGE 0 ${count} 100)
+  list(SUBLIST files ${start} 100 batch)
+  if(NOT batch)
+    continue()
   endif()
-endforeach()
-if(batch)
   execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${batch} WORKING_DIRECTORY ${SOURCE_DIR}
                   ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     string(APPEND unformatted "${err}")
   endif()
-endif()
+endforeach()
 if(unformatted)
   string(REGEX MATCHALL "[^\n:]+:[0-9]+:[0-9]+: error" places "${unformatted}")
   set(names "")

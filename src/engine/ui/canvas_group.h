@@ -27,6 +27,15 @@ public:
         out["canvasGroup"] = {{"alpha", alpha}, {"interactable", interactable}, {"blocksRaycasts", blocksRaycasts}};
     }
 
+    // The opacity of an object's subtree, from the opacity above it and the
+    // object's own groups (a group that ignores its parents starts again).
+    // The renderer and the raycaster walk down the tree with it.
+    static float opacityBelow(const Object& o, float above) {
+        for (auto* group : o.getComponents<CanvasGroup>())
+            above = group->ignoreParentGroups ? group->alpha : above * group->alpha;
+        return above;
+    }
+
     // Effective values for an object, from its own and its ancestors' groups.
     static float effectiveAlpha(const Object& o) {
         float a = 1;

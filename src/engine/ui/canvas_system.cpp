@@ -55,8 +55,7 @@ void CanvasSystem::render(Runtime& rt, platform::RenderDevice& device) {
 
 void CanvasSystem::drawObject(Walk& walk, Object& object, const Mat2D& toScreen, const Rect& rect, float alpha,
                               const std::optional<platform::IntRect>& clip) {
-    for (auto* group : object.getComponents<CanvasGroup>())
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    alpha = CanvasGroup::opacityBelow(object, alpha);
     if (alpha <= 0) return;  // nothing below can show
 
     std::optional<platform::IntRect> ownClip = clip;

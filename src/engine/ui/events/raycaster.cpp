@@ -36,8 +36,7 @@ void collect(const Object& o, Vec2 p, bool blocked, float alpha, std::vector<Gra
     if (!o.activeSelf() || o.destroyRequested()) return;
     if (auto* g = o.getComponent<CanvasGroup>())
         blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
-    for (auto* group : o.getComponents<CanvasGroup>())
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    alpha = CanvasGroup::opacityBelow(o, alpha);
     if (alpha <= 0) return;
     if (clippedByMask(o, p)) return;
     if (!blocked)
