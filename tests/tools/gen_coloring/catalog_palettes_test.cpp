@@ -18,12 +18,16 @@ TEST(PaletteRule, FindsTheColoursAChildCannotTellApart) {
         std::vector<int> nearWhites;
     };
     const Case cases[] = {
-        {"distinct colours and one white", {{229, 57, 53}, {67, 160, 71}, {30, 136, 229}, {253, 216, 53}, {255, 255, 255}},
-         {}, {4}},
+        {"distinct colours and one white",
+         {{229, 57, 53}, {67, 160, 71}, {30, 136, 229}, {253, 216, 53}, {255, 255, 255}},
+         {},
+         {4}},
         {"two shades of one red", {{229, 115, 115}, {233, 120, 118}, {67, 160, 71}}, {{0, 1}}, {}},
-        {"two greens of the hills", {{181, 217, 156}, {197, 225, 165}, {140, 196, 122}}, {{0, 1}}, {}},
-        {"cream, white and a peach tint", {{255, 253, 231}, {250, 250, 250}, {255, 243, 224}, {229, 115, 115}},
-         {{0, 2}, {1, 2}}, {0, 1, 2}},
+        {"three greens of the hills", {{181, 217, 156}, {197, 225, 165}, {140, 196, 122}}, {{0, 1}, {0, 2}}, {}},
+        {"cream, white and a peach tint",
+         {{255, 253, 231}, {250, 250, 250}, {255, 243, 224}, {229, 115, 115}},
+         {{0, 1}, {0, 2}, {1, 2}},
+         {0, 1, 2}},
         {"a pale yellow is a colour, not a white", {{255, 255, 255}, {255, 245, 157}}, {}, {0}},
         {"one colour", {{40, 40, 40}}, {}, {}},
     };
