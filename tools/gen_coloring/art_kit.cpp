@@ -59,14 +59,16 @@ void petalPath(cairo_t* cr, Pt base, Pt tip, double width) {
     cairo_close_path(cr);
 }
 
+// Within a palette every two colours are at least 10 apart in CIEDE2000, and
+// at most one is near-white, so each colour of a picture reads as its own.
 const std::vector<Palette>& palettes() {
     static const std::vector<Palette> all = {
-        {{hex(0xf6bd60), hex(0xf7ede2), hex(0xf5cac3), hex(0x84a59d), hex(0xf28482), hex(0xe9c46a)}},
-        {{hex(0x8ecae6), hex(0x219ebc), hex(0xa8dadc), hex(0xffb703), hex(0xfb8500), hex(0xe0fbfc)}},
+        {{hex(0xf6bd60), hex(0xf7ede2), hex(0xf5cac3), hex(0x84a59d), hex(0xf28482), hex(0x6d9dc5)}},
+        {{hex(0x8ecae6), hex(0x219ebc), hex(0xa8dad9), hex(0xffb703), hex(0xfb8500), hex(0xe6feff)}},
         {{hex(0xa7c957), hex(0x6a994e), hex(0xf2e8cf), hex(0xbc4749), hex(0xffd6a5), hex(0xfdffb6)}},
         {{hex(0xffadad), hex(0xffd6a5), hex(0xfdffb6), hex(0xcaffbf), hex(0x9bf6ff), hex(0xa0c4ff), hex(0xbdb2ff),
           hex(0xffc6ff)}},
-        {{hex(0x6d597a), hex(0xb56576), hex(0xe56b6f), hex(0xeaac8b), hex(0xffcdb2), hex(0xb5838d)}},
+        {{hex(0x6d597a), hex(0xb56576), hex(0xe56b6f), hex(0xeaac8b), hex(0xffd6c4), hex(0xb88993)}},
         {{hex(0x264653), hex(0x2a9d8f), hex(0xe9c46a), hex(0xf4a261), hex(0xe76f51), hex(0xf1faee)}},
         {{hex(0x3d5a80), hex(0x98c1d9), hex(0xe0fbfc), hex(0xee6c4d), hex(0xf7b267), hex(0x293241)}},
         {{hex(0x5f0f40), hex(0x9a031e), hex(0xfb8b24), hex(0xe36414), hex(0x0f4c5c), hex(0xf6d8ae)}},

@@ -8,13 +8,18 @@ namespace gen_coloring {
 
 namespace {
 
-const Rgb kSky = hex(0xbfe3f5), kSun = hex(0xffd54f), kRay = hex(0xffb74d), kCloud = hex(0xfafafa);
-const Rgb kHillFar = hex(0xb5d99c), kHillMid = hex(0x8cc47a), kHillNear = hex(0x6aa84f);
-const Rgb kTrunk = hex(0x8d6e63), kCrown = hex(0x4caf50), kCrownLight = hex(0x81c784);
-const std::vector<Rgb> kWalls = {hex(0xfff3c4), hex(0xffccbc), hex(0xd7ccc8), hex(0xb3e5fc), hex(0xf8bbd0)};
+// Every colour a scene can hold is at least 10 apart (CIEDE2000) from every
+// other colour that can share a scene with it, so each number of the palette
+// reads as its own colour; white is the one near-white (clouds, snow, sails,
+// daisies). Shared roles reuse one colour: the flowers' hearts are the sun's,
+// the windows and the lake the blue petals'.
+const Rgb kSun = hex(0xffd54f), kRay = hex(0xffb74d), kCloud = hex(0xffffff);
+const Rgb kHillFar = hex(0xd0e8b5), kHillMid = hex(0x9ccc65), kHillNear = hex(0x689f38);
+const Rgb kTrunk = hex(0x8d6e63), kCrown = hex(0x2e7d32), kCrownLight = hex(0xcddc39);
+const std::vector<Rgb> kWalls = {hex(0xfff3c4), hex(0xffccbc), hex(0xf8bbd0), hex(0xce93d8)};
 const std::vector<Rgb> kRoofs = {hex(0xe57373), hex(0x8d6e63), hex(0x7986cb), hex(0xff8a65)};
-const Rgb kDoor = hex(0xa1887f), kWindow = hex(0x90caf9);
-const std::vector<Rgb> kPetals = {hex(0xf06292), hex(0xffee58), hex(0xba68c8), hex(0xff8a65), hex(0x4fc3f7)};
+const Rgb kChimney = hex(0xbcaaa4), kDoor = hex(0x6d4c41), kBlue = hex(0x4fc3f7), kWindow = kBlue;
+const std::vector<Rgb> kPetals = {hex(0xf06292), kCloud, hex(0xba68c8), hex(0xff8a65), kBlue};
 
 // One scene drawn in the painter's pixels; `u` is the picture height.
 struct Scene {
@@ -36,11 +41,19 @@ struct Scene {
     // A day, evening or dawn sky with the sun and a cloud, each placed
     // within a range of the width.
     void sky(double sunFrom, double sunTo, double sunR, double cloudFrom, double cloudTo, double cloudS) {
-        static const Rgb skies[] = {kSky, hex(0xffe0b2), hex(0xe1d5f5), hex(0xc8eef0)};
+        // Pale enough to sit behind everything, not so pale that they count as white.
+        static const Rgb skies[] = {hex(0xbfe3f5), hex(0xe1d5f5), hex(0xb2ebf2)};
         rectPath(cr, 0, 0, W, H);
-        p.region(skies[rng.range(0, 3)]);
+        p.region(skies[rng.range(0, 2)]);
         sun({W * rng.uniform(sunFrom, sunTo), H * 0.16}, H * sunR);
         cloud({W * rng.uniform(cloudFrom, cloudTo), H * 0.14}, H * cloudS);
+    }
+
+    // The picture's border: the hills and the path run past the bottom
+    // edge, so their outlines would leave it open.
+    void frame() {
+        rectPath(cr, 0, 0, W, H);
+        p.line();
     }
 
     void sun(Pt at, double r) {
@@ -108,19 +121,25 @@ struct Scene {
         const double w = s, h = s * 0.75;
         const Rgb& wall = kWalls[static_cast<size_t>(rng.range(0, static_cast<int>(kWalls.size()) - 1))];
         const Rgb& roof = kRoofs[static_cast<size_t>(rng.range(0, static_cast<int>(kRoofs.size()) - 1))];
-        rectPath(cr, foot.x + w * 0.2, foot.y - h - s * 0.6, w * 0.2, s * 0.45);
-        p.region(hex(0xbcaaa4));  // chimney, its foot hidden by the roof
+        // The details of a house far away would close up into ink: it is drawn without them.
+        if (p.keepsArea(w * 0.2, s * 0.2)) {
+            rectPath(cr, foot.x + w * 0.2, foot.y - h - s * 0.6, w * 0.2, s * 0.45);
+            p.region(kChimney);  // its foot hidden by the roof
+        }
         rectPath(cr, foot.x - w / 2, foot.y - h, w, h);
         p.region(wall);
         polygonPath(
             cr, {{foot.x - w * 0.62, foot.y - h}, {foot.x, foot.y - h - s * 0.55}, {foot.x + w * 0.62, foot.y - h}});
         p.region(roof);
-        cairo_move_to(cr, foot.x - w * 0.14, foot.y);
-        cairo_line_to(cr, foot.x - w * 0.14, foot.y - h * 0.42);
-        cairo_arc(cr, foot.x, foot.y - h * 0.42, w * 0.14, kPi, 2 * kPi);
-        cairo_line_to(cr, foot.x + w * 0.14, foot.y);
-        cairo_close_path(cr);
-        p.region(kDoor);
+        if (p.keepsArea(w * 0.28, h * 0.42 + w * 0.14)) {
+            cairo_move_to(cr, foot.x - w * 0.14, foot.y);
+            cairo_line_to(cr, foot.x - w * 0.14, foot.y - h * 0.42);
+            cairo_arc(cr, foot.x, foot.y - h * 0.42, w * 0.14, kPi, 2 * kPi);
+            cairo_line_to(cr, foot.x + w * 0.14, foot.y);
+            cairo_close_path(cr);
+            p.region(kDoor);
+        }
+        if (!p.keepsArea(w * 0.24, w * 0.24)) return;
         for (double side : {-1.0, 1.0}) {
             rectPath(cr, foot.x + side * w * 0.33 - w * 0.12, foot.y - h * 0.74, w * 0.24, w * 0.24);
             p.region(kWindow);
@@ -135,7 +154,7 @@ struct Scene {
         for (int i = 0; i < 5; ++i) circlePath(cr, polar(at, s * 0.75, i * 2 * kPi / 5 - kPi / 2), s * 0.62);
         p.blob(petal);
         circlePath(cr, at, s * 0.5);
-        p.region(hex(0xffca28));
+        p.region(kSun);
     }
 };
 
@@ -157,7 +176,7 @@ void paintCountryside(LayerPainter& painter, uint64_t seed) {
     cairo_line_to(s.cr, W * 0.72, H + 10);
     cairo_curve_to(s.cr, W * 0.74, H * 0.84, hx + H * 0.05, H * 0.82, hx + H * 0.03, hy);
     cairo_close_path(s.cr);
-    s.p.region(hex(0xe6c88f));
+    s.p.region(hex(0xe6c88f));  // the path
     if (s.rng.chance(0.5)) {
         const double bx = hx - H * 0.33;
         s.house({bx, s.hillTop(H * 0.66, H * 0.05, waves, nearPh, bx) + H * 0.08}, H * 0.17);
@@ -170,13 +189,14 @@ void paintCountryside(LayerPainter& painter, uint64_t seed) {
     const int left = s.rng.range(2, 3), right = s.rng.range(1, 2);
     for (int i = 0; i < left; ++i) s.flower({W * (0.07 + 0.13 * i), H * (0.86 + 0.04 * (i % 2))}, H * 0.04);
     for (int i = 0; i < right; ++i) s.flower({W * (0.82 + 0.1 * i), H * (0.9 - 0.04 * (i % 2))}, H * 0.04);
+    s.frame();
 }
 
 void paintMountains(LayerPainter& painter, uint64_t seed) {
     Scene s(painter, seed, 12, 0.011);
     const double W = s.W, H = s.H;
     s.sky(0.1, 0.22, 0.06, 0.62, 0.78, 0.06);
-    const Rgb rock[] = {hex(0x9fa8da), hex(0x7986cb), hex(0xb0bec5), hex(0xa1887f)};
+    const Rgb rock[] = {hex(0x9fa8da), hex(0x78909c), kChimney, hex(0x7986cb)};
     const int peaks = s.rng.range(2, 4);
     for (int i = 0; i < peaks; ++i) {
         const double px = W * ((i + 0.5) / peaks + s.rng.uniform(-0.04, 0.04));
@@ -193,7 +213,7 @@ void paintMountains(LayerPainter& painter, uint64_t seed) {
         }
         cap.push_back({px - sx, sy});
         polygonPath(s.cr, cap);
-        s.p.region(hex(0xfafafa));
+        s.p.region(kCloud);
     }
     s.hill(H * 0.66, H * 0.025, 2.0, s.rng.uniform(0, 6), kHillMid);
     const int trees = s.rng.range(5, 7);
@@ -203,7 +223,7 @@ void paintMountains(LayerPainter& painter, uint64_t seed) {
     const bool lake = s.rng.chance(0.7);
     if (lake) {
         ellipsePath(s.cr, {W * s.rng.uniform(0.42, 0.58), H * 0.86}, W * 0.3, H * 0.08);
-        s.p.region(hex(0x81d4fa));
+        s.p.region(kBlue);
     }
     s.hill(H * 0.95, H * 0.015, 3.0, s.rng.uniform(0, 6), kHillNear);
     s.flower({W * 0.08, H * 0.88}, H * 0.04);
@@ -211,6 +231,7 @@ void paintMountains(LayerPainter& painter, uint64_t seed) {
     if (!lake) {
         for (int i = 0; i < 3; ++i) s.flower({W * (0.32 + 0.17 * i), H * (0.85 + 0.03 * (i % 2))}, H * 0.04);
     }
+    s.frame();
 }
 
 void paintSeaside(LayerPainter& painter, uint64_t seed) {
@@ -218,7 +239,7 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
     cairo_t* cr = s.cr;
     const double W = s.W, H = s.H;
     s.sky(0.6, 0.8, 0.075, 0.15, 0.35, 0.065);
-    const Rgb sea[] = {hex(0x4fc3f7), hex(0x29b6f6), hex(0x4dd0e1)};
+    const Rgb sea[] = {hex(0x4dd0e1), hex(0x29b6f6), hex(0x0288d1)};
     const double swell = s.rng.uniform(4.0, 7.0);
     for (int i = 0; i < 3; ++i) s.hill(H * (0.45 + 0.09 * i), H * 0.012, swell, i * 1.3, sea[i]);
     // Sailboat on the water.
@@ -227,11 +248,11 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
         cr, {{bx - H * 0.12, by}, {bx + H * 0.12, by}, {bx + H * 0.08, by + H * 0.06}, {bx - H * 0.08, by + H * 0.06}});
     s.p.region(kRoofs[static_cast<size_t>(s.rng.range(0, static_cast<int>(kRoofs.size()) - 1))]);
     polygonPath(cr, {{bx - H * 0.005, by - H * 0.02}, {bx - H * 0.005, by - H * 0.27}, {bx - H * 0.12, by - H * 0.02}});
-    s.p.region(hex(0xfff59d));
+    s.p.region(kCloud);
     polygonPath(cr, {{bx + H * 0.015, by - H * 0.02}, {bx + H * 0.015, by - H * 0.22}, {bx + H * 0.1, by - H * 0.02}});
-    s.p.region(hex(0xffffff));
+    s.p.region(kCloud);
     // Beach.
-    s.hill(H * 0.78, H * 0.03, 1.4, s.rng.uniform(0, 6), hex(0xffe0a3));
+    s.hill(H * 0.78, H * 0.03, 1.4, s.rng.uniform(0, 6), hex(0xf2d7a0));
     // Palm tree.
     const double tx = W * 0.16;
     cairo_move_to(cr, tx - H * 0.03, H * 0.9);
@@ -239,7 +260,7 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
     cairo_line_to(cr, tx + H * 0.11, H * 0.38);
     cairo_curve_to(cr, tx + H * 0.07, H * 0.5, tx + H * 0.04, H * 0.7, tx + H * 0.04, H * 0.9);
     cairo_close_path(cr);
-    s.p.region(hex(0xa1887f));
+    s.p.region(hex(0xc49a6c));
     const Pt crown{tx + H * 0.09, H * 0.36};
     for (int i = 0; i < 6; ++i) {
         const double t = -kPi / 2 + (i - 2.5) * 0.55;
@@ -247,20 +268,23 @@ void paintSeaside(LayerPainter& painter, uint64_t seed) {
         s.p.region(i % 2 ? kCrown : kCrownLight);
     }
     circlePath(cr, crown, H * 0.03);
-    s.p.region(hex(0x8d6e63));
+    s.p.region(kDoor);
     // Beach umbrella and a ball.
-    const Rgb stripe = kPetals[static_cast<size_t>(s.rng.range(0, static_cast<int>(kPetals.size()) - 1))];
+    // Not the sea's blue, nor the white of the other stripes.
+    static const Rgb stripes[] = {hex(0xf06292), hex(0xba68c8), hex(0xff8a65), kSun};
+    const Rgb stripe = stripes[s.rng.range(0, 3)];
     const Pt um{W * s.rng.uniform(0.72, 0.82), H * 0.8};
     rectPath(cr, um.x - H * 0.008, um.y - H * 0.14, H * 0.016, H * 0.2);
-    s.p.region(hex(0xbcaaa4));
+    s.p.region(kChimney);
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, um.x, um.y - H * 0.15);
         cairo_arc(cr, um.x, um.y - H * 0.15, H * 0.15, kPi + i * kPi / 4, kPi + (i + 1) * kPi / 4);
         cairo_close_path(cr);
-        s.p.region(i % 2 ? hex(0xffffff) : stripe);
+        s.p.region(i % 2 ? kCloud : stripe);
     }
     circlePath(cr, {W * s.rng.uniform(0.45, 0.6), H * 0.9}, H * 0.045);
-    s.p.region(hex(0xffee58));
+    s.p.region(kRoofs[0]);
+    s.frame();
 }
 
 void paintVillage(LayerPainter& painter, uint64_t seed) {
@@ -270,7 +294,8 @@ void paintVillage(LayerPainter& painter, uint64_t seed) {
     for (int i = 1; i < 3; ++i)
         s.cloud({W * (0.15 + 0.27 * i + s.rng.uniform(-0.04, 0.04)), H * (0.1 + 0.05 * (i % 2))}, H * 0.045);
     // Terraces from the back to the front, each with a row of houses and trees.
-    const Rgb fields[] = {kHillFar, hex(0xc5e1a5), kHillMid, hex(0xaed581), kHillNear};
+    // Green meadows between fields of sand and ochre.
+    const Rgb fields[] = {kHillFar, hex(0xe6c88f), kHillMid, hex(0xd4a373), kHillNear};
     const int rows = 5;
     for (int r = 0; r < rows; ++r) {
         const double base = H * (0.3 + 0.135 * r), amp = H * 0.018, ph = s.rng.uniform(0, 2 * kPi);
@@ -296,6 +321,7 @@ void paintVillage(LayerPainter& painter, uint64_t seed) {
         }
     }
     for (int i = 0; i < 8; ++i) s.flower({W * (0.06 + 0.125 * i), H * (0.92 + 0.025 * (i % 2))}, H * 0.03);
+    s.frame();
 }
 
 }  // namespace gen_coloring

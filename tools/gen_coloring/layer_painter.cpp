@@ -1,5 +1,6 @@
 #include "layer_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,8 +9,14 @@
 
 namespace gen_coloring {
 
-LayerPainter::LayerPainter(cairo_t* cr, Layer layer, int width, int height)
-    : cr_(cr), layer_(layer), width_(width), height_(height) {}
+LayerPainter::LayerPainter(cairo_t* cr, Layer layer, int width, int height, int minPixels)
+    : cr_(cr), layer_(layer), width_(width), height_(height), minPixels_(minPixels) {}
+
+bool LayerPainter::keepsArea(double w, double h) const {
+    const double inside = std::max(0.0, w - lineWidth_) * std::max(0.0, h - lineWidth_);
+    // Antialiasing and curved edges eat into the estimate; half as much again keeps it clear.
+    return inside >= 1.5 * minPixels_ && inside > 0;
+}
 
 void LayerPainter::region(const Rgb& fill) {
     if (layer_ == Layer::Colors) {
@@ -105,11 +112,10 @@ PictureLayers paintLayers(int width, int height, const PaintFn& paint, double mi
         gen_art::Canvas canvas(width, height);
         cairo_set_source_rgb(canvas.cr(), 1, 1, 1);
         cairo_paint(canvas.cr());
-        LayerPainter painter(canvas.cr(), layer, width, height);
+        const int minPixels = static_cast<int>(minArea * width * height);
+        LayerPainter painter(canvas.cr(), layer, width, height, minPixels);
         paint(painter);
-        if (layer == Layer::Lines && minArea > 0) {
-            inkSmallAreas(canvas.surface(), static_cast<int>(minArea * width * height));
-        }
+        if (layer == Layer::Lines && minPixels > 0) inkSmallAreas(canvas.surface(), minPixels);
         (layer == Layer::Lines ? out.linesPng : out.colorsPng) = canvas.png();
     }
     return out;

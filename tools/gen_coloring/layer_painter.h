@@ -28,7 +28,8 @@ enum class Layer { Lines, Colors };
 
 class LayerPainter {
 public:
-    LayerPainter(cairo_t* cr, Layer layer, int width, int height);
+    // `minPixels`: enclosed areas of the lines smaller than this are inked over.
+    LayerPainter(cairo_t* cr, Layer layer, int width, int height, int minPixels = 0);
 
     cairo_t* cr() const { return cr_; }
     Layer layer() const { return layer_; }
@@ -38,6 +39,10 @@ public:
     // Width of the outlines; the generators set it from the picture's size.
     void setLineWidth(double w) { lineWidth_ = w; }
     double lineWidth() const { return lineWidth_; }
+    // Whether a w x h shape keeps an area big enough to colour once its
+    // outline takes a line's width off it, with room to spare; a detail
+    // that does not would be inked over, so painters leave it out.
+    bool keepsArea(double w, double h) const;
 
     // The current path is a colourable area with an outline. Clears the path.
     void region(const Rgb& fill);
@@ -53,6 +58,7 @@ private:
     cairo_t* cr_;
     Layer layer_;
     int width_, height_;
+    int minPixels_;
     double lineWidth_ = 10;
 };
 

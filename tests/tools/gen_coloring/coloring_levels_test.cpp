@@ -9,14 +9,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "coloring/level_format/level_file_reader.h"
 #include "coloring/level_format/picture_mesh_geometry.h"
 #include "coloring/level_format/region_hit_test.h"
 #include "coloring/levels/coloring_catalog.h"
 #include "coloring/levels/level_data.h"
 #include "engine/assets.h"
 #include "engine/resources.h"
-#include "tools/coloring_sources.h"
+#include "tools/catalog_levels.h"
 
 namespace {
 
@@ -25,29 +24,6 @@ using namespace coloring_test;
 // At the closest zoom the palette shows the numbers of regions at least this
 // large (its minNumberSize); a smaller region would never show its number.
 constexpr int kSmallestShownNumber = 10;
-
-std::string levelPath(const CatalogPicture& p) { return "Levels/" + p.category + "/" + p.name; }
-
-struct LoadedLevel {
-    std::string descriptor;
-    coloring::LevelFileData data;
-    std::string error;  // empty when both files were found and parsed
-};
-
-// Both files through the app's resource lookup, the bytes through its reader.
-LoadedLevel loadLevel(const CatalogPicture& p) {
-    engine::Resources resources({fs::path(SC_CONTENT_DIR)});
-    LoadedLevel out;
-    const auto text = resources.load<engine::TextAsset>(levelPath(p));
-    const auto bytes = resources.load<engine::BytesAsset>(levelPath(p) + "_bytes");
-    if (!text || !bytes) {
-        out.error = "no " + std::string(text ? "level file" : "descriptor") + " for " + levelPath(p);
-        return out;
-    }
-    out.descriptor = text->text;
-    coloring::parseLevelFile(bytes->bytes, out.data, out.error);
-    return out;
-}
 
 std::size_t pointCount(const coloring::LevelFileData& level) {
     std::size_t points = 0;

@@ -1,7 +1,7 @@
 // Every picture of the coloring catalog as the build renders it: both working
 // pictures exist at the picture's size, the lines picture holds only the
 // outlines, every enclosed area is closed (it covers a single fill of the
-// colour reference) and big enough to tap.
+// colour reference) and big enough to tap, and the border is outlined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +89,26 @@ TEST_P(CatalogPictureTest, EveryAreaIsClosedAndBigEnoughToTap) {
             EXPECT_LT(counts[1], leak) << "area " << a << " covers two fills";
         }
     }
+}
+
+// The picture has a border: an outline along each of its four edges, as on a
+// page of a coloring book. Shapes may run off the page and break it, but an
+// edge that is mostly open has lost its border.
+TEST_P(CatalogPictureTest, EveryEdgeIsOutlined) {
+    const int w = lines.width, h = lines.height;
+    auto darkShare = [&](int x0, int y0, int dx, int dy, int n) {
+        int dark = 0;
+        for (int k = 0; k < n; ++k) dark += !isOpen(lines, static_cast<size_t>(y0 + k * dy) * w + (x0 + k * dx));
+        return static_cast<double>(dark) / n;
+    };
+    const struct {
+        const char* edge;
+        double share;
+    } edges[] = {{"top", darkShare(0, 0, 1, 0, w)},
+                 {"bottom", darkShare(0, h - 1, 1, 0, w)},
+                 {"left", darkShare(0, 0, 0, 1, h)},
+                 {"right", darkShare(w - 1, 0, 0, 1, h)}};
+    for (const auto& e : edges) EXPECT_GE(e.share, 0.25) << "the " << e.edge << " edge is open";
 }
 
 std::string pictureName(const ::testing::TestParamInfo<CatalogPicture>& info) { return info.param.name; }
