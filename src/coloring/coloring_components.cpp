@@ -43,7 +43,9 @@ void registerColoringComponents(engine::Runtime& rt) {
     r.add<CategoryListItem>("CategoryListItem");
     r.add<MyWorksScreen>("MyWorksScreen");
     r.add<LevelListItem>("LevelListItem");
-    r.add<SelectLevelPopup>("SelectLevelPopup").method("HideWithAction", &Quillon::Popup::HideWithAction);
+    r.add<SelectLevelPopup>("SelectLevelPopup")
+        .method("HideWithAction", &Quillon::Popup::HideWithAction)
+        .method("AskToDelete", &SelectLevelPopup::AskToDelete);
     r.addMethod("SelectLevelPopup", "Hide", [](engine::Component& c) { static_cast<SelectLevelPopup&>(c).Hide(true); });
     r.add<HintButton>("HintButton");
     // Native answers reach the share manager by operation name.

@@ -185,6 +185,41 @@ TEST(ColoringFlowE2E, FinishingAPicturePaysOnceAndProgressSurvivesARestart) {
     EXPECT_TRUE(badge) << "the cell shows the picture as finished";
 }
 
+TEST(ColoringFlowE2E, DeletingAPicturesProgressAsksFirstAndOnlyTheConfirmationWipesIt) {
+    e2e::AppRunner runner("coloring_delete");
+    const auto game = catOnScreen(runner);
+    ASSERT_FALSE(game.is_null());
+    nlohmann::json region;
+    for (const auto& r : coloringOf(game)["regions"])
+        if (r["color"] == coloringOf(game)["selectedColor"] && !r["screen"].is_null()) region = r;
+    ASSERT_FALSE(region.is_null());
+
+    auto run = runner.run(kToCategory + kOpenCat + tapAt(region["screen"]) + kLeaveGame +
+                          "tap 280 560\nseconds 1\nclick Delete\nseconds 1\ndump asked\n"
+                          "click CancelDeleteButton\nseconds 1\ndump cancelled\n"
+                          "click Delete\nseconds 1\nback\nseconds 1\ndump backed\n"
+                          "click Delete\nseconds 1\nclick ConfirmDeleteButton\nseconds 1\ndump deleted\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json painted = {{"colored", {region["id"]}}, {"completed", false}};
+    struct Step {
+        const char* dump;
+        nlohmann::json popups;
+        bool progressKept;
+    } steps[] = {{"asked", {"level_selected", "confirm_delete"}, true},
+                 {"cancelled", {"level_selected"}, true},
+                 {"backed", {"level_selected"}, true},
+                 {"deleted", nlohmann::json::array(), false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.dump);
+        const auto dump = run.dump(step.dump);
+        EXPECT_EQ(coloringOf(dump)["popups"], step.popups);
+        EXPECT_EQ(coloringOf(dump)["screen"], "main");
+        if (step.progressKept) EXPECT_EQ(coloringOf(dump)["progress"]["animals_cat"], painted);
+        else EXPECT_FALSE(coloringOf(dump)["progress"].contains("animals_cat"));
+    }
+    EXPECT_EQ(object(run.dump("asked"), "Canvas/Popups/ConfirmDelete/Panel/Title")["text"], "Delete your painting?");
+}
+
 TEST(ColoringFlowE2E, MyWorksAppendsPicturesAsTheyArePlayedAndListsThemInCatalogOrderAfterARestart) {
     e2e::AppRunner runner("coloring_works");
     // The banner lies over the bottom tab bar; an ad network that fills

@@ -1,13 +1,14 @@
 // The app's popups on the real scenes, as a player meets them: the rate-us
 // ask paced across the character list and the coloring book and never again
 // once rated; the exit popup chosen by the connection; the back key through
-// every scene; the other-apps screen's list.
+// every scene; the other-apps screen's list, and its footer clear of the banner.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "e2e/app_runner.h"
 #include "e2e/coloring_script.h"
+#include "e2e/dump_queries.h"
 
 namespace {
 
@@ -188,4 +189,38 @@ TEST(PopupsE2E, OtherAppsListTheMakersAppsButThisOneInRandomOrder) {
         orders.insert(order);
     }
     EXPECT_EQ(orders.size(), 2u) << "the developer page comes first in some runs and last in others";
+}
+
+TEST(PopupsE2E, OtherAppsFooterSitsAboveTheBannerAndTheListEndsAtTheFooter) {
+    // On the design shape and on taller phones (where the list is fitted to the screen).
+    struct Case {
+        const char* size;
+        float width, height;
+    } cases[] = {{"1080x1920", 1080, 1920}, {"1080x2400", 1080, 2400}, {"720x1600", 720, 1600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        e2e::AppRunner runner(std::string("other_apps_footer_") + c.size);
+        // A filling network: the intro's app-open ad is closed, the banner comes with the ads.
+        auto run = runner.run("seconds 5.5\nclick TestAdClose\nframes 3\nback\nframes 2\nclick " + kOnline +
+                                  "/Panel/DigerUygulamalarButon\nseconds 3\ndump others\n",
+                              {"--ads", "fill", "--ad-latency", "0.5", "--size", c.size});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto others = run.dump("others");
+        ASSERT_EQ(others["scene"], "DigerUygulamalar");
+        ASSERT_EQ(others["testAds"]["banner"], "visible");
+        auto rect = [&](const std::string& path) {
+            for (const auto& o : others["objects"])
+                if (o["path"] == path && o.contains("screenRect")) return o["screenRect"];
+            ADD_FAILURE() << "no screen rectangle for " << path;
+            return nlohmann::json::array({0, 0, 0, 0});
+        };
+        const auto footer = rect("Canvas/BottomBar"), banner = rect("TestAds/TestAdBanner");
+        const auto list = rect("Canvas/Body/ListArea/Viewport");
+        const float footerTop = footer[1], footerBottom = float(footer[1]) + float(footer[3]);
+        EXPECT_LE(footerBottom, float(banner[1])) << "the banner covers none of the footer";
+        // The tallest adaptive banner is 169 canvas units; the footer keeps clear of all of it.
+        EXPECT_LE(footerBottom, c.height - 169 * c.width / 1080);
+        EXPECT_NEAR(float(list[1]) + float(list[3]), footerTop, 1) << "the list ends where the footer starts";
+        EXPECT_EQ(e2e::textOf(others, "Canvas/BottomBar/DeveloperName"), "More fun from the makers of Sing & Color");
+    }
 }

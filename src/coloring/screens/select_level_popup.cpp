@@ -7,6 +7,7 @@
 #include "coloring/picture/level_thumbnail.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "framework/popups/popup_manager.h"
 
 namespace coloring {
 
@@ -23,6 +24,7 @@ void SelectLevelPopup::visitFields(engine::FieldVisitor& v) {
     v.field("restartButton", restartButton);
     v.field("unlockButton", unlockButton);
     v.field("unlockAmountText", unlockAmountText);
+    v.field("confirmDeletePopupId", confirmDeletePopupId);
 }
 
 void SelectLevelPopup::OnShowing(const std::vector<std::any>& inData) {
@@ -91,6 +93,18 @@ void SelectLevelPopup::OnLoadManagerFinished(const std::shared_ptr<LevelData>& l
     loadId = 0;
     setActive(loadingIndicator, false);
     if (success && level == levelData) SetupImages();
+}
+
+void SelectLevelPopup::AskToDelete() {
+    if (!levelData || state() == State::Hidding || state() == State::Hidden) return;
+    if (!Quillon::PopupManager::Exists()) return;
+    engine::Ref<SelectLevelPopup> self = ref<SelectLevelPopup>();
+    Quillon::PopupManager::Instance()->Show(
+        confirmDeletePopupId, {std::any(levelData)}, [self](bool cancelled, const std::vector<std::any>& outData) {
+            const std::string* action = outData.empty() ? nullptr : std::any_cast<std::string>(&outData[0]);
+            if (cancelled || !action || *action != "delete") return;
+            if (SelectLevelPopup* popup = self.get()) popup->HideWithAction("delete");
+        });
 }
 
 void SelectLevelPopup::OnHiding(bool cancelled) {

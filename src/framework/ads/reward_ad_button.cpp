@@ -1,18 +1,12 @@
 #include "framework/ads/reward_ad_button.h"
 
-#include "core/game_info.h"
 #include "engine/object.h"
 #include "engine/ui/controls/button.h"
 #include "framework/ads/mobile_ads_manager.h"
+#include "framework/ads/rewarded_video_worth.h"
 #include "framework/currency/currency_manager.h"
 
 namespace Quillon {
-namespace {
-
-constexpr const char* kHintsCurrency = "hints";
-constexpr int kMostHintsPerVideo = 3;  // the amounts the poller grants are 1 to 3
-
-}  // namespace
 
 void RewardAdButton::visitFields(engine::FieldVisitor& v) {
     v.field("currencyId", currencyId);
@@ -60,8 +54,7 @@ void RewardAdButton::OnClick() {
     MobileAdsManager* ads = MobileAdsManager::Instance();
     if (!ads) return;
     // The app's hint poller pays the reward of the video: tell it what this one is worth.
-    if (currencyId == kHintsCurrency && amountToReward >= 1 && amountToReward <= kMostHintsPerVideo)
-        core::GameInfo::OdulAdet() = amountToReward;
+    PayNextVideoThroughHintPoller(currencyId, amountToReward);
     ads->ShowRewardAd();
 }
 

@@ -10,8 +10,9 @@
 // nothing. A click hides the container and asks the ad manager for a video,
 // which reaches the app's ad manager; no currency is given from here: for
 // "hints" (1 to 3) the click sets what the video is worth and the app's hint
-// poller pays it once the video has granted its reward. The reward-granted
-// popup settings are carried for scenes but never shown.
+// poller pays it once the video has granted its reward; a video for anything
+// else pays nothing. The reward-granted popup settings are carried for scenes
+// but never shown.
 #pragma once
 #include <string>
 

@@ -47,6 +47,7 @@ void CurrencyManager::Settings::visitFields(engine::FieldVisitor& v) {
     v.field("popupTitleText", popupTitleText);
     v.field("popupMessageText", popupMessageText);
     v.field("popupHasRewardAdButton", popupHasRewardAdButton);
+    v.field("noRewardAdMessageText", noRewardAdMessageText);
     v.field("rewardButtonText", rewardButtonText);
     v.field("rewardCurrencyId", rewardCurrencyId);
     v.field("rewardAmount", rewardAmount);

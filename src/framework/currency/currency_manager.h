@@ -45,6 +45,8 @@ public:
         std::string popupTitleText;
         std::string popupMessageText;
         bool popupHasRewardAdButton = false;
+        // Said instead of popupMessageText while no video is ready to offer.
+        std::string noRewardAdMessageText;
         std::string rewardButtonText;
         std::string rewardCurrencyId;
         int rewardAmount = 0;

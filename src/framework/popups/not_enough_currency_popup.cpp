@@ -1,11 +1,19 @@
 #include "framework/popups/not_enough_currency_popup.h"
 
+#include "core/game_info.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "framework/ads/mobile_ads_manager.h"
+#include "framework/ads/rewarded_video_worth.h"
 
 namespace Quillon {
+namespace {
+
+void setLabel(engine::ComponentRef<engine::Text>& ref, const std::string& text) {
+    if (engine::Text* label = ref.get()) label->text = text;
+}
+
+}  // namespace
 
 void NotEnoughCurrencyPopup::visitFields(engine::FieldVisitor& v) {
     Popup::visitFields(v);
@@ -13,6 +21,7 @@ void NotEnoughCurrencyPopup::visitFields(engine::FieldVisitor& v) {
     v.field("messageText", messageText);
     v.field("rewardAdButtonText", rewardAdButtonText);
     v.field("rewardAdButton", rewardAdButton);
+    v.field("okButton", okButton);
     v.field("buttonsContainer", buttonsContainer);
 }
 
@@ -21,29 +30,60 @@ void NotEnoughCurrencyPopup::OnShowing(const std::vector<std::any>& inData) {
         currencySettings = *settings;
     else engine::log::warning("[NotEnoughCurrencyPopup] Shown without the currency's settings; keeping the last ones.");
 
-    auto setLabel = [](engine::ComponentRef<engine::Text>& ref, const std::string& text) {
-        if (engine::Text* label = ref.get()) label->text = text;
-    };
     setLabel(titleText, currencySettings.popupTitleText);
-    setLabel(messageText, currencySettings.popupMessageText);
     setLabel(rewardAdButtonText, currencySettings.rewardButtonText);
-
-    MobileAdsManager* ads = MobileAdsManager::Instance();
-    const bool rewardOffered = currencySettings.popupHasRewardAdButton && ads && ads->AreRewardAdsEnabled();
-    if (engine::Object* container = buttonsContainer.get()) container->setActive(rewardOffered);
-    if (engine::Object* button = rewardAdButton.get()) button->setActive(false);
-
-    // One handler at most, however often the popup is shown.
-    if (rewardOffered) rewardAdLoaded_ = ads->OnRewardAdLoaded.subscribe([this] { OnRewardAdLoaded(); });
-    else rewardAdLoaded_.reset();
+    waiting_ = false;
+    Refresh();
 }
 
-void NotEnoughCurrencyPopup::OnRewardAdLoaded() {
-    if (engine::Object* button = rewardAdButton.get()) button->setActive(true);
+void NotEnoughCurrencyPopup::Refresh() {
+    rewardShown_ = currencySettings.popupHasRewardAdButton && core::GameInfo::OdulluVideoHazirmi();
+    const std::string& noVideo = currencySettings.noRewardAdMessageText;
+    const bool sayNoVideo = currencySettings.popupHasRewardAdButton && !rewardShown_ && !noVideo.empty();
+    if (engine::Text* label = messageText.get()) {
+        const std::string& message = sayNoVideo ? noVideo : currencySettings.popupMessageText;
+        if (label->text != message) label->text = message;
+    }
+    engine::setActive(rewardAdButton, rewardShown_);
+    engine::setActive(okButton, !rewardShown_);
+    engine::setActive(buttonsContainer, rewardShown_ || !okButton.empty());
 }
 
-void NotEnoughCurrencyPopup::OnRewardAdButtonClick() { Hide(false); }
+void NotEnoughCurrencyPopup::update() {
+    if (state() != State::Shown && state() != State::Showing) return;
+    if (waiting_ && core::GameInfo::OdulHakedildi()) {
+        TakeReward();
+        Hide(false);
+        return;
+    }
+    Refresh();
+}
 
-void NotEnoughCurrencyPopup::onDestroy() { rewardAdLoaded_.reset(); }
+void NotEnoughCurrencyPopup::OnRewardAdButtonClick() {
+    Refresh();
+    if (!rewardShown_ || waiting_) return;
+    // A reward earned earlier (another screen's video) is not this video's.
+    core::GameInfo::OdulHakedildi() = false;
+    paidByHintPoller_ = PayNextVideoThroughHintPoller(currencySettings.rewardCurrencyId, currencySettings.rewardAmount);
+    waiting_ = true;
+    core::GameInfo::ShowRewardedAd();
+}
+
+void NotEnoughCurrencyPopup::TakeReward() {
+    waiting_ = false;
+    core::GameInfo::OdulHakedildi() = false;
+    if (paidByHintPoller_) return;
+    // Paid here, so nothing stays owed for the hint poller to pay later.
+    core::GameInfo::odulDurum() = 0;
+    if (CurrencyManager::Exists())
+        CurrencyManager::Instance()->Give(currencySettings.rewardCurrencyId, currencySettings.rewardAmount);
+}
+
+void NotEnoughCurrencyPopup::OnHiding(bool cancelled) {
+    // Closed in the frame the reward came in: it is still this popup's.
+    if (waiting_ && core::GameInfo::OdulHakedildi()) TakeReward();
+    waiting_ = false;
+    Popup::OnHiding(cancelled);
+}
 
 }  // namespace Quillon

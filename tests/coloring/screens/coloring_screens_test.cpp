@@ -20,7 +20,10 @@
 #include "coloring/screens/my_works_screen.h"
 #include "coloring/screens/select_level_popup.h"
 #include "core/core_components.h"
+#include "engine/method_binding.h"
 #include "engine/shipped_json.h"
+#include "engine/ui/controls/button.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "popups/popup_components.h"
 
@@ -563,18 +566,62 @@ TEST_F(ScreensTest, TheLevelPopupOffersTheChoicesThatFitTheLevel) {
     auto shown = [&](std::shared_ptr<LevelData> level, bool locked) {
         popup.OnShowing({std::any(level), std::any(locked)});
         Strings out;
-        for (const char* b : {"Continue", "Delete", "Restart", "Unlock"})
+        for (const char* b : {"Continue", "Row/Delete", "Row/Restart", "Row/Unlock"})
             if (active("Canvas/Popups/LevelSelected/Panel/" + std::string(b))) out.push_back(b);
         popup.OnHiding(true);
         return out;
     };
-    EXPECT_EQ(shown(a2, true), Strings{"Unlock"});
-    EXPECT_EQ(component<engine::Text>("Canvas/Popups/LevelSelected/Panel/Unlock/Price").text, "7");
+    EXPECT_EQ(shown(a2, true), Strings{"Row/Unlock"});
+    EXPECT_EQ(component<engine::Text>("Canvas/Popups/LevelSelected/Panel/Row/Unlock/Price").text, "7");
     play("a1");
     tapRegion(0);
-    EXPECT_EQ(shown(a1, false), (Strings{"Continue", "Delete", "Restart"}));
+    EXPECT_EQ(shown(a1, false), (Strings{"Continue", "Row/Delete", "Row/Restart"}));
     for (int r : {2, 1}) tapRegion(r);
-    EXPECT_EQ(shown(a1, false), (Strings{"Delete", "Restart"}));
+    EXPECT_EQ(shown(a1, false), (Strings{"Row/Delete", "Row/Restart"}));
+}
+
+TEST_F(ScreensTest, DeleteAsksFirstAndOnlyTheConfirmationWipesTheProgress) {
+    loadCatalog();
+    play("a1");
+    tapRegion(0);
+    game->OnSwitchingScreens("game", "main");
+    auto& popups = *Quillon::PopupManager::Instance();
+    auto& confirm = component<Quillon::Popup>("Canvas/Popups/ConfirmDelete");
+    // Half a second: a closing popup has faded out and can be shown again.
+    auto fadeOut = [&] { frames(static_cast<int>(0.5 / rt().time().fixedStepSeconds())); };
+    auto askToDelete = [&] {
+        engine::invokeAll(component<engine::Button>("Canvas/Popups/LevelSelected/Panel/Row/Delete").onClickCalls);
+        frames(2);
+    };
+    auto open = [&] {
+        Strings out;
+        for (const auto& p : popups.activePopups) out.push_back(p->object().name());
+        return out;
+    };
+    game->LevelSelected(catalogLevel("a1"));
+    frames(2);
+    // Cancelled three ways: the cancel button, the close button, the back key. Each keeps it all.
+    for (const char* how : {"cancel", "close", "back"}) {
+        SCOPED_TRACE(how);
+        askToDelete();
+        ASSERT_EQ(open(), (Strings{"LevelSelected", "ConfirmDelete"}));
+        if (how == std::string("back")) {
+            EXPECT_TRUE(popups.CloseActivePopup());
+        } else {
+            const char* button = how == std::string("cancel") ? "CancelDeleteButton" : "CloseButton";
+            engine::invokeAll(
+                component<engine::Button>("Canvas/Popups/ConfirmDelete/Panel/" + std::string(button)).onClickCalls);
+        }
+        fadeOut();
+        EXPECT_EQ(open(), Strings{"LevelSelected"});
+        EXPECT_TRUE(game->IsLevelPlaying("a1"));
+    }
+    askToDelete();
+    engine::invokeAll(component<engine::Button>("Canvas/Popups/ConfirmDelete/Panel/ConfirmDeleteButton").onClickCalls);
+    fadeOut();
+    EXPECT_EQ(confirm.state(), Quillon::Popup::State::Hidden);
+    EXPECT_TRUE(open().empty()) << "both popups close";
+    EXPECT_FALSE(game->IsLevelPlaying("a1"));
 }
 
 TEST_F(ScreensTest, ThePopupsFrameTakesThePicturesProportions) {
