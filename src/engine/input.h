@@ -1,12 +1,19 @@
-// Input: pointer and back-key state of the current frame, fed by the window
-// and by automation scripts. Pointer 0 is the mouse.
+// Input: pointer, back-key and key state of the current frame, fed by the
+// window and by automation scripts. Pointer 0 is the mouse.
+//
+//   if (input.keyPressed(engine::Key::Plus)) zoomIn();      // once per press and repeat
+//   if (input.keyHeld(engine::Key::Left)) pan(-speed * dt);  // every frame it is down
 #pragma once
+#include <array>
 #include <map>
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/devices/key.h"
 
 namespace engine {
+
+using Key = platform::Key;
 
 struct PointerState {
     int id = 0;
@@ -29,6 +36,7 @@ public:
         backReleased_ = false;
         backPressed_ = false;
         wheelSteps_ = 0;
+        for (auto& k : keys_) k.presses = 0, k.wentDown = k.released = false;
     }
     void pointerDown(int id, Vec2 p) {
         auto& s = pointers_[id];
@@ -61,6 +69,19 @@ public:
         backReleased_ = true;
         backHeld_ = false;
     }
+    // A key down while it is held is a repeat: one more press, but no new hold.
+    void keyDown(Key key) {
+        auto& k = keys_[index(key)];
+        k.presses += 1;
+        if (!k.held) k.wentDown = true;
+        k.held = true;
+    }
+    void keyUp(Key key) {
+        auto& k = keys_[index(key)];
+        if (!k.held) return;
+        k.held = false;
+        k.released = true;
+    }
 
     // What happened this frame, in order.
     const std::vector<PointerChange>& changes() const { return changes_; }
@@ -74,9 +95,24 @@ public:
     bool backKeyReleased() const { return backReleased_; }
     bool backKeyPressed() const { return backPressed_; }
     bool backKeyHeld() const { return backHeld_; }
+    // The key went down or repeated in this frame (a frame may hold several:
+    // keyPressCount). Pressed and released in one frame still counts.
+    bool keyPressed(Key key) const { return keys_[index(key)].presses > 0; }
+    int keyPressCount(Key key) const { return keys_[index(key)].presses; }
+    // The key went down in this frame, repeats aside: for toggles.
+    bool keyWentDown(Key key) const { return keys_[index(key)].wentDown; }
+    bool keyHeld(Key key) const { return keys_[index(key)].held; }
+    bool keyReleased(Key key) const { return keys_[index(key)].released; }
 
 private:
+    struct KeyState {
+        int presses = 0;
+        bool wentDown = false, held = false, released = false;
+    };
+    static int index(Key key) { return static_cast<int>(key); }
+
     std::map<int, PointerState> pointers_;
+    std::array<KeyState, platform::kKeyCount> keys_{};
     std::vector<PointerChange> changes_;
     Vec2 wheelPosition_;
     float wheelSteps_ = 0;

@@ -292,13 +292,24 @@ void Runtime::handleEvents() {
             case T::Wheel: input_.wheel({e.x, e.y}, e.wheel); break;
             case T::BackKeyDown: input_.backDown(); break;
             case T::BackKeyUp: input_.backUp(); break;
+            case T::KeyDown: input_.keyDown(e.key); break;
+            case T::KeyUp: input_.keyUp(e.key); break;
             case T::Pause: setPaused(true); break;
             case T::Resume: setPaused(false); break;
             case T::Quit: quit_ = true; break;
             case T::LowMemory: notifyLowMemory(); break;
         }
     }
+    if (input_.keyWentDown(Key::F11)) toggleFullscreen();
     if (platform::terminationRequested()) quit_ = true;
+}
+
+void Runtime::toggleFullscreen() {
+    // The window keeps the app's shape in any size, so the layout follows as on a resize.
+    platform::Window& window = *backend_->window;
+    const bool on = !window.fullscreen();
+    if (window.setFullscreen(on)) log::info("fullscreen {}", on ? "on" : "off");
+    else log::info("fullscreen (F11) is not available in the {} backend", backend_->name);
 }
 
 void Runtime::frame() {

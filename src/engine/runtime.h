@@ -174,6 +174,8 @@ private:
     void handleEvents();
     // The back key released in this frame: to a full-screen ad on screen, else to the scene's owner.
     void handleBackKey();
+    // F11: the desktop window fills the display, or goes back to a window.
+    void toggleFullscreen();
     void setPaused(bool paused);
     void processDestroys();
     void processSceneLoad();

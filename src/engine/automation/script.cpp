@@ -19,14 +19,15 @@ using Op = ScriptLine::Op;
 struct Syntax {
     const char* word;
     Op op;
-    const char*
-        args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off, a: fill|nofill
+    const char* args;  // i: int, f: number, w: signed number, p: pointer id, s: rest of the line, o: on|off, a:
+                       // fill|nofill, k: key name
 };
 
 const Syntax kSyntax[] = {
     {"frames", Op::Frames, "i"}, {"seconds", Op::Seconds, "f"},    {"tap", Op::Tap, "ff"},
     {"down", Op::Down, "pff"},   {"move", Op::Move, "pff"},        {"up", Op::Up, "pff"},
     {"wheel", Op::Wheel, "ffw"}, {"click", Op::Click, "s"},        {"back", Op::Back, ""},
+    {"key", Op::Key, "k"},       {"keydown", Op::KeyDown, "k"},    {"keyup", Op::KeyUp, "k"},
     {"pause", Op::Pause, ""},    {"resume", Op::Resume, ""},       {"network", Op::Network, "o"},
     {"ads", Op::Ads, "a"},       {"lowmemory", Op::LowMemory, ""}, {"screenshot", Op::Screenshot, "s"},
     {"dump", Op::Dump, "s"},     {"quit", Op::Quit, ""},
@@ -113,6 +114,14 @@ bool parseLine(const std::string& text, ScriptLine& line, std::string& message) 
                 case 'a':
                     if (token != "fill" && token != "nofill") throw std::invalid_argument("");
                     line.on = token == "fill";
+                    break;
+                case 'k':
+                    if (auto key = platform::keyFromName(token)) line.key = *key;
+                    else {
+                        message = "unknown key '" + token + "' for " + usage + " (keys: " + platform::keyNameList() +
+                                  ")";
+                        return false;
+                    }
                     break;
             }
         } catch (...) {
@@ -222,6 +231,16 @@ bool ScriptRunner::execute(const ScriptLine& line) {
             rt_.injectEvent({T::BackKeyUp});
             frames(1);
             break;
+        case Op::Key:
+        case Op::KeyDown:
+        case Op::KeyUp: {
+            platform::WindowEvent down{T::KeyDown}, up{T::KeyUp};
+            down.key = up.key = line.key;
+            if (line.op != Op::KeyUp) rt_.injectEvent(down);
+            if (line.op != Op::KeyDown) rt_.injectEvent(up);
+            frames(1);
+            break;
+        }
         case Op::Pause:
             rt_.injectEvent({T::Pause});
             frames(1);

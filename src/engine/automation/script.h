@@ -2,8 +2,12 @@
 // binary (--script FILE) so people and tests can drive it.
 //
 //   frames N | seconds S | tap X Y | down ID X Y | move ID X Y | up ID X Y | wheel X Y STEPS |
-//   click NAME | back | pause | resume | network on|off | ads fill|nofill | lowmemory |
-//   screenshot PATH | dump PATH | quit
+//   click NAME | back | key KEY | keydown KEY | keyup KEY | pause | resume | network on|off |
+//   ads fill|nofill | lowmemory | screenshot PATH | dump PATH | quit
+//
+// KEY is a name of platform/devices/key.h (plus, minus, left, right, up, down,
+// f11). `key` presses and releases it in one frame; `keydown` holds it (again
+// while held: a repeat) until `keyup`.
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the
 // run with exit code 2 and a message naming the file and line.
@@ -11,6 +15,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/devices/key.h"
 
 namespace engine {
 
@@ -27,6 +33,9 @@ struct ScriptLine {
         Wheel,
         Click,
         Back,
+        Key,
+        KeyDown,
+        KeyUp,
         Pause,
         Resume,
         Network,
@@ -43,9 +52,10 @@ struct ScriptLine {
     double seconds = 0;  // seconds S
     int pointer = 0;
     float x = 0, y = 0;
-    float wheel = 0;       // wheel STEPS (signed)
-    bool on = false;       // network on|off, ads fill (on) | nofill (off)
-    std::string argument;  // click NAME, screenshot/dump PATH
+    float wheel = 0;                          // wheel STEPS (signed)
+    bool on = false;                          // network on|off, ads fill (on) | nofill (off)
+    platform::Key key = platform::Key::Plus;  // key, keydown, keyup
+    std::string argument;                     // click NAME, screenshot/dump PATH
 };
 
 struct Script {

@@ -226,7 +226,11 @@ bool SdlRenderDevice::clipChangesPixels(TextureId texture, const Vertex* vertice
 }
 
 bool SdlRenderDevice::screenSize(int& width, int& height) const {
-    return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);  // the app's part of a letterboxed window
+    width = viewport.w;
+    height = viewport.h;
+    return width > 0 && height > 0;
 }
 
 void SdlRenderDevice::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -309,8 +313,11 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
 }
 
 bool SdlRenderDevice::readPixels(Image& out) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    // The screen is the viewport: a letterboxed window (sdl_window.h) draws the app in part of its output.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const int w = viewport.w, h = viewport.h;
+    if (w <= 0 || h <= 0) return false;
     out.width = w;
     out.height = h;
     out.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);

@@ -8,6 +8,7 @@
 
 #include "engine/clock.h"
 #include "engine/input_limits.h"
+#include "engine/runtime_fixture.h"
 
 namespace {
 
@@ -326,6 +327,74 @@ TEST(ScriptTest, AByteOrderMarkIsSkippedAndANulByteIsRefused) {
                               "frames 2\n",
                               "t.txt", s, error))
         << "only a mark at the very start is skipped";
+}
+
+TEST(ScriptTest, KeyLinesTakeEveryKeyByNameAndRefuseOthersNamingTheLine) {
+    for (auto name : platform::kKeyNames)
+        for (const char* word : {"key", "keydown", "keyup"}) {
+            engine::Script s;
+            std::string error;
+            const std::string text = std::string(word) + " " + std::string(name) + "\n";
+            ASSERT_TRUE(engine::Script::parse(text, "t.txt", s, error)) << error;
+            EXPECT_EQ(platform::keyName(s.lines[0].key), name) << text;
+        }
+    engine::Script s;
+    std::string error;
+    ASSERT_TRUE(engine::Script::parse("key plus\nkeydown left\nkeyup left\n", "t.txt", s, error)) << error;
+    using Op = engine::ScriptLine::Op;
+    EXPECT_EQ(s.lines[0].op, Op::Key);
+    EXPECT_EQ(s.lines[1].op, Op::KeyDown);
+    EXPECT_EQ(s.lines[2].op, Op::KeyUp);
+
+    const struct {
+        const char* text;
+        const char* says;
+    } bad[] = {
+        {"frames 1\nkey escape\n",
+         "t.txt:2: unknown key 'escape' for key (keys: plus, minus, left, right, up, down, f11)"},
+        {"key PLUS\n", "unknown key 'PLUS'"},  // names are lower case
+        {"keydown\n", "'keydown' is missing an argument"},
+        {"keyup up down\n", "unexpected 'down' after keyup"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(engine::Script::parse(c.text, "t.txt", s, error)) << c.text;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+namespace {
+
+// What a behaviour reads of the left arrow, frame by frame.
+class KeyProbe : public engine::Behaviour {
+public:
+    std::vector<std::string> frames;
+    void update() override {
+        const auto& in = engine::Runtime::current().input();
+        const auto k = engine::Key::Left;
+        frames.push_back(std::to_string(in.keyPressCount(k)) + (in.keyWentDown(k) ? " new" : "") +
+                         (in.keyHeld(k) ? " held" : "") + (in.keyReleased(k) ? " released" : ""));
+    }
+};
+
+}  // namespace
+
+class ScriptRunnerTest : public enginetest::RuntimeTest {};
+
+TEST_F(ScriptRunnerTest, KeyLinesPressHoldRepeatAndReleaseAFrameEach) {
+    writeResource("scenes/Empty.json", R"({"objects": []})");
+    std::string error;
+    ASSERT_TRUE(rt().loadSceneNow("Empty", error)) << error;
+    auto* probe = rt().createObject("Probe").addComponent<KeyProbe>();
+    frames(1);
+    probe->frames.clear();
+    engine::Script script;
+    ASSERT_TRUE(
+        engine::Script::parse("keydown left\nkeydown left\nkeyup left\nkey left\nkey plus\n", "t.txt", script, error))
+        << error;
+    engine::ScriptRunner runner(rt(), std::move(script), [](bool) {});
+    ASSERT_EQ(runner.run(), 0) << runner.error();
+    const std::vector<std::string> expected = {"1 new held", "1 held", "0 released", "1 new released", "0"};
+    EXPECT_EQ(probe->frames, expected);
 }
 
 TEST(DateTimeTest, RoundTripsAndRejectsImpossibleDates) {

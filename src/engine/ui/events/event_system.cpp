@@ -19,6 +19,15 @@ void EventSystem::beginFrame(Runtime& rt) {
     // Handlers may load scenes or press more pointers; read the changes once.
     auto changes = rt.input().changes();
     for (auto& c : changes) process(rt, c);
+    if (float steps = rt.input().wheelSteps(); steps != 0) wheel(rt, rt.input().wheelPosition(), steps);
+}
+
+void EventSystem::wheel(Runtime& rt, Vec2 p, float steps) {
+    PointerEventData e;
+    e.position = e.pressPosition = p;
+    e.scrollDelta = {0, steps};
+    e.pointerCurrentRaycast = hitAt(rt, p);
+    sendEventUpTree<ScrollHandler>(e.pointerCurrentRaycast.get(), e);
 }
 
 void EventSystem::sceneUnloading(Runtime&, Scene&) {

@@ -17,6 +17,9 @@
 //            and the release is over the same click handler; end drag to the
 //            drag object if a drag began.
 //
+// The frame's mouse wheel goes, after the pointer changes, to the first
+// scroll handler up the tree from the topmost graphic under the cursor.
+//
 //   auto* es = runtime.system<engine::EventSystem>();
 //   es->settings.dragThreshold = 20;
 #pragma once
@@ -45,6 +48,7 @@ private:
     void press(Runtime& runtime, int id, Vec2 position);
     void move(PointerEventData& e, Vec2 position);
     void release(Runtime& runtime, int id, Vec2 position);
+    void wheel(Runtime& runtime, Vec2 position, float steps);
 
     std::map<int, PointerEventData> pointers_;
 };

@@ -16,6 +16,7 @@ struct PointerEventData {
     Vec2 pressPosition;  // where the pointer went down
     Vec2 delta;          // movement since the previous event of this pointer
                          // (for begin drag: since the press)
+    Vec2 scrollDelta;    // scroll: wheel steps of the frame, y > 0 away from the user
 
     Ref<Object> pointerCurrentRaycast;  // what the pointer is over (press and release)
     Ref<Object> pointerPressRaycast;    // what it was over when it went down

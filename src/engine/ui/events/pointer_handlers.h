@@ -13,7 +13,16 @@
 
 namespace engine {
 
-enum class PointerEventType { PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag, EndDrag };
+enum class PointerEventType {
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    InitializePotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Scroll
+};
 
 // A component that implements several handler interfaces but only wants some
 // events at a given time (an event trigger without drag listeners must not
@@ -40,6 +49,8 @@ SC_POINTER_HANDLER(InitializePotentialDragHandler, onInitializePotentialDrag, In
 SC_POINTER_HANDLER(BeginDragHandler, onBeginDrag, BeginDrag)
 SC_POINTER_HANDLER(DragHandler, onDrag, Drag)
 SC_POINTER_HANDLER(EndDragHandler, onEndDrag, EndDrag)
+// The mouse wheel turned over the object (PointerEventData::scrollDelta).
+SC_POINTER_HANDLER(ScrollHandler, onScroll, Scroll)
 
 #undef SC_POINTER_HANDLER
 

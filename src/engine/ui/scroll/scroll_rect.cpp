@@ -163,8 +163,13 @@ void ScrollRect::onEndDrag(PointerEventData& e) {
     dragPointer_ = -1;
 }
 
+void ScrollRect::onScroll(PointerEventData& e) {
+    scroll(e.scrollDelta);
+    e.use();
+}
+
 void ScrollRect::scroll(Vec2 wheel) {
-    if (!isActive()) return;
+    if (!isActive() || dragging_) return;
     updateBounds();
     // A view that scrolls along one axis only takes the wheel along that one.
     if (vertical && !horizontal) {
@@ -172,12 +177,15 @@ void ScrollRect::scroll(Vec2 wheel) {
         wheel.x = 0;
     }
     if (horizontal && !vertical) {
-        if (std::abs(wheel.y) > std::abs(wheel.x)) wheel.x = wheel.y;
+        // Turned away from the user it goes back towards the start (left), as desktop lists do.
+        if (std::abs(wheel.y) > std::abs(wheel.x)) wheel.x = -wheel.y;
         wheel.y = 0;
     }
     // Showing what lies above (or to the right) moves the content the other way.
+    // A wheel stops at the ends, whatever the movement type, and takes over from a glide.
     Vec2 position = content->rect().anchoredPosition - wheel * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += calculateOffset(position - content->rect().anchoredPosition);
+    position += calculateOffset(position - content->rect().anchoredPosition);
+    stopMovement();
     setContentAnchoredPosition(position);
     updateBounds();
     scrolling_ = true;

@@ -14,6 +14,11 @@
 // the views around it) and call the base ones to scroll normally. One
 // pointer drags at a time; others are ignored until it is released.
 //
+// The mouse wheel over the view scrolls it by scrollSensitivity canvas units
+// a notch, held at the ends (no elastic pull from a wheel); a view that
+// scrolls along one axis takes either wheel direction along it (a sideways
+// list goes left when the wheel turns away from the user).
+//
 // Scene fields: content, viewport, horizontal, vertical, movementType
 // (Unrestricted, Elastic, Clamped), elasticity, inertia, decelerationRate,
 // scrollSensitivity.
@@ -30,7 +35,8 @@ class ScrollRect : public Behaviour,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -42,7 +48,9 @@ public:
     float elasticity = 0.1f;  // seconds the spring takes, roughly
     bool inertia = true;
     float decelerationRate = 0.135f;  // fraction of the velocity left after one second
-    float scrollSensitivity = 1;
+    // Canvas units per wheel notch: about a twelfth of a 1920-unit-tall screen,
+    // half a row of the character list, a third of a row of the library.
+    float scrollSensitivity = 160;
     Vec2 velocity;
 
     // Called with normalizedPosition whenever the content moved or the view or
@@ -67,7 +75,7 @@ public:
     void setContentAnchoredPosition(Vec2 position);
     // Scroll-wheel movement, in wheel steps as the platform reports them
     // (y > 0: away from the user, which shows what lies above; x > 0: right),
-    // times scrollSensitivity canvas units per step.
+    // times scrollSensitivity canvas units per step. Ignored while a pointer drags.
     void scroll(Vec2 wheelDelta);
     void stopMovement() { velocity = {0, 0}; }
 
@@ -75,6 +83,7 @@ public:
     void onBeginDrag(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
+    void onScroll(PointerEventData& e) override;
 
     void onDisable() override;
     void lateUpdate() override;

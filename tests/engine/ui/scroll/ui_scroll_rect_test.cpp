@@ -28,7 +28,40 @@ protected:
         s->horizontal = false;
         return s;
     }
+    // A sideways list of the view's height whose content, `width` wide, starts at the view's left edge.
+    ScrollRect* makePager(float width) {
+        auto* pager = makeList(*canvas, "Pager", 600);
+        pager->horizontal = true;
+        pager->vertical = false;
+        pager->content->rect().sizeDelta = {width, 600};
+        pager->content->rect().anchorMax = {0, 1};
+        pager->content->rect().pivot = {0, 1};
+        return pager;
+    }
+    // A 400 x 600 vertical list centred at (cx, 0) of the parent, 3000 tall,
+    // that hands mostly-sideways drags to the views around it.
+    engine::CrossAxisRoutingScrollRect* makeInnerList(engine::Object& parent, float cx) {
+        auto& inner = box(parent, "Inner", cx, 0, 400, 600);
+        auto& innerContent = inner.createChild("InnerContent");
+        innerContent.rect().anchorMin = {0, 1};
+        innerContent.rect().anchorMax = {1, 1};
+        innerContent.rect().pivot = {0.5f, 1};
+        innerContent.rect().sizeDelta = {0, 3000};
+        innerContent.addComponent<uitest::Box>();
+        auto* list = inner.addComponent<engine::CrossAxisRoutingScrollRect>();
+        list->content = innerContent.ref();
+        list->horizontal = false;
+        return list;
+    }
     Vec2 pos(ScrollRect* s) const { return s->content->rect().anchoredPosition; }
+    // Wheel notches at a canvas point, as the window reports them (> 0: away from the user).
+    void wheel(float cx, float cy, float steps) {
+        Vec2 p = screen(cx, cy);
+        platform::WindowEvent e{platform::WindowEvent::Type::Wheel, 0, p.x, p.y};
+        e.wheel = steps;
+        rt().injectEvent(e);
+        frames(1);
+    }
     // Press, pass the threshold (the drag starts there), then move by `by` canvas units in `steps` frames.
     // Returns where the pointer ends.
     Vec2 drag(Vec2 from, Vec2 by, int steps = 4, bool release = true) {
@@ -187,6 +220,88 @@ TEST_F(ScrollTest, WheelStepsMoveByTheSensitivity) {
     EXPECT_NEAR(pos(s).y, 0, 1e-3);  // held at the top
 }
 
+TEST_F(ScrollTest, TheWheelOverAListScrollsItANotchAtATimeAndHoldsAtTheEnds) {
+    // 2000 tall in a 600 view: the content's y runs from 0 (top in view) to 1400 (bottom in view).
+    const struct {
+        const char* name;
+        float from, steps, to;
+    } cases[] = {
+        {"towards the user shows what is below", 0, -1, 160},
+        {"three notches go three times as far", 0, -3, 480},
+        {"away shows what is above", 800, 2, 480},
+        {"away stops at the top", 100, 2, 0},
+        {"towards the user stops at the bottom", 1300, -2, 1400},
+        {"away at the top stays", 0, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = makeList(*canvas, "List", 2000);
+        s->content->rect().anchoredPosition = {0, c.from};
+        frames(1);
+        wheel(0, 0, c.steps);
+        EXPECT_NEAR(pos(s).y, c.to, 1e-3);
+        frames(30);  // elastic by default, but a wheel never pulls past an end to spring back from
+        EXPECT_NEAR(pos(s).y, c.to, 1e-3);
+        s->object().detach();
+    }
+}
+
+TEST_F(ScrollTest, TheWheelScrollsOnlyTheListUnderTheCursor) {
+    auto* s = makeList(*canvas, "List", 2000);
+    // A row of the list, 100 below its top: the view's top is at 300, so the row spans 125 to 275.
+    auto& item = box(*s->content.get(), "Item", 0, -100, 300, 150);
+    item.rect().anchorMin = item.rect().anchorMax = {0.5f, 1};
+    frames(1);
+    wheel(0, 400, -1);  // above the view
+    wheel(300, 0, -1);  // beside it
+    EXPECT_EQ(pos(s).y, 0);
+    const float rowBefore = item.localToScreen().apply({0, 0}).y;
+    wheel(0, 180, -1);  // over the row: the list around it takes the wheel
+    EXPECT_NEAR(pos(s).y, 160, 1e-3);
+    EXPECT_NEAR(item.localToScreen().apply({0, 0}).y, rowBefore - 160, 1e-3) << "the row moved up with the list";
+    // A popup over the list takes the cursor: the list underneath stays put.
+    box(*canvas, "Popup", 0, 0, 600, 800);
+    wheel(0, 0, -1);
+    EXPECT_NEAR(pos(s).y, 160, 1e-3);
+}
+
+TEST_F(ScrollTest, ASidewaysListTakesTheWheelAlongItsAxisAndTheNearestListTakesIt) {
+    auto* pager = makePager(2000);
+    pager->content->rect().anchoredPosition = {-500, 0};
+    frames(1);
+    wheel(0, 0, 1);  // away from the user: back towards the left end
+    EXPECT_NEAR(pos(pager).x, -340, 1e-3);
+    wheel(0, 0, -2);
+    EXPECT_NEAR(pos(pager).x, -660, 1e-3);
+    EXPECT_EQ(pos(pager).y, 0);
+
+    // A vertical list on the pager's page takes the wheel over it; the pager stays.
+    // 860 from the content's left edge, which is at -860: right under the cursor at 0.
+    auto* list = makeInnerList(*pager->content.get(), -140);
+    frames(1);
+    wheel(0, 0, -1);
+    EXPECT_NEAR(pos(list).y, 160, 1e-3);
+    EXPECT_NEAR(pos(pager).x, -660, 1e-3);
+}
+
+TEST_F(ScrollTest, TheWheelStopsAGlideAndWaitsWhileAPointerDrags) {
+    auto* s = makeList(*canvas, "List", 4000);
+    drag({0, 0}, {0, 600}, 3);  // let go while moving: it glides on
+    ASSERT_GT(s->velocity.y, 100);
+    wheel(0, 0, 1);
+    EXPECT_EQ(s->velocity.y, 0);
+    const float stopped = pos(s).y;
+    frames(10);
+    EXPECT_NEAR(pos(s).y, stopped, 1e-3);
+
+    s->inertia = false;
+    Vec2 end = drag({0, 0}, {0, 100}, 2, false);
+    const float held = pos(s).y;
+    wheel(end.x, end.y, 3);
+    EXPECT_NEAR(pos(s).y, held, 1e-3) << "the finger owns the list";
+    up(end.x, end.y);
+}
+
 TEST_F(ScrollTest, OnlyTheFirstPointerDrags) {
     auto* s = makeList(*canvas, "List", 4000);
     s->inertia = false;
@@ -201,26 +316,12 @@ TEST_F(ScrollTest, OnlyTheFirstPointerDrags) {
 }
 
 TEST_F(ScrollTest, ASubclassCanHandTheDragToTheViewAround) {
-    auto* pager = makeList(*canvas, "Pager", 600);
-    pager->horizontal = true;
-    pager->vertical = false;
+    auto* pager = makePager(1200);  // two pages
     pager->inertia = false;
-    pager->content->rect().sizeDelta = {1200, 600};  // two pages
-    pager->content->rect().anchorMax = {0, 1};
-    pager->content->rect().pivot = {0, 1};
     auto& page = box(*pager->content.get(), "Page", -400, 0, 400, 600, false);  // the first page
-    auto& inner = box(page, "Inner", 0, 0, 400, 600);
-    auto& innerContent = inner.createChild("InnerContent");
-    innerContent.rect().anchorMin = {0, 1};
-    innerContent.rect().anchorMax = {1, 1};
-    innerContent.rect().pivot = {0.5f, 1};
-    innerContent.rect().sizeDelta = {0, 3000};
-    innerContent.addComponent<uitest::Box>();
-    // A subclass that hands mostly-sideways drags to the views around it.
-    auto* list = inner.addComponent<engine::CrossAxisRoutingScrollRect>();
-    list->content = innerContent.ref();
-    list->horizontal = false;
+    auto* list = makeInnerList(page, 0);
     list->inertia = false;
+    engine::Object& innerContent = *list->content.get();
 
     // Mostly sideways: the pager moves, the list stays.
     down(0, 0);
