@@ -72,6 +72,12 @@ std::uint8_t channel(double wa, double wb, double wc, std::uint8_t a, std::uint8
     return static_cast<std::uint8_t>(std::clamp(std::lround(wa * a + wb * b + wc * c), 0L, 255L));
 }
 
+// Within the corners' values, as every point of the triangle is: rounding
+// must not take a texture coordinate out of 0..1 (SDL refuses the whole draw).
+float between(double value, float a, float b, float c) {
+    return static_cast<float>(std::clamp(value, double(std::min({a, b, c})), double(std::max({a, b, c}))));
+}
+
 // The vertex at a corner: a triangle corner as it was, others interpolated.
 Vertex vertexAt(const Triangle& t, const Corner& p, double area) {
     if (p.original >= 0) return *t.v[p.original];
@@ -85,8 +91,8 @@ Vertex vertexAt(const Triangle& t, const Corner& p, double area) {
             channel(wa, wb, wc, a.g, b.g, c.g),
             channel(wa, wb, wc, a.b, b.b, c.b),
             channel(wa, wb, wc, a.a, b.a, c.a),
-            static_cast<float>(wa * a.u + wb * b.u + wc * c.u),
-            static_cast<float>(wa * a.v + wb * b.v + wc * c.v)};
+            between(wa * a.u + wb * b.u + wc * c.u, a.u, b.u, c.u),
+            between(wa * a.v + wb * b.v + wc * c.v, a.v, b.v, c.v)};
 }
 
 }  // namespace
@@ -122,8 +128,8 @@ void cutOnGrid(const Vertex& a, const Vertex& b, const Vertex& c, float cell, co
             int m = clip(t, column, n, {false, j * size, true}, scratch);
             m = clip(t, scratch, m, {false, (j + 1) * size, false}, piece);
             for (int k = 1; k + 1 < m; ++k)
-                out.insert(out.end(), {vertexAt(t, piece[0], area), vertexAt(t, piece[k], area),
-                                       vertexAt(t, piece[k + 1], area)});
+                out.insert(out.end(),
+                           {vertexAt(t, piece[0], area), vertexAt(t, piece[k], area), vertexAt(t, piece[k + 1], area)});
         }
     }
 }
