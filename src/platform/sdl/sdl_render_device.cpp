@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_render_device.h"
 
+#include "platform/sdl/grid_triangle_cut.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,50 +15,16 @@ namespace {
 // SDL's software renderer samples large textured triangles wrongly for some
 // vertex orders (a whole half of a full-screen picture comes out as noise).
 // Triangles no wider or taller than this many pixels are drawn correctly, so
-// bigger textured ones are split before they reach it.
+// a draw with bigger textured ones is cut into pieces on a grid of cells
+// (the raster cache's tile size, so a tile holds whole cells), all of its
+// triangles on the same grid so that neighbours keep meeting edge to edge.
 constexpr float kMaxTexturedSpan = 384.f;
+constexpr float kCutCell = 256.f;
 
 float span(float a, float b, float c) { return std::max({a, b, c}) - std::min({a, b, c}); }
 
 bool tooLarge(const Vertex& a, const Vertex& b, const Vertex& c) {
     return span(a.x, b.x, c.x) > kMaxTexturedSpan || span(a.y, b.y, c.y) > kMaxTexturedSpan;
-}
-
-Vertex midpoint(const Vertex& a, const Vertex& b) {
-    auto avg = [](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>((p + q + 1) / 2); };
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2, avg(a.r, b.r),   avg(a.g, b.g),
-            avg(a.b, b.b),   avg(a.a, b.a),   (a.u + b.u) / 2, (a.v + b.v) / 2};
-}
-
-// The pixels a split may draw to, in frame coordinates.
-struct SplitView {
-    float minX, minY, maxX, maxY;
-};
-
-// Each split halves the spans, so this is deeper than any finite float span
-// needs; it only stops pieces that halving cannot shrink.
-constexpr int kMaxSplitDepth = 160;
-
-// Splits until the pieces are small enough and drops the pieces that lie
-// wholly outside the view (they draw nothing). Only pieces over the view are
-// split further, so the pieces of one triangle number about the view's area
-// over the piece size's, plus a few per level, however large the triangle.
-void split(const Vertex& a, const Vertex& b, const Vertex& c, const SplitView& view, std::vector<Vertex>& out,
-           int depth = 0) {
-    for (const Vertex* v : {&a, &b, &c})
-        if (!std::isfinite(v->x) || !std::isfinite(v->y)) return;  // no pixel to draw
-    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    if (maxX < view.minX || minX > view.maxX || maxY < view.minY || minY > view.maxY) return;
-    if (!tooLarge(a, b, c) || depth >= kMaxSplitDepth) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
-    split(a, ab, ca, view, out, depth + 1);
-    split(ab, b, bc, view, out, depth + 1);
-    split(ca, bc, c, view, out, depth + 1);
-    split(ab, bc, ca, view, out, depth + 1);
 }
 
 // Two triangles that make an axis-aligned rectangle of one colour with UVs
@@ -216,9 +184,9 @@ bool SdlRenderDevice::clipChangesPixels(TextureId texture, const Vertex* vertice
             x0 = std::min(x0, v->x), x1 = std::max(x1, v->x), y0 = std::min(y0, v->y), y1 = std::max(y1, v->y);
             u0 = std::min(u0, v->u), u1 = std::max(u1, v->u), v0 = std::min(v0, v->v), v1 = std::max(v1, v->v);
         }
-        const bool unscaled = (x1 - x0) == (u1 - u0) * static_cast<float>(tw) &&
-                              (y1 - y0) == (v1 - v0) * static_cast<float>(th) && x0 == std::trunc(x0) &&
-                              y0 == std::trunc(y0);
+        // Drawn with its corners on whole pixels (see drawGeometry).
+        const bool unscaled = std::trunc(x1) - std::trunc(x0) == (u1 - u0) * static_cast<float>(tw) &&
+                              std::trunc(y1) - std::trunc(y0) == (v1 - v0) * static_cast<float>(th);
         if (!unscaled) return true;
         ++k;
     }
@@ -267,7 +235,7 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
             if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
                 SDL_QueryTexture(target, nullptr, nullptr, &viewW, &viewH);
             else SDL_GetRendererOutputSize(renderer_, &viewW, &viewH);
-            const SplitView view{static_cast<float>(originX_), static_cast<float>(originY_),
+            const PixelView view{static_cast<float>(originX_), static_cast<float>(originY_),
                                  static_cast<float>(originX_ + viewW), static_cast<float>(originY_ + viewH)};
             split_.clear();
             for (int k = 0; k < triangles; ++k) {
@@ -280,7 +248,7 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
                         continue;
                     }
                 }
-                split(at(3 * k), at(3 * k + 1), at(3 * k + 2), view, split_);
+                cutOnGrid(at(3 * k), at(3 * k + 1), at(3 * k + 2), kCutCell, view, split_);
             }
             vertices = split_.data();
             vertexCount = static_cast<int>(split_.size());
@@ -288,11 +256,16 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
             indexCount = 0;
         }
     }
-    if (originX_ != 0 || originY_ != 0) {
-        // Into a target that holds a part of the frame. The software renderer
-        // truncates positions to whole pixels (towards zero), so they are
-        // truncated here in the frame's coordinates and then moved, exact,
-        // which gives the pixels that drawing the whole frame gives.
+    if (software_ || originX_ != 0 || originY_ != 0) {
+        // The software renderer truncates triangle corners to whole pixels
+        // (towards zero), but draws a rectangle pair as a copy or a fill
+        // whose width it truncates apart from its left edge, which leaves a
+        // column between two rectangles that meet at a fraction of a pixel
+        // (the pieces of a 9-sliced image while it scales). Truncating every
+        // corner here, in the frame's coordinates, puts each edge where the
+        // triangles' go; then the corners are moved, exact, into a target that
+        // holds a part of the frame, which gives the pixels that drawing the
+        // whole frame gives.
         moved_.assign(vertices, vertices + vertexCount);
         const auto ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
         for (Vertex& v : moved_) {

@@ -95,3 +95,59 @@ TEST(SdlRenderDevice, HugeTexturedTrianglesAreSplitOnlyOverTheScreen) {
             EXPECT_EQ(out.pixel(x, y)[0], 200) << x << ", " << y;
     }
 }
+
+// Two textured triangles of one colour that share an edge, one big enough to
+// be cut into pieces and one not: no pixel of the background shows along the
+// edge, drawn whole or as a frame's differences, and drawn into a target
+// that holds a part of the frame.
+TEST(SdlRenderDevice, TexturedTrianglesSharingAnEdgeLeaveNoGapAlongIt) {
+    struct Case {
+        const char* name;
+        bool retained;
+        bool intoTarget;
+    };
+    const Case cases[] = {{"drawn whole", false, false}, {"as differences", true, false}, {"into a tile", false, true}};
+    // The shared edge runs steeply from (515, 50) to (440, 434); the triangle
+    // left of it spans more than 384 pixels, the thin one right of it less.
+    const float top[2] = {515.3f, 50.2f}, bottom[2] = {440.6f, 434.1f};
+    const platform::Vertex shape[6] = {
+        {top[0], top[1], 255, 255, 255, 255, 0.9f, 0.1f},   {bottom[0], bottom[1], 255, 255, 255, 255, 0.6f, 0.9f},
+        {20.7f, 300.3f, 255, 255, 255, 255, 0.05f, 0.6f},   {top[0], top[1], 255, 255, 255, 255, 0.9f, 0.1f},
+        {466.4f, 404.8f, 255, 255, 255, 255, 0.65f, 0.85f}, {bottom[0], bottom[1], 255, 255, 255, 255, 0.6f, 0.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        platform::BackendOptions options{1080, 600, "test"};
+        options.retainFrames = c.retained;
+        auto b = platform::makeBackend("headless", options, error);
+        ASSERT_TRUE(b) << error;
+        const auto tex = b->render->createTexture(testimages::make(
+            16, 16, [](int, int, std::uint8_t* p) { p[0] = 250, p[1] = 250, p[2] = 250, p[3] = 255; }));
+        b->render->beginFrame(0, 0, 0);
+        if (c.intoTarget) {
+            // A tile holding frame pixels (256..767, 0..511), then copied onto the screen there.
+            const auto tile = b->render->createTargetTexture(512, 512);
+            ASSERT_NE(tile, 0u);
+            ASSERT_TRUE(b->render->setTarget(tile, 256, 0));
+            b->render->drawGeometry(tex, shape, 6, nullptr, 0);
+            ASSERT_TRUE(b->render->setTarget(0));
+            const platform::Vertex copy[6] = {
+                {256, 0, 255, 255, 255, 255, 0, 0},   {768, 0, 255, 255, 255, 255, 1, 0},
+                {768, 512, 255, 255, 255, 255, 1, 1}, {768, 512, 255, 255, 255, 255, 1, 1},
+                {256, 512, 255, 255, 255, 255, 0, 1}, {256, 0, 255, 255, 255, 255, 0, 0}};
+            b->render->drawGeometry(tile, copy, 6, nullptr, 0);
+        } else {
+            b->render->drawGeometry(tex, shape, 6, nullptr, 0);
+        }
+        platform::Image out;
+        ASSERT_TRUE(b->render->readPixels(out));
+        b->render->endFrame();
+        int gaps = 0;
+        for (int y = 100; y < 400; ++y) {  // where the shape is wide on both sides
+            const float x = top[0] + (bottom[0] - top[0]) * (y + 0.5f - top[1]) / (bottom[1] - top[1]);
+            for (int dx = -1; dx <= 1; ++dx)
+                if (out.pixel(static_cast<int>(x) + dx, y)[0] < 128) ++gaps;
+        }
+        EXPECT_EQ(gaps, 0) << "background pixels along the shared edge";
+    }
+}
