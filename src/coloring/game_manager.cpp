@@ -302,9 +302,10 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
     if (!region || region->colorIndex != colorIndex) return false;
     const auto record = level->LevelSaveData();
     if (!record->coloredRegions.insert(region->id)) return false;
-    MarkPlayed(level);
-
+    // Decided before the events: their listeners may load other levels, and
+    // the loading cache may then let this level's data go.
     levelCompleted = level->AllRegionsColored();
+    MarkPlayed(level);
     if (!levelCompleted) return true;
     if (!awardedLevels.contains(level->Id())) {
         // Without a currency manager the level stays unawarded, so its reward is paid on a later completion.

@@ -116,6 +116,7 @@ void GameScreen::OnLevelLoading(const std::string&, const Quillon::EventData&) {
         return;
     }
     reloading_ = false;
+    deferredColorCheck_.reset();
     showPictureContent(area, true);
     DropPending("another level is loading");
     if (area) area->Clear();
@@ -143,16 +144,30 @@ void GameScreen::FinishReload(bool success) {
     const std::shared_ptr<LevelData> level = activeLevel();
     if (!success || !level) {
         if (area) area->Clear();
+        deferredColorCheck_.reset();
         DropPending("the level did not load again");
         return;
     }
     ColorList* palette = colorList.get();
     const int colorIndex = palette ? palette->SelectedColorIndex : 0;
     if (area) {
-        area->Setup(level, colorIndex);
+        // The area's source reads the level's data as it is now: the picture
+        // is drawn again in the view as it was, and a press under way goes on.
+        // Data of another size than the frame gets a whole new set-up.
+        const auto data = level->LevelFileData();
+        const engine::Object* frame = area->pictureContainer();
+        const engine::Vec2 size = frame ? frame->rect().sizeDelta : engine::Vec2{};
+        if (data && size.x == static_cast<float>(data->imageWidth) && size.y == static_cast<float>(data->imageHeight)) {
+            area->RestoreSource();
+            area->NotifyRegionColored();
+        } else {
+            area->Setup(level, colorIndex);
+            if (level->LevelSaveData()->isCompleted) area->NotifyLevelCompleted();
+        }
         OnColorSelected(colorIndex);
-        if (level->LevelSaveData()->isCompleted) area->NotifyLevelCompleted();
     }
+    if (const auto check = std::exchange(deferredColorCheck_, std::nullopt); check && palette)
+        palette->CheckCompleted(*check, true);
     const std::optional<PendingTap> tap = std::exchange(pendingTap_, std::nullopt);
     const bool hint = std::exchange(pendingHint_, false);
     if (tap) OnPixelClicked(tap->x, tap->y);
@@ -218,7 +233,11 @@ void GameScreen::OnPixelClicked(int x, int y) {
                                               OutlineTapRadius());
     core::GameInfo::levelCompleted() = completed;
     if (!painted) return;
-    if (palette) palette->CheckCompleted(colorIndex, true);
+    // The paint's events may have had the picture's data unloaded (it is
+    // loading again): without it every colour reads as finished, so the
+    // palette is asked once the data is back.
+    if (reloading_) deferredColorCheck_ = colorIndex;
+    else if (palette) palette->CheckCompleted(colorIndex, true);
     if (PictureArea* area = pictureArea.get()) area->NotifyRegionColored();
     if (completed) {
         LevelCompleted(hintAwarded, coinsAwarded);
@@ -336,6 +355,7 @@ void GameScreen::OnHiding() {
     StopReplay();
     if (reloading_) showPictureContent(pictureArea.get(), true);
     reloading_ = false;
+    deferredColorCheck_.reset();
     DropPending("the game screen was left");
 }
 

@@ -19,9 +19,9 @@
 // about kOutlineTapScreenRadius window pixels at the current zoom. When the
 // level's data was unloaded while it shows, the level loads again
 // (GameManager::ReloadActiveLevel) with the spinner over the picture's frame;
-// the palette, its selected colour and the completion panel stay as they
-// are, and the view fits the picture again. The last tap and a hint asked
-// for meanwhile are applied once the data is back (logged when queued).
+// the palette, its selected colour, the completion panel and the view stay
+// as they are. The last tap and a hint asked for meanwhile are applied once
+// the data is back (logged when queued).
 #pragma once
 #include <optional>
 #include <string>
@@ -101,6 +101,8 @@ private:
     // The active level is loading again; the picture's frame still takes taps.
     bool reloading_ = false;
     std::optional<PendingTap> pendingTap_;
+    // The colour of a paint whose palette check waits for the reload.
+    std::optional<int> deferredColorCheck_;
     bool pendingHint_ = false;
     NotificationToast notification_;
     PictureReplay replay_;
