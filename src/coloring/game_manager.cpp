@@ -59,10 +59,25 @@ void GameManager::awake() {
     if (auto* saves = Quillon::SaveManager::Instance()) saves->Register(this);
     LoadSave();
     SubscribeToScreens();
+    SubscribeToLoads();
 }
 
-// A screen manager created after this behaviour woke is picked up here.
-void GameManager::start() { SubscribeToScreens(); }
+// A screen manager or loading cache created after this behaviour woke is picked up here.
+void GameManager::start() {
+    SubscribeToScreens();
+    SubscribeToLoads();
+}
+
+void GameManager::SubscribeToLoads() {
+    if (levelUnloadSub.active()) return;
+    LoadManager* loads = findManager<LoadManager>();
+    if (!loads) return;
+    engine::Ref<GameManager> self = ref<GameManager>();
+    levelUnloadSub = loads->OnLevelUnloaded.subscribe([self](const std::shared_ptr<LevelData>& level) {
+        GameManager* game = self.get();
+        if (game && level && level == game->ActiveLevelData()) game->ReloadActiveLevel();
+    });
+}
 
 void GameManager::SubscribeToScreens() {
     if (screenSwitchSub.active()) return;
@@ -166,12 +181,32 @@ void GameManager::OnLevelSelectedPopupClosed(const std::shared_ptr<LevelData>& l
 void GameManager::StartLevel(const std::shared_ptr<LevelData>& levelData, bool willShowInterstitial) {
     if (!levelData) return;
     if (BlockedWithoutInternet()) return;
+    reloadingActiveLevel = false;
+    BeginLevel(levelData, willShowInterstitial);
+}
+
+bool GameManager::ReloadActiveLevel() {
+    if (!activeLevelData) return false;
+    if (IsReloadingActiveLevel()) return true;
+    if (!activeLevelLoaded || activeLevelData->LevelFileData()) return false;
+    engine::log::info(
+        "[GameManager] ReloadActiveLevel | The data of level {} was unloaded while it is on screen; "
+        "loading it again.",
+        activeLevelData->Id());
+    reloadingActiveLevel = true;
+    const std::shared_ptr<LevelData> level = activeLevelData;  // BeginLevel replaces the member
+    BeginLevel(level, false);
+    return IsReloadingActiveLevel();
+}
+
+void GameManager::BeginLevel(const std::shared_ptr<LevelData>& levelData, bool willShowInterstitial) {
     engine::log::info("[GameManager] StartLevel | Starting level {} (interstitial: {})", levelData->Id(),
                       willShowInterstitial ? "yes" : "no");
     LoadManager* loads = findManager<LoadManager>();
     if (isLevelLoading && activeLevelData && loads) loads->Cancel(activeLevelData->Id(), loadId);
     isLevelLoading = false;
     activeLevelData = levelData;
+    activeLevelLoaded = false;
     loadId = 0;
     if (!loads) {
         OnLevelLoaded(levelData, levelData->LevelFileData() != nullptr);
@@ -206,6 +241,7 @@ void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::s
         isLevelLoading = false;
     }
     activeLevelData.reset();
+    activeLevelLoaded = reloadingActiveLevel = false;
     hitGrid.Reset();
 }
 
@@ -240,6 +276,10 @@ const Region* GameManager::GetRegionAt(int x, int y) const {
     return nullptr;
 }
 
+const Region* GameManager::GetRegionNear(int x, int y, int radius) const {
+    return FindNearestRegion(x, y, radius, [this](int px, int py) { return GetRegionAt(px, py); });
+}
+
 void GameManager::MarkPlayed(const std::shared_ptr<LevelData>& levelData) {
     if (FindPlayed(levelData->Id())) return;
     playedLevelSaveDatas.emplace_back(levelData->Id(), levelData->LevelSaveData());
@@ -247,7 +287,7 @@ void GameManager::MarkPlayed(const std::shared_ptr<LevelData>& levelData) {
 }
 
 bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded,
-                                 bool& coinsAwarded) {
+                                 bool& coinsAwarded, int outlineRadius) {
     levelCompleted = hintAwarded = coinsAwarded = false;
     // Kept alive here: the events below may clear the active level.
     const std::shared_ptr<LevelData> level = activeLevelData;
@@ -258,13 +298,14 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
         engine::log::warning("[GameManager] TryColorRegion | Level {} is not loaded; the tap is ignored.", level->Id());
         return false;
     }
-    const Region* region = GetRegionAt(x, y);
+    const Region* region = GetRegionNear(x, y, outlineRadius);
     if (!region || region->colorIndex != colorIndex) return false;
     const auto record = level->LevelSaveData();
     if (!record->coloredRegions.insert(region->id)) return false;
-    MarkPlayed(level);
-
+    // Decided before the events: their listeners may load other levels, and
+    // the loading cache may then let this level's data go.
     levelCompleted = level->AllRegionsColored();
+    MarkPlayed(level);
     if (!levelCompleted) return true;
     if (!awardedLevels.contains(level->Id())) {
         // Without a currency manager the level stays unawarded, so its reward is paid on a later completion.
@@ -290,8 +331,10 @@ bool GameManager::TryColorRegion(int x, int y, int colorIndex, bool& levelComple
     return true;
 }
 
-void GameManager::OnLevelLoaded(const std::shared_ptr<LevelData>&, bool success) {
+void GameManager::OnLevelLoaded(const std::shared_ptr<LevelData>& levelData, bool success) {
     isLevelLoading = false;
+    reloadingActiveLevel = false;
+    if (levelData == activeLevelData) activeLevelLoaded = success && levelData && levelData->LevelFileData();
     // The grid is made here so that the first tap does not pay for it.
     PrepareHitGrid();
     if (auto* events = GameEventManager::Instance())

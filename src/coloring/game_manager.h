@@ -93,22 +93,37 @@ public:
     // The loading cache's callback for the active level: "LevelLoadFinished".
     void OnLevelLoaded(const std::shared_ptr<LevelData>& levelData, bool success);
     bool IsLevelLoading() const { return isLevelLoading; }
+    // Loads the active level again when its data was unloaded after it had
+    // loaded (the loading cache evicted it while it is on screen): a start
+    // without interstitial ("LevelLoading", then "LevelLoadFinished"), which
+    // keeps the level's progress. It runs by itself when the cache announces
+    // the eviction; no network check stops it, the picture is already being
+    // painted. True while such a reload is pending (started now or before),
+    // false when there is nothing to reload.
+    bool ReloadActiveLevel();
+    // Whether the pending load of the active level is such a reload.
+    bool IsReloadingActiveLevel() const { return reloadingActiveLevel && isLevelLoading; }
     // Level starts since the game manager was created.
     std::int32_t NumLevelsStarted() const { return numLevelsStarted; }
 
     // Paints the region under the picture pixel when it has the colour and is
     // not painted yet; false (all outputs false) otherwise, and also when no
     // level is active or its parsed data is not loaded (evicted or still
-    // loading). The first painted region marks the level played
-    // ("LevelPlayed"); the last one completes it ("LevelCompleted"), paying
-    // the hint and coins the first time only.
-    bool TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded, bool& coinsAwarded);
+    // loading). A pixel on no region (an outline) stands for the nearest
+    // region within outlineRadius pixels (GetRegionNear). The first painted
+    // region marks the level played ("LevelPlayed"); the last one completes
+    // it ("LevelCompleted"), paying the hint and coins the first time only.
+    bool TryColorRegion(int x, int y, int colorIndex, bool& levelCompleted, bool& hintAwarded, bool& coinsAwarded,
+                        int outlineRadius = 0);
     // The first region of the active level, in file order, that holds the
     // pixel; nullptr when none does or no level data is loaded. Valid until
     // the level's data is released (read it within the frame). Looks only at
     // the regions of the pixel's cell in the level's hit grid, which is built
     // when the level's data arrives (or here, if it arrived unannounced).
     const Region* GetRegionAt(int x, int y) const;
+    // GetRegionAt's region, or when the pixel has none the region nearest to
+    // it within `radius` pixels (FindNearestRegion of the tap rule).
+    const Region* GetRegionNear(int x, int y, int radius) const;
     // The same answer by walking every region in file order.
     static const Region* FindRegionInFileOrder(const LevelFileData& data, int x, int y);
     // Inside the region's bounds (inclusive) and strictly inside one of its
@@ -158,6 +173,10 @@ private:
     bool BlockedWithoutInternet();
     void ShowPopup(const std::string& popupId, std::vector<std::any> inData, Quillon::Popup::PopupClosed closed);
     void SubscribeToScreens();
+    // The loading cache's unload announcements, for the active level's reload.
+    void SubscribeToLoads();
+    // StartLevel past its network check.
+    void BeginLevel(const std::shared_ptr<LevelData>& levelData, bool willShowInterstitial);
     // The active level's record, put in the played map on its first paint.
     void MarkPlayed(const std::shared_ptr<LevelData>& levelData);
     // Builds the hit grid for the active level's data, or drops it when
@@ -176,9 +195,13 @@ private:
 
     std::shared_ptr<LevelData> activeLevelData;
     bool isLevelLoading = false;
+    // The active level's data arrived (so its absence later means it was unloaded).
+    bool activeLevelLoaded = false;
+    bool reloadingActiveLevel = false;
     int loadId = 0;
     std::int32_t numLevelsStarted = 0;
     platform::Subscription screenSwitchSub;
+    platform::Subscription levelUnloadSub;
     // A cache of the active level's data, so lookups may (re)build it.
     mutable RegionHitGrid hitGrid;
 };

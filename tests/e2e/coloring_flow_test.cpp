@@ -87,19 +87,11 @@ TEST(ColoringFlowE2E, OneTapPaintsTheRegionAndThePauseSavesItInPaintingOrder) {
     ASSERT_FALSE(game.is_null());
 
     // The colour with the most regions; two of them painted, the later id first.
-    std::map<int, std::vector<nlohmann::json>> byColour;
-    for (const auto& r : coloringOf(game)["regions"])
-        if (int(r["color"]) >= 0 && !r["screen"].is_null()) byColour[int(r["color"])].push_back(r);
-    int colour = -1;
-    for (const auto& [c, regions] : byColour)
-        if (colour < 0 || regions.size() > byColour[colour].size()) colour = c;
-    ASSERT_GE(byColour[colour].size(), 2u);
-    nlohmann::json paletteTap;
-    for (const auto& p : coloringOf(game)["palette"])
-        if (p["color"] == colour) paletteTap = p["screen"];
+    const auto [colour, regions, paletteTap] = e2e::busiestColour(game);
+    ASSERT_GE(regions.size(), 2u);
     ASSERT_FALSE(paletteTap.is_null()) << "the colour shows in the palette";
-    const auto& low = byColour[colour].front();
-    const auto& high = byColour[colour].back();
+    const auto& low = regions.front();
+    const auto& high = regions.back();
     ASSERT_LT(int(low["id"]), int(high["id"]));
 
     auto second = runner.run(kToCategory + kOpenCat + tapAt(paletteTap) + "dump selected\n" + tapAt(high["screen"]) +

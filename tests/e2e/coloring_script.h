@@ -3,8 +3,10 @@
 // whole picture from the dump of its game screen (taps go where that dump
 // says a region shows; the picture is laid out the same way in every run).
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -18,6 +20,25 @@ inline const std::string kOpenDog = "tap 800 560\nseconds 1.5\n";
 
 inline std::string tapAt(const nlohmann::json& screen) {
     return "tap " + std::to_string(int(screen[0])) + " " + std::to_string(int(screen[1])) + "\nframes 3\n";
+}
+
+// The colourable colour with the most regions that show on screen, those
+// regions in id order, and where its palette button is (null when it does not show).
+struct BusiestColour {
+    int colour = -1;
+    std::vector<nlohmann::json> regions;
+    nlohmann::json paletteTap;
+};
+inline BusiestColour busiestColour(const nlohmann::json& game) {
+    std::map<int, std::vector<nlohmann::json>> byColour;
+    for (const auto& r : coloringOf(game)["regions"])
+        if (int(r["color"]) >= 0 && !r["screen"].is_null()) byColour[int(r["color"])].push_back(r);
+    BusiestColour busiest;
+    for (const auto& [c, regions] : byColour)
+        if (busiest.colour < 0 || regions.size() > busiest.regions.size()) busiest = {c, regions, nullptr};
+    for (const auto& p : coloringOf(game)["palette"])
+        if (p["color"] == busiest.colour) busiest.paletteTap = p["screen"];
+    return busiest;
 }
 
 // Taps every colourable region of the level, colour by colour in palette order;

@@ -1,5 +1,8 @@
 #include "coloring/level_format/region_hit_test.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/math.h"
 #include "framework/utilities/math_functions.h"
 
@@ -36,6 +39,33 @@ const Region* FindRegionInFileOrder(const LevelFileData& data, int pixelX, int p
 int RegionIdAt(const LevelFileData& data, int pixelX, int pixelY) {
     const Region* region = FindRegionInFileOrder(data, pixelX, pixelY);
     return region ? static_cast<int>(region - data.regions.data()) : -1;
+}
+
+const Region* FindNearestRegion(int pixelX, int pixelY, int radius, const RegionAtPixel& regionAt) {
+    if (radius < 0) return nullptr;
+    if (const Region* under = regionAt(pixelX, pixelY)) return under;
+    radius = std::min(radius, kMaxNearestRegionRadius);
+    // The disc's offsets, nearest first; the search stops after the first
+    // distance at which some pixel has a region.
+    struct Offset {
+        int dx, dy, squared;
+    };
+    std::vector<Offset> offsets;
+    const int r2 = radius * radius;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (const int d2 = dx * dx + dy * dy; d2 > 0 && d2 <= r2) offsets.push_back({dx, dy, d2});
+    std::sort(offsets.begin(), offsets.end(), [](const Offset& a, const Offset& b) { return a.squared < b.squared; });
+    const Region* best = nullptr;
+    int bestSquared = 0;
+    for (const Offset& o : offsets) {
+        if (best && o.squared > bestSquared) break;
+        const Region* region = regionAt(pixelX + o.dx, pixelY + o.dy);
+        if (!region || (best && best->id <= region->id)) continue;
+        best = region;
+        bestSquared = o.squared;
+    }
+    return best;
 }
 
 }  // namespace coloring

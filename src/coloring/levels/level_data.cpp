@@ -89,9 +89,8 @@ void LevelData::LevelFileData(std::shared_ptr<const coloring::LevelFileData> dat
 
 bool LevelData::IsColorComplete(int colorIndex) {
     if (!levelFileData) {
-        // Evicted while on screen: load the active level again, without an interstitial.
-        if (GameManager* game = GameManager::Instance(); game && game->ActiveLevelData())
-            game->StartLevel(game->ActiveLevelData(), false);
+        // Evicted while on screen: the active level loads again (nothing when it already does).
+        if (GameManager* game = GameManager::Instance()) game->ReloadActiveLevel();
         return true;
     }
     // A colour index names a palette entry, so the palette is its bound.

@@ -57,7 +57,8 @@ public:
 
     // Whether every region of the colour is painted. When the level's data is
     // not loaded (it was evicted while on screen) the game manager's active
-    // level is started again and the answer is true.
+    // level is loaded again (GameManager::ReloadActiveLevel) and the answer
+    // is true.
     bool IsColorComplete(int colorIndex);
     // Whether every colourable region (colour index >= 0) is painted.
     bool AllRegionsColored();

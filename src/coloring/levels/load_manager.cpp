@@ -1,6 +1,7 @@
 #include "coloring/levels/load_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -35,7 +36,10 @@ int LoadManager::Load(const std::shared_ptr<LevelData>& levelData, LoadComplete 
     TryUnloadingLevels();
     loadedLevelsQueue.push_back(levelData);
 
-    if (levelData->LevelFileData()) return 0;
+    if (levelData->LevelFileData()) {
+        AnnounceUnloaded();
+        return 0;
+    }
     const bool created = !operation;
     if (created) {
         operation = std::make_shared<LoadingOperation>();
@@ -46,6 +50,7 @@ int LoadManager::Load(const std::shared_ptr<LevelData>& levelData, LoadComplete 
         queuedLoadingOperations.push_back(operation);
         StartQueuedOperations();
     }
+    AnnounceUnloaded();
     return id;
 }
 
@@ -133,7 +138,14 @@ void LoadManager::TryUnloadingLevels() {
         if (HasOperation(level->Id())) continue;  // being loaded: stays
         level->LevelFileData(nullptr);
         loadedLevelsQueue.erase(loadedLevelsQueue.begin() + i);
+        unloadedLevels.push_back(level);
     }
+}
+
+void LoadManager::AnnounceUnloaded() {
+    // Taken first: a listener that loads a level may unload (and announce) more.
+    const std::vector<std::shared_ptr<LevelData>> levels = std::exchange(unloadedLevels, {});
+    for (const auto& level : levels) OnLevelUnloaded.notify(level);
 }
 
 void LoadManager::OnLowMemory() {
@@ -143,6 +155,7 @@ void LoadManager::OnLowMemory() {
     TryUnloadingLevels();
     // The engine keeps no garbage to collect; releasing what nobody holds is all there is.
     if (auto* rt = engine::Runtime::currentOrNull()) rt->resources().unloadUnused();
+    AnnounceUnloaded();
 }
 
 }  // namespace coloring

@@ -13,7 +13,9 @@
 //   loads->Cancel(level->Id(), id);        // -1 withdraws every requester
 //
 // Callbacks are called in the order they were registered; a cancelled
-// requester is never called. Main thread only.
+// requester is never called. Whoever shows a level hears when its data is
+// unloaded through OnLevelUnloaded, told once the cache is done changing
+// (a listener may load again). Main thread only.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "coloring/levels/level_data.h"
 #include "coloring/levels/level_file_loader.h"
 #include "framework/singleton/singleton_component.h"
+#include "platform/support/listener_list.h"
 
 namespace coloring {
 
@@ -33,6 +36,9 @@ public:
     using LoadComplete = std::function<void(const std::shared_ptr<LevelData>& levelData, bool success)>;
 
     static constexpr int MaxLoadingOperations = 4;
+
+    // A level whose parsed data was just unloaded (evicted), in the order they went.
+    platform::ListenerList<std::shared_ptr<LevelData>> OnLevelUnloaded;
 
     // 0 when the level is already loaded (no callback will come), otherwise
     // the load id under which `callback` waits for the level.
@@ -71,7 +77,9 @@ private:
     void StartQueuedOperations();
     void FinishOperation(const Operation& operation, LevelFileLoader::LoadResult result);
     void RemoveOperation(const Operation& operation);
+    // Unloads the oldest levels beyond the bound; they are announced by AnnounceUnloaded.
     void TryUnloadingLevels();
+    void AnnounceUnloaded();
     void OnLowMemory();
 
     int maxLoadedLevels = 25;  // 0 (or less): never unload
@@ -80,6 +88,7 @@ private:
     std::vector<Operation> activeLoadingOperations;
     std::vector<std::shared_ptr<LevelData>> loadedLevelsQueue;
     int lowMemoryListener = 0;
+    std::vector<std::shared_ptr<LevelData>> unloadedLevels;  // not announced yet
 };
 
 }  // namespace coloring

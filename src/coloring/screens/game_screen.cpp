@@ -1,7 +1,11 @@
 #include "coloring/screens/game_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "coloring/game_event_manager.h"
 #include "coloring/game_manager.h"
+#include "coloring/level_format/region_hit_test.h"
 #include "core/game_info.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -26,6 +30,14 @@ void setLive(engine::CanvasGroup* group, bool live) {
     if (!group) return;
     group->interactable = live;
     group->blocksRaycasts = live;
+}
+
+// The picture and its number labels, without the frame that turns taps into
+// pixels: hidden while the picture's data is being loaded again.
+void showPictureContent(PictureArea* area, bool show) {
+    if (!area) return;
+    if (PictureCreator* creator = area->pictureCreator()) creator->object().setActive(show);
+    if (ColorNumbersText* numbers = area->colorNumbersText()) numbers->object().setActive(show);
 }
 
 std::shared_ptr<LevelData> activeLevel() {
@@ -94,7 +106,20 @@ void GameScreen::onDestroy() {
 void GameScreen::OnLevelLoading(const std::string&, const Quillon::EventData&) {
     StopReplay();
     setActive(levelLoadingIndicator, true);
-    if (PictureArea* area = pictureArea.get()) area->Clear();
+    GameManager* game = GameManager::Instance();
+    PictureArea* area = pictureArea.get();
+    // A reload keeps the frame, so taps made on the picture as it was still
+    // turn into its pixels, and the palette with its selection.
+    if (game && game->IsReloadingActiveLevel() && area && !area->Source().empty()) {
+        reloading_ = true;
+        showPictureContent(area, false);
+        return;
+    }
+    reloading_ = false;
+    deferredColorCheck_.reset();
+    showPictureContent(area, true);
+    DropPending("another level is loading");
+    if (area) area->Clear();
     if (ColorList* palette = colorList.get()) palette->Clear();
     ResetUI();
 }
@@ -102,10 +127,60 @@ void GameScreen::OnLevelLoading(const std::string&, const Quillon::EventData&) {
 void GameScreen::OnLevelLoadFinished(const std::string&, const Quillon::EventData& data) {
     setActive(levelLoadingIndicator, false);
     const bool success = !data.empty() && data[0].get<bool>() && *data[0].get<bool>();
+    if (reloading_) {
+        FinishReload(success);
+        return;
+    }
     if (!success) return;
     if (PictureArea* area = pictureArea.get()) area->Setup(activeLevel(), 0);
     if (ColorList* palette = colorList.get()) palette->Setup(0);
     ResetUI();
+}
+
+void GameScreen::FinishReload(bool success) {
+    reloading_ = false;
+    PictureArea* area = pictureArea.get();
+    showPictureContent(area, true);
+    const std::shared_ptr<LevelData> level = activeLevel();
+    if (!success || !level) {
+        if (area) area->Clear();
+        deferredColorCheck_.reset();
+        DropPending("the level did not load again");
+        return;
+    }
+    ColorList* palette = colorList.get();
+    const int colorIndex = palette ? palette->SelectedColorIndex : 0;
+    if (area) {
+        // The area's source reads the level's data as it is now: the picture
+        // is drawn again in the view as it was, and a press under way goes on.
+        // Data of another size than the frame gets a whole new set-up.
+        const auto data = level->LevelFileData();
+        const engine::Object* frame = area->pictureContainer();
+        const engine::Vec2 size = frame ? frame->rect().sizeDelta : engine::Vec2{};
+        if (data && size.x == static_cast<float>(data->imageWidth) && size.y == static_cast<float>(data->imageHeight)) {
+            area->RestoreSource();
+            area->NotifyRegionColored();
+        } else {
+            area->Setup(level, colorIndex);
+            if (level->LevelSaveData()->isCompleted) area->NotifyLevelCompleted();
+        }
+        OnColorSelected(colorIndex);
+    }
+    if (const auto check = std::exchange(deferredColorCheck_, std::nullopt); check && palette)
+        palette->CheckCompleted(*check, true);
+    const std::optional<PendingTap> tap = std::exchange(pendingTap_, std::nullopt);
+    const bool hint = std::exchange(pendingHint_, false);
+    if (tap) OnPixelClicked(tap->x, tap->y);
+    if (hint) OnHintButtonClicked();
+}
+
+void GameScreen::DropPending(const char* why) {
+    if (pendingTap_)
+        engine::log::warning("[GameScreen] The tap at picture pixel ({}, {}) is dropped: {}.", pendingTap_->x,
+                             pendingTap_->y, why);
+    if (pendingHint_) engine::log::warning("[GameScreen] The hint asked for is dropped: {}.", why);
+    pendingTap_.reset();
+    pendingHint_ = false;
 }
 
 void GameScreen::ResetUI() {
@@ -124,17 +199,45 @@ void GameScreen::OnColorSelected(int colorIndex) {
         if (PictureCreator* creator = area->pictureCreator()) creator->SetSelectedColor(colorIndex);
 }
 
+int GameScreen::OutlineTapRadius() const {
+    const PictureArea* area = pictureArea.get();
+    engine::Vec2 origin, step;
+    if (!area || area->Source().empty() || !area->PixelToScreen({0, 0}, origin) || !area->PixelToScreen({1, 0}, step))
+        return 0;
+    const float screenPerPixel = (step - origin).length();
+    if (!(screenPerPixel > 0)) return 0;
+    const long radius = std::lround(kOutlineTapScreenRadius / screenPerPixel);
+    return static_cast<int>(std::clamp<long>(radius, 1, kMaxNearestRegionRadius));
+}
+
 void GameScreen::OnPixelClicked(int x, int y) {
     if (IsReplaying()) return;
     GameManager* game = GameManager::Instance();
     if (!game || !game->ActiveLevelData()) return;
+    // Only a reload that kept the picture's frame knows what this pixel was.
+    if (!game->ActiveLevelData()->LevelFileData() && game->ReloadActiveLevel() && reloading_) {
+        if (pendingTap_)
+            engine::log::info("[GameScreen] OnPixelClicked | The earlier tap at ({}, {}) gives way to this one.",
+                              pendingTap_->x, pendingTap_->y);
+        pendingTap_ = PendingTap{x, y};
+        engine::log::info(
+            "[GameScreen] OnPixelClicked | Level {} is loading again; the tap at ({}, {}) is applied once it is "
+            "back.",
+            game->ActiveLevelData()->Id(), x, y);
+        return;
+    }
     ColorList* palette = colorList.get();
     const int colorIndex = palette ? palette->SelectedColorIndex : 0;
     bool completed = false, hintAwarded = false, coinsAwarded = false;
-    const bool painted = game->TryColorRegion(x, y, colorIndex, completed, hintAwarded, coinsAwarded);
+    const bool painted = game->TryColorRegion(x, y, colorIndex, completed, hintAwarded, coinsAwarded,
+                                              OutlineTapRadius());
     core::GameInfo::levelCompleted() = completed;
     if (!painted) return;
-    if (palette) palette->CheckCompleted(colorIndex, true);
+    // The paint's events may have had the picture's data unloaded (it is
+    // loading again): without it every colour reads as finished, so the
+    // palette is asked once the data is back.
+    if (reloading_) deferredColorCheck_ = colorIndex;
+    else if (palette) palette->CheckCompleted(colorIndex, true);
     if (PictureArea* area = pictureArea.get()) area->NotifyRegionColored();
     if (completed) {
         LevelCompleted(hintAwarded, coinsAwarded);
@@ -169,6 +272,14 @@ void GameScreen::LevelCompleted(bool hintAwarded, bool coinsAwarded) {
 void GameScreen::OnHintButtonClicked() {
     const std::shared_ptr<LevelData> level = activeLevel();
     if (!level) return;
+    if (!level->LevelFileData() && GameManager::Instance()->ReloadActiveLevel() && reloading_) {
+        pendingHint_ = true;
+        engine::log::info(
+            "[GameScreen] OnHintButtonClicked | Level {} is loading again; the hint is shown once it "
+            "is back.",
+            level->Id());
+        return;
+    }
     ColorList* palette = colorList.get();
     const int colorIndex = palette ? palette->SelectedColorIndex : 0;
     const int regionId = level->GetSmallestUncoloredRegion(colorIndex);
@@ -242,6 +353,10 @@ void GameScreen::StopReplay() {
 void GameScreen::OnHiding() {
     Screen::OnHiding();
     StopReplay();
+    if (reloading_) showPictureContent(pictureArea.get(), true);
+    reloading_ = false;
+    deferredColorCheck_.reset();
+    DropPending("the game screen was left");
 }
 
 }  // namespace coloring

@@ -14,7 +14,16 @@
 // again in the order it was painted, over "replayDuration" seconds (4 by
 // default), without touching the saved progress. Sounds: "region-colored",
 // "level-completed", "hint-used".
+//
+// A tap on an outline (no region under it) goes to the nearest region within
+// about kOutlineTapScreenRadius window pixels at the current zoom. When the
+// level's data was unloaded while it shows, the level loads again
+// (GameManager::ReloadActiveLevel) with the spinner over the picture's frame;
+// the palette, its selected colour, the completion panel and the view stay
+// as they are. The last tap and a hint asked for meanwhile are applied once
+// the data is back (logged when queued).
 #pragma once
+#include <optional>
 #include <string>
 
 #include "coloring/picture/picture_area.h"
@@ -37,6 +46,7 @@ public:
     static constexpr float kCompleteFadeDuration = 0.5f;
     static constexpr float kNotificationFadeDuration = NotificationToast::kFadeDuration;
     static constexpr float kNotificationShowSeconds = NotificationToast::kShowSeconds;
+    static constexpr float kOutlineTapScreenRadius = 8;
 
     engine::ComponentRef<PictureArea> pictureArea;
     engine::ComponentRef<ColorList> colorList;
@@ -68,17 +78,32 @@ public:
     bool IsReplaying() const { return replay_.IsRunning(); }
     // Ends a running replay at once and shows the level's own picture again.
     void StopReplay();
+    // How far (in picture pixels, at least 1) a tap on an outline reaches at
+    // the current zoom; 0 when no picture shows.
+    int OutlineTapRadius() const;
     void OnHiding() override;
 
     void visitFields(engine::FieldVisitor& v) override;
     void onDestroy() override;
 
 private:
+    struct PendingTap {
+        int x, y;
+    };
     void Fade(engine::CanvasGroup* group, float to, float duration, bool easeOut);
     engine::Routine RunReplay();
     void EndReplay();
+    // The picture is back after a reload: set it up again and apply what waited.
+    void FinishReload(bool success);
+    void DropPending(const char* why);
 
     bool registered_ = false;
+    // The active level is loading again; the picture's frame still takes taps.
+    bool reloading_ = false;
+    std::optional<PendingTap> pendingTap_;
+    // The colour of a paint whose palette check waits for the reload.
+    std::optional<int> deferredColorCheck_;
+    bool pendingHint_ = false;
     NotificationToast notification_;
     PictureReplay replay_;
     engine::RoutineHandle replayRoutine_{};

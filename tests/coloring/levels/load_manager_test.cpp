@@ -229,4 +229,41 @@ TEST_F(LoadManagerTest, LowMemoryLowersTheBoundAndUnloadsTheOldest) {
     }
 }
 
+TEST_F(LoadManagerTest, UnloadedLevelsAreAnnouncedOnceTheCacheIsDoneAndAListenerMayLoadAgain) {
+    std::vector<std::shared_ptr<LevelData>> levels;
+    for (int i = 0; i < 3; ++i) {
+        levels.push_back(preloaded("u" + std::to_string(i)));
+        loads->Load(levels.back(), recorder("x"));
+    }
+    writeLevel("u2", "u2", picture(1, {squareRegion(0, 0, 0, 4)}));  // so that it can load again
+    std::vector<std::string> announced;
+    std::vector<std::size_t> listed;  // the recency list's length at each announcement
+    auto sub = loads->OnLevelUnloaded.subscribe([&](const std::shared_ptr<LevelData>& level) {
+        announced.push_back(level->Id());
+        listed.push_back(loads->LoadedLevels().size());
+        EXPECT_FALSE(level->LevelFileData()) << "announced after it is unloaded";
+        // What the game manager does for the level on screen: ask for it again.
+        if (level == levels.back()) {
+            EXPECT_GT(loads->Load(level, recorder("again")), 0);
+        }
+    });
+
+    rt().injectEvent({platform::WindowEvent::Type::LowMemory});  // bound 1: all three go
+    frames(1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"u2", "u1", "u0"})) << "newest first, as the eviction walks";
+    EXPECT_EQ(listed, (std::vector<std::size_t>{0, 1, 1})) << "the cache had finished before the first listener";
+    EXPECT_EQ(recencyIds(), (std::vector<std::string>{"u2"}));
+    ASSERT_TRUE(framesUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls[0].requester, "again");
+    EXPECT_TRUE(calls[0].success);
+    EXPECT_TRUE(levels.back()->LevelFileData()) << "loaded again";
+
+    // A request that evicts announces too, once the requested level is in the list.
+    announced.clear();
+    listed.clear();
+    loads->Load(written("w"), recorder("w"));
+    EXPECT_EQ(announced, (std::vector<std::string>{"u2"}));
+    EXPECT_EQ(listed, (std::vector<std::size_t>{1}));
+}
+
 }  // namespace

@@ -28,8 +28,10 @@
 #include "popups/popup_components.h"
 
 using coloring::LevelData;
+using coloring::PictureScrollArea;
 using coloringtest::picture;
 using coloringtest::squareRegion;
+using engine::log::Level;
 using Strings = std::vector<std::string>;
 const engine::Color kRed{1, 0, 0, 1};
 
@@ -648,3 +650,132 @@ TEST_F(ScreensTest, HidingThePopupWhileItsPictureLoadsWithdrawsTheLoad) {
 }
 
 }  // namespace
+
+// ---- the open picture loads again ----
+
+// The shipped scene with a loading cache of one level: loading another level
+// (a thumbnail) evicts the open one.
+class ReloadScreenTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        nlohmann::json scene = nlohmann::json::parse(coloringScene());
+        enginetest::componentOf(enginetest::objectAt(scene, "Managers"), "LoadManager")["maxLoadedLevels"] = 1;
+        writeResource("scenes/Coloring.json", scene.dump());
+    }
+    void evictOpenLevel() {
+        loads->Load(catalogLevel("b1"), {});
+        ASSERT_FALSE(game->ActiveLevelData()->LevelFileData());
+        ASSERT_TRUE(game->IsReloadingActiveLevel());
+    }
+    // A window pixel over a pixel of a region of the active level.
+    engine::Vec2 screenOf(int regionId) {
+        const auto& r = game->ActiveLevelData()->LevelFileData()->regions[static_cast<std::size_t>(regionId)];
+        engine::Vec2 s;
+        EXPECT_TRUE(area().PixelToScreen({float(r.bounds.minX) + 2.5f, float(r.bounds.minY) + 6.5f}, s));
+        return s;
+    }
+    PictureScrollArea& view() { return component<PictureScrollArea>("Canvas/Screens/Game/picture_scroll_area"); }
+};
+
+TEST_F(ReloadScreenTest, TheReloadKeepsThePaletteItsSelectionAndTheView) {
+    loadCatalog();
+    play("a1");
+    gameScreen().colorList->OnColorListItemClicked(1, {});
+    view().SetCurrentZoom(2);
+    frames(1);
+    const float zoom = view().CurrentZoom();
+    const engine::Vec2 onOne = screenOf(1);
+
+    evictOpenLevel();
+    EXPECT_TRUE(active("Canvas/Screens/Game/Spinner"));
+    EXPECT_FALSE(area().pictureCreator()->object().activeSelf()) << "no black frame while the data is away";
+    EXPECT_EQ(gameScreen().colorList->colorListItems().size(), 2u) << "the palette stays";
+    EXPECT_EQ(gameScreen().colorList->SelectedColorIndex, 1);
+
+    ASSERT_TRUE(framesUntil([&] { return !game->IsLevelLoading(); }));
+    EXPECT_FALSE(active("Canvas/Screens/Game/Spinner"));
+    EXPECT_TRUE(area().pictureCreator()->object().activeSelf());
+    EXPECT_GT(area().pictureCreator()->imagesInUse(), 0u);
+    EXPECT_EQ(gameScreen().colorList->SelectedColorIndex, 1) << "the palette's choice survives";
+    EXPECT_NEAR(view().CurrentZoom(), zoom, 1e-4) << "the view is not reset";
+    // Region 1 still shows where it did, and a tap there paints it.
+    std::int32_t x = -1, y = -1;
+    ASSERT_TRUE(area().ScreenToPixel(onOne, x, y));
+    gameScreen().OnPixelClicked(x, y);
+    EXPECT_TRUE(game->ActiveLevelData()->LevelSaveData()->coloredRegions.contains(1));
+}
+
+TEST_F(ReloadScreenTest, ATapAndAHintMadeDuringTheReloadAreAppliedOnceTheDataIsBack) {
+    loadCatalog();
+    play("a1");
+    const int hintsBefore = hints();
+    const auto& large = game->ActiveLevelData()->LevelFileData()->regions[0];  // colour 0, the selected one
+    const int px = large.bounds.minX + 2, py = large.bounds.minY + 6;
+    logs.clear();
+
+    evictOpenLevel();
+    gameScreen().OnPixelClicked(px, py);
+    gameScreen().OnHintButtonClicked();
+    EXPECT_EQ(count(Level::Info, "is loading again; the tap at (" + std::to_string(px) + ", " + std::to_string(py) +
+                                     ") is applied once it is back."),
+              1);
+    EXPECT_EQ(count(Level::Info, "is loading again; the hint is shown once it is back"), 1);
+    EXPECT_TRUE(game->ActiveLevelData()->LevelSaveData()->coloredRegions.empty()) << "nothing painted yet";
+    EXPECT_EQ(hints(), hintsBefore) << "nothing spent yet";
+
+    ASSERT_TRUE(framesUntil([&] { return !game->IsLevelLoading(); }));
+    const auto& colored = game->ActiveLevelData()->LevelSaveData()->coloredRegions;
+    EXPECT_EQ(std::vector<int>(colored.begin(), colored.end()), (std::vector<int>{0}));
+    EXPECT_EQ(hints(), hintsBefore - 1) << "the hint for the small square of colour 0";
+    EXPECT_EQ(soundsPlaying(), (Strings{"region-colored", "hint-used"}));
+    EXPECT_EQ(count(Level::Warning, "dropped"), 0);
+}
+
+TEST_F(ReloadScreenTest, AReloadThatFailsDropsTheQueuedTapWithAWarningAndLeavesTheScreenEmpty) {
+    loadCatalog();
+    play("a1");
+    std::filesystem::remove(dir_ / "res" / "Levels" / "a1_bytes.bytes");
+    evictOpenLevel();
+    gameScreen().OnPixelClicked(2, 6);
+    ASSERT_TRUE(framesUntil([&] { return !game->IsLevelLoading(); }));
+    EXPECT_FALSE(active("Canvas/Screens/Game/Spinner"));
+    EXPECT_TRUE(area().Source().empty()) << "no frame without a picture";
+    EXPECT_EQ(count(Level::Warning, "The tap at picture pixel (2, 6) is dropped: the level did not load again."), 1);
+    EXPECT_TRUE(game->ActiveLevelData()->LevelSaveData()->coloredRegions.empty());
+}
+
+TEST_F(ScreensTest, AnOutlineTapReachesAboutEightWindowPixelsAtEveryZoom) {
+    loadCatalog();
+    play("a1");
+    auto& view = component<PictureScrollArea>("Canvas/Screens/Game/picture_scroll_area");
+    engine::Vec2 a, b;
+    ASSERT_TRUE(area().PixelToScreen({0, 0}, a) && area().PixelToScreen({1, 0}, b));
+    const float perPixel = (b - a).length();
+    EXPECT_EQ(gameScreen().OutlineTapRadius(), int(std::lround(8 / perPixel)));
+    view.SetCurrentZoom(view.MaxZoom());
+    frames(1);
+    ASSERT_TRUE(area().PixelToScreen({0, 0}, a) && area().PixelToScreen({1, 0}, b));
+    const float zoomedPerPixel = (b - a).length();
+    ASSERT_GT(zoomedPerPixel, perPixel * 1.5f);
+    EXPECT_EQ(gameScreen().OutlineTapRadius(), std::max(1, int(std::lround(8 / zoomedPerPixel))));
+    area().Clear();
+    EXPECT_EQ(gameScreen().OutlineTapRadius(), 0) << "no picture, no reach";
+}
+
+TEST_F(ReloadScreenTest, APaintWhoseEventsEvictThePictureCountsAndThePaletteIsCheckedOnceItIsBack) {
+    loadCatalog();
+    play("a1");  // the library's cells load their pictures again on "LevelPlayed"
+    const int before = count(Level::Info, "ReloadActiveLevel |");
+    tapRegion(2);  // colour 0, the small square: its first paint makes the level played
+    EXPECT_EQ(count(Level::Info, "ReloadActiveLevel |"), before + 1) << "the cells' loads evicted the picture";
+    EXPECT_EQ(gameScreen().colorList->SelectedColorIndex, 0) << "no colour is taken for finished without the data";
+    ASSERT_TRUE(framesUntil([&] { return !game->IsLevelLoading(); }));
+    const auto& colored = game->ActiveLevelData()->LevelSaveData()->coloredRegions;
+    EXPECT_EQ(std::vector<int>(colored.begin(), colored.end()), (std::vector<int>{2}));
+    EXPECT_EQ(gameScreen().colorList->SelectedColorIndex, 0) << "colour 0 still has its large square";
+    EXPECT_FALSE(gameScreen().colorList->colorListItems()[0]->completedObj->activeSelf());
+    tapRegion(0);
+    EXPECT_EQ(gameScreen().colorList->SelectedColorIndex, 1) << "finishing it moves the palette on";
+    EXPECT_TRUE(lines(Level::Error).empty()) << lines(Level::Error).front();
+}
