@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "coloring/game_manager.h"
+#include "coloring/level_format/number_label_geometry.h"
 #include "coloring/levels/level_data.h"
 #include "coloring/native/photo_import_state.h"
+#include "coloring/picture/color_numbers_text.h"
 #include "coloring/picture/picture_area.h"
 #include "coloring/screens/category_list_item.h"
 #include "coloring/screens/color_list.h"
@@ -61,6 +64,23 @@ Rect tapArea(const PictureArea& area) {
     return clip;
 }
 
+// A rectangle as [x0, y0, x1, y1] in window pixels.
+nlohmann::json corners(const Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+// Where each drawn number label shows: its centre and the side of its square, in window pixels.
+std::map<std::int32_t, nlohmann::json> labelsOnScreen(const PictureArea& area) {
+    std::map<std::int32_t, nlohmann::json> labels;
+    const ColorNumbersText* numbers = area.colorNumbersText();
+    if (!numbers || !numbers->enabled() || !numbers->object().activeInHierarchy()) return labels;
+    const float perPixel = area.ScreenPixelsPerPicturePixel();
+    for (const NumberLabel& label : numbers->Labels()) {
+        Vec2 centre;
+        if (!area.PixelToScreen({label.x, label.y}, centre)) continue;
+        labels[label.regionId] = {{"screen", {centre.x, centre.y}}, {"height", label.size * perPixel}};
+    }
+    return labels;
+}
+
 void describeRegions(nlohmann::json& out, GameManager& game) {
     out["regions"] = nlohmann::json::array();
     const auto& level = game.ActiveLevelData();
@@ -69,15 +89,32 @@ void describeRegions(nlohmann::json& out, GameManager& game) {
     const auto record = level->LevelSaveData();
     auto* rt = engine::Runtime::currentOrNull();
     PictureArea* area = rt ? rt->findComponent<PictureArea>() : nullptr;
+    const auto labels = area ? labelsOnScreen(*area) : std::map<std::int32_t, nlohmann::json>{};
     for (const Region& region : data->regions) {
         nlohmann::json screen = nullptr;
         if (area)
             if (auto point = regionTapPoint(*area, game, region)) screen = {point->x, point->y};
+        const auto label = labels.find(region.id);
         out["regions"].push_back({{"id", region.id},
                                   {"color", region.colorIndex},
                                   {"colored", record->coloredRegions.contains(region.id)},
-                                  {"screen", screen}});
+                                  {"screen", screen},
+                                  {"label", label == labels.end() ? nlohmann::json(nullptr) : label->second}});
     }
+}
+
+// The picture's bounds on the screen and the viewport's, in window pixels; null when not shown.
+void describePictureView(nlohmann::json& out, const PictureArea* area) {
+    Rect bounds;
+    out["picture"] = area && area->PictureScreenBounds(bounds) ? nlohmann::json{{"screen", corners(bounds)}}
+                                                               : nlohmann::json(nullptr);
+    const PictureScrollArea* scroll = area ? area->pictureScrollArea.get() : nullptr;
+    if (!scroll || !scroll->object().activeInHierarchy()) {
+        out["view"] = nullptr;
+        return;
+    }
+    const engine::Object& view = scroll->object();
+    out["view"] = {{"screen", corners(engine::screenBounds(view.localToScreen(), view.localRect()))}};
 }
 
 // The centre of the part of an element that shows in the window (inside every
@@ -282,6 +319,7 @@ void describeColoring(nlohmann::json& out) {
     PictureArea* area = rt ? rt->findComponent<PictureArea>() : nullptr;
     PictureScrollArea* view = area ? area->pictureScrollArea.get() : nullptr;
     out["zoom"] = view ? nlohmann::json(view->CurrentZoom()) : nlohmann::json(nullptr);
+    describePictureView(out, area);
     if (game) describeRegions(out, *game);
     else out["regions"] = nlohmann::json::array();
 }

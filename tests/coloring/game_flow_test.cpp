@@ -414,7 +414,8 @@ TEST_F(GameFlowTest, TheDumpDescribesScreensPopupsProgressAndWhereEachRegionCanB
     EXPECT_EQ(out, nlohmann::json::parse(R"({"screen": "main", "popups": [], "level": null, "loading": false,
         "importing": false, "selectedColor": -1, "currency": {"hints": 3, "coins": 10}, "progress": {},
         "unlocked": [], "awarded": [], "categories": [{"name": "A", "levels": ["pic"]}], "categoryItems": [],
-        "levelItems": [], "palette": [], "hintButton": null, "zoom": 1.0, "regions": []})"));
+        "levelItems": [], "palette": [], "hintButton": null, "zoom": 1.0, "regions": [],
+        "picture": null, "view": {"screen": [40.0, 460.0, 1040.0, 1460.0]}})"));
 
     auto level = catalogLevel("pic");
     game->StartLevel(level, true);
@@ -446,6 +447,21 @@ TEST_F(GameFlowTest, TheDumpDescribesScreensPopupsProgressAndWhereEachRegionCanB
         EXPECT_EQ(r["colored"], i == 1);
         EXPECT_TRUE(r["screen"].is_array()) << i;
     }
+
+    // Where the numbers are drawn: the unpainted colourable region's at its label point, sized on the screen.
+    area().colorNumbersText()->MinSizeToShow(0);
+    coloring::describeColoring(out);
+    engine::Vec2 labelAt;
+    ASSERT_TRUE(area().PixelToScreen({24, 24}, labelAt));
+    EXPECT_EQ(out["regions"][0]["label"], (nlohmann::json{{"screen", {labelAt.x, labelAt.y}},
+                                                          {"height", 10 * area().ScreenPixelsPerPicturePixel()}}));
+    EXPECT_TRUE(out["regions"][1]["label"].is_null()) << "painted";
+    EXPECT_TRUE(out["regions"][2]["label"].is_null()) << "never painted";
+    engine::Rect shown;
+    ASSERT_TRUE(area().PictureScreenBounds(shown));
+    EXPECT_EQ(out["picture"]["screen"],
+              (nlohmann::json{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height}));
+    EXPECT_FLOAT_EQ(shown.width, 64 * 2.05f);
 
     // Moved off the view, no region can be tapped.
     area().pictureScrollArea->Content()->rect().anchoredPosition = {900, 0};

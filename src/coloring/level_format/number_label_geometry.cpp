@@ -2,22 +2,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace coloring {
 
+namespace {
+
+float clampedSize(const Region& region, const NumberLabelSizes& sizes) {
+    // The minimum is tested first, so it wins when it is above the maximum.
+    float size = static_cast<float>(region.numberSize);
+    if (size < sizes.minNumberSize) size = sizes.minNumberSize;
+    else if (size > sizes.maxNumberSize) size = sizes.maxNumberSize;
+    return size;
+}
+
+}  // namespace
+
 std::vector<NumberLabel> numberLabels(const LevelFileData& data, const RegionColoredQuery& isColored,
                                       const NumberLabelSizes& sizes) {
-    std::vector<NumberLabel> labels;
+    // Per colour: whether one of its labels shows, and its largest unpainted region.
+    struct ColorState {
+        bool shown = false;
+        const Region* largest = nullptr;
+    };
+    std::vector<ColorState> colors(sizes.everyColorFindable ? data.colors.size() : 0);
+    std::vector<const Region*> shown;
     for (const Region& region : data.regions) {
         if (region.colorIndex < 0 || (isColored && isColored(region.id))) continue;
-        // The minimum is tested first, so it wins when it is above the maximum.
-        float size = static_cast<float>(region.numberSize);
-        if (size < sizes.minNumberSize) size = sizes.minNumberSize;
-        else if (size > sizes.maxNumberSize) size = sizes.maxNumberSize;
-        if (size < sizes.minSizeToShow) continue;
-        labels.push_back({region.id, region.colorIndex + 1, static_cast<float>(region.numberX),
-                          static_cast<float>(region.numberY), size});
+        const bool big = clampedSize(region, sizes) >= sizes.minSizeToShow;
+        if (big) shown.push_back(&region);
+        const auto c = static_cast<std::size_t>(region.colorIndex);
+        if (c >= colors.size()) continue;
+        colors[c].shown = colors[c].shown || big;
+        if (!colors[c].largest || region.numberSize > colors[c].largest->numberSize) colors[c].largest = &region;
     }
+
+    // The fallback labels join in file order (the regions lie in one vector, in that order).
+    std::vector<const Region*> fallback;
+    for (const ColorState& c : colors)
+        if (!c.shown && c.largest) fallback.push_back(c.largest);
+    std::vector<const Region*> drawn;
+    drawn.reserve(shown.size() + fallback.size());
+    std::sort(fallback.begin(), fallback.end(), std::less<const Region*>());
+    std::merge(shown.begin(), shown.end(), fallback.begin(), fallback.end(), std::back_inserter(drawn),
+               std::less<const Region*>());
+
+    std::vector<NumberLabel> labels;
+    labels.reserve(drawn.size());
+    for (const Region* region : drawn)
+        labels.push_back({region->id, region->colorIndex + 1, static_cast<float>(region->numberX),
+                          static_cast<float>(region->numberY), clampedSize(*region, sizes)});
     return labels;
 }
 

@@ -3,7 +3,10 @@
 // colorIndex + 1 centred on its label point (numberX, numberY), fitted with
 // its padding into a square whose side is the region's numberSize clamped to
 // [minNumberSize, maxNumberSize]; labels smaller than minSizeToShow (which
-// follows the zoom) are left out.
+// follows the zoom) are left out. With everyColorFindable, a colour none of
+// whose labels reaches minSizeToShow still shows the label of its largest
+// unpainted region (the largest numberSize, the first in file order on a
+// tie), so every colour still to paint can be found on the picture.
 //
 // The digits are glyphs of a text "0123456789" laid out once in a font; the
 // caller measures them (glyphSizeOfQuad on a glyph's first three vertices)
@@ -28,6 +31,7 @@ struct NumberLabelSizes {
     float minNumberSize = 0;
     float maxNumberSize = 1e9f;
     float minSizeToShow = 0;
+    bool everyColorFindable = false;
 };
 
 struct NumberLabel {

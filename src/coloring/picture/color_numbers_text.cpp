@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "coloring/level_format/number_label_geometry.h"
-
 namespace coloring {
 
 ColorNumbersText::ColorNumbersText() {
@@ -19,6 +17,7 @@ void ColorNumbersText::visitFields(engine::FieldVisitor& v) {
     v.field("MaxNumberSize", MaxNumberSize);
     v.field("MinNumberSize", MinNumberSize);
     v.field("Padding", Padding);
+    v.field("EveryColorFindable", EveryColorFindable);
 }
 
 void ColorNumbersText::LevelData(PictureSource source) {
@@ -29,6 +28,13 @@ void ColorNumbersText::LevelData(PictureSource source) {
 void ColorNumbersText::MinSizeToShow(float size) {
     minSizeToShow_ = size;
     markDirty();
+}
+
+std::vector<NumberLabel> ColorNumbersText::Labels() const {
+    const LevelFileData* data = levelData_.data();
+    if (!data) return {};
+    return numberLabels(*data, levelData_.isColored,
+                        {MinNumberSize, MaxNumberSize, minSizeToShow_, EveryColorFindable});
 }
 
 std::vector<int> ColorNumbersText::GetDigits(int number) { return getDigits(number); }
@@ -44,9 +50,7 @@ void ColorNumbersText::modifyMesh(std::vector<engine::UiVertex>& vertices) {
         sizes[d] = glyphSizeOfQuad(g[0].position.x, g[0].position.y, g[1].position.x, g[2].position.y);
     }
     std::vector<DigitQuad> quads;
-    for (const NumberLabel& label :
-         numberLabels(*data, levelData_.isColored, {MinNumberSize, MaxNumberSize, minSizeToShow_}))
-        layoutNumberLabel(label, sizes, LetterSpacing, Padding, quads);
+    for (const NumberLabel& label : Labels()) layoutNumberLabel(label, sizes, LetterSpacing, Padding, quads);
 
     vertices.clear();
     vertices.reserve(quads.size() * kPerGlyph);

@@ -15,6 +15,7 @@
 #pragma once
 #include <vector>
 
+#include "coloring/level_format/number_label_geometry.h"
 #include "coloring/picture/picture_source.h"
 #include "engine/ui/text.h"
 
@@ -29,6 +30,8 @@ public:
     float MaxNumberSize = 100;  // largest label, picture pixels
     float MinNumberSize = 10;   // smallest label, picture pixels
     float Padding = 0;          // margin around the digits, glyph units
+    // A colour none of whose labels reaches MinSizeToShow keeps the label of its largest region.
+    bool EveryColorFindable = false;
 
     ColorNumbersText();
 
@@ -38,6 +41,9 @@ public:
     void LevelData(PictureSource source);
     float MinSizeToShow() const { return minSizeToShow_; }
     void MinSizeToShow(float size);
+
+    // The labels drawn now, in file order (empty without a level).
+    std::vector<NumberLabel> Labels() const;
 
     // The decimal digits of n, least significant first; {0} for 0, none when negative.
     static std::vector<int> GetDigits(int number);

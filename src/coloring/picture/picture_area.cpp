@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/raster_cache.h"
+#include "engine/ui/screen_bounds.h"
 
 namespace coloring {
 
@@ -32,12 +33,15 @@ void PictureArea::visitFields(engine::FieldVisitor& v) {
     v.field("numberPadding", numberPadding);
     v.field("numberStartAppearing", numberStartAppearing);
     v.field("numberEndAppearing", numberEndAppearing);
+    v.field("legibleNumberSize", legibleNumberSize);
+    v.field("legibleNumberSizeZoomedIn", legibleNumberSizeZoomedIn);
+    v.field("completionPanel", completionPanel);
 }
 
 float PictureArea::fitScale(float w, float h, float cw, float ch) {
-    float scale = std::min({cw / w, ch / h, 1.f});
-    if (scale == 1) scale = std::min({cw / w, ch / h, 2.f}) + 0.05f;
-    return scale;
+    // A picture that fits at its own size is enlarged, up to twice plus 0.05,
+    // but the 0.05 never takes it past its frame.
+    return std::min({cw / w, ch / h, 2.05f});
 }
 
 float PictureArea::maxZoomFor(float maxScale, float scale) { return maxScale + (scale < 1 ? 1 / scale : -scale); }
@@ -108,7 +112,10 @@ void PictureArea::CreatePictureObjects() {
     numbers->color = numberTextColor;
     numbers->LetterSpacing = digitSpacing;
     numbers->MaxNumberSize = maxNumberSize;
-    numbers->MinNumberSize = minNumberSize;
+    // With the threshold on the screen, a label is never enlarged past its
+    // region's room, and no colour is left without a label.
+    numbers->MinNumberSize = legibleNumberSize > 0 ? 0 : minNumberSize;
+    numbers->EveryColorFindable = legibleNumberSize > 0;
     numbers->Padding = numberPadding;
     numbers->raycastTarget = false;
     colorNumbersText_ = numbers->ref<ColorNumbersText>();
@@ -149,15 +156,19 @@ void PictureArea::Setup(PictureSource source, std::int32_t /*selectedColorIndex*
         return;
     }
 
-    const Vec2 frame = scroll->Content()->size() - Vec2{2 * edgePadding, 2 * edgePadding};
+    // The frame is the viewport less the padding; the content, around the
+    // picture, is then sized to the picture's fitted frame.
+    const Vec2 view = scroll->object().size();
+    const Vec2 padding{2 * edgePadding, 2 * edgePadding};
+    const Vec2 frame{std::max(1.f, view.x - padding.x), std::max(1.f, view.y - padding.y)};
     container->rect().anchoredPosition = {0, 0};
     container->rect().localScale = {1, 1};
-    container->rect().sizeDelta = frame;
 
     const auto w = static_cast<float>(data->imageWidth), h = static_cast<float>(data->imageHeight);
     const float scale = fitScale(w, h, frame.x, frame.y);
     container->rect().sizeDelta = {w, h};
     container->rect().localScale = {scale, scale};
+    scroll->Content()->rect().setSize(Vec2{w * scale, h * scale} + padding, view);
     scroll->setEnabled(true);
     scroll->SetCurrentZoom(1);
     // A picture enlarged to fit may get no zoom range at all, but never a
@@ -188,8 +199,17 @@ void PictureArea::Setup(const std::shared_ptr<LevelData>& levelData, std::int32_
 void PictureArea::UpdateColorNumbersText() {
     PictureScrollArea* scroll = pictureScrollArea.get();
     if (!scroll) return;
-    minSizeToShow_ = numberThreshold(scroll->CurrentZoom(), scroll->MinZoom(), scroll->MaxZoom(), numberStartAppearing,
-                                     numberEndAppearing, maxNumberSize, minNumberSize);
+    auto threshold = [&](float zoomedOut, float zoomedIn) {
+        return numberThreshold(scroll->CurrentZoom(), scroll->MinZoom(), scroll->MaxZoom(), numberStartAppearing,
+                               numberEndAppearing, zoomedOut, zoomedIn);
+    };
+    minSizeToShow_ = threshold(maxNumberSize, minNumberSize);
+    if (legibleNumberSize > 0) {
+        const float onScreen = threshold(legibleNumberSize,
+                                         legibleNumberSizeZoomedIn > 0 ? legibleNumberSizeZoomedIn : legibleNumberSize);
+        const float perPixel = ScreenPixelsPerPicturePixel();
+        minSizeToShow_ = perPixel > 0 ? onScreen / perPixel : onScreen;
+    }
     if (ColorNumbersText* numbers = colorNumbersText_.get()) numbers->MinSizeToShow(minSizeToShow_);
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
@@ -208,10 +228,35 @@ void PictureArea::NotifyRegionColored(std::int32_t regionId) {
     OnNumberThresholdChanged.notify(minSizeToShow_);
 }
 
+float PictureArea::completionPanelCover() const {
+    const engine::Object* panel = completionPanel.get();
+    const PictureScrollArea* scroll = pictureScrollArea.get();
+    if (!panel || !scroll) return 0;
+    // The panel's top edge, in the viewport's own space.
+    const engine::Object& view = scroll->object();
+    const engine::Rect onScreen = engine::screenBounds(panel->localToScreen(), panel->localRect());
+    Vec2 top;
+    if (!view.screenToLocal({onScreen.center().x, onScreen.y}, top)) return 0;
+    const engine::Rect rect = view.localRect();
+    return std::clamp(top.y - rect.y, 0.f, rect.height);
+}
+
 void PictureArea::NotifyLevelCompleted() {
     PictureScrollArea* scroll = pictureScrollArea.get();
     if (!scroll) return;
-    scroll->ZoomTo(0, 0, scroll->MinZoom());
+    // Out to the fit, or further when the completion panel leaves less room,
+    // centred in the room it leaves.
+    float zoom = scroll->MinZoom();
+    const float cover = completionPanelCover();
+    engine::Object* content = scroll->Content();
+    if (cover > 0 && content) {
+        const Vec2 view = scroll->object().size();
+        const Vec2 footprint = content->size();
+        if (footprint.x > 0 && footprint.y > 0)
+            zoom = std::min({zoom, view.x / footprint.x, (view.y - cover) / footprint.y});
+    }
+    scroll->bottomInset = cover;
+    scroll->ZoomTo(0, cover / 2, zoom);
     scroll->DisableTouch = true;
 }
 
@@ -242,6 +287,19 @@ bool PictureArea::ScreenToPixel(Vec2 screenPosition, std::int32_t& pixelX, std::
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= rect.width || pixel.y >= rect.height) return false;
     pixelX = static_cast<std::int32_t>(pixel.x);
     pixelY = static_cast<std::int32_t>(pixel.y);
+    return true;
+}
+
+float PictureArea::ScreenPixelsPerPicturePixel() const {
+    const engine::Object* container = pictureContainer_.get();
+    if (!container) return 0;
+    return std::sqrt(std::abs(container->localToScreen().determinant()));
+}
+
+bool PictureArea::PictureScreenBounds(engine::Rect& bounds) const {
+    const engine::Object* container = pictureContainer_.get();
+    if (!container || !container->activeInHierarchy()) return false;
+    bounds = engine::screenBounds(container->localToScreen(), container->localRect());
     return true;
 }
 

@@ -15,7 +15,18 @@
 //
 // The number labels ("color_numbers_text", drawn over the picture) show the
 // level given to Setup; their size threshold follows the zoom: MinSizeToShow()
-// and OnNumberThresholdChanged.
+// and OnNumberThresholdChanged. The threshold runs from maxNumberSize (zoomed
+// out) to minNumberSize (zoomed in), in picture pixels; with legibleNumberSize
+// set it runs between two sizes on the screen instead (window pixels, turned
+// into picture pixels through the canvas, the fit and the zoom, so it means the
+// same at any screen size), labels are never enlarged past their region's
+// room, and every colour still to paint keeps at least one label.
+//
+// The fit: the picture fills the viewport less edgePadding on each side
+// (enlarged at most 2.05 times), centred; the scroll area's content is sized
+// to that frame, so the picture cannot be dragged away from a side it does not
+// overflow. When the picture is finished it zooms out into the part of the
+// viewport that completionPanel leaves free.
 //
 // The picture meshes are drawn from cached tiles (a RasterCache on
 // "picture_creator"): panning moves the tiles, a pinch, wheel or animated
@@ -63,6 +74,10 @@ public:
     float numberPadding = 0;
     float numberStartAppearing = 1;
     float numberEndAppearing = 0;
+    // Window pixels; 0 leaves the threshold in picture pixels (above).
+    float legibleNumberSize = 0;                  // the threshold zoomed out
+    float legibleNumberSizeZoomedIn = 0;          // the threshold at the maximum zoom; 0: legibleNumberSize
+    engine::Ref<engine::Object> completionPanel;  // lies over the view's bottom once the picture is finished
 
     std::function<void(std::int32_t pixelX, std::int32_t pixelY)> OnPixelClicked;
     platform::ListenerList<float> OnNumberThresholdChanged;
@@ -100,8 +115,13 @@ public:
     // not shown.
     bool PixelToScreen(engine::Vec2 picturePoint, engine::Vec2& screenPosition) const;
 
+    // Screen pixels per picture pixel as the picture shows now; 0 when not shown.
+    float ScreenPixelsPerPicturePixel() const;
+    // The picture's bounds on the screen (window pixels, y down); false when not shown.
+    bool PictureScreenBounds(engine::Rect& bounds) const;
+
     // The fit of a w x h picture into a cw x ch frame: shrink to fit, or, when
-    // it fits already, enlarge up to twice plus 0.05.
+    // it fits already, enlarge up to 2.05 times but never past the frame.
     static float fitScale(float w, float h, float cw, float ch);
     // The maximum zoom for a picture shown at `scale`.
     static float maxZoomFor(float maxScale, float scale);
@@ -120,6 +140,8 @@ private:
     std::shared_ptr<engine::Texture> highlightTexture();
     void CreatePictureObjects();
     void OnPictureAreaZoomed(engine::Vec2 scale);
+    // Canvas units of the viewport's bottom that the completion panel covers.
+    float completionPanelCover() const;
 
     bool initialized_ = false;
     engine::Ref<engine::Object> pictureContainer_;

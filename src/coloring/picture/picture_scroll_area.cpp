@@ -1,6 +1,7 @@
 #include "coloring/picture/picture_scroll_area.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/object.h"
@@ -18,18 +19,16 @@ void PictureScrollArea::visitFields(engine::FieldVisitor& v) {
     v.field("minZoom", minZoom);
     v.field("maxZoom", maxZoom);
     v.field("zoomScale", zoomScale);
-    v.field("mouseWheelZoomScale", mouseWheelZoomScale);
+    v.field("mouseWheelZoomFactor", mouseWheelZoomFactor);
     v.field("delayTillDrag", delayTillDrag);
     v.field("DisableTouch", DisableTouch);
 }
 
 void PictureScrollArea::describe(nlohmann::json& out) const {
     Vec2 pos = content ? content->rect().anchoredPosition : Vec2{};
-    out["pictureScrollArea"] = {{"state", static_cast<int>(state_)},
-                                {"zoom", CurrentZoom()},
-                                {"contentPosition", {pos.x, pos.y}},
-                                {"animating", isAnimating_},
-                                {"disableTouch", DisableTouch}};
+    out["pictureScrollArea"] = {{"state", static_cast<int>(state_)}, {"zoom", CurrentZoom()},
+                                {"contentPosition", {pos.x, pos.y}}, {"animating", isAnimating_},
+                                {"disableTouch", DisableTouch},      {"bottomInset", bottomInset}};
 }
 
 void PictureScrollArea::start() {
@@ -195,28 +194,35 @@ void PictureScrollArea::pinchStep() {
 }
 
 void PictureScrollArea::wheelZoom(Vec2 screen, float steps) {
-    const float scale = std::clamp(CurrentZoom() + steps * mouseWheelZoomScale, minZoom, std::max(minZoom, maxZoom));
+    const float factor = mouseWheelZoomFactor > 0 ? mouseWheelZoomFactor : 1;
+    const float scale = std::clamp(CurrentZoom() * std::pow(factor, steps), minZoom, std::max(minZoom, maxZoom));
     scaleAbout(screen, scale);
     KeepInScrollArea();
     notifyZoom();
 }
 
+Vec2 PictureScrollArea::keptInView(Vec2 position, Vec2 scaledContent, Vec2 view, float inset) {
+    // The part of the viewport left to the content: above the inset, its
+    // centre raised by half the inset.
+    inset = std::clamp(inset, 0.f, view.y);
+    const Vec2 room{view.x, view.y - inset};
+    const Vec2 centre{0, inset / 2};
+    auto clampAxis = [](float p, float contentSize, float roomSize, float middle) {
+        // A content smaller than the room sits in its middle; otherwise no
+        // edge of the room may show what lies past the content's edge.
+        if (contentSize <= roomSize) return middle;
+        const float half = (contentSize - roomSize) / 2;
+        return std::clamp(p, middle - half, middle + half);
+    };
+    return {clampAxis(position.x, scaledContent.x, room.x, centre.x),
+            clampAxis(position.y, scaledContent.y, room.y, centre.y)};
+}
+
 void PictureScrollArea::KeepInScrollArea() {
     engine::Object* c = content.get();
     if (!c) return;
-    const Vec2 scaled = c->size() * c->rect().localScale;
-    const Vec2 view = object().size();
     const Vec2 pos = c->rect().anchoredPosition;
-    Vec2 out = pos;
-    auto clampAxis = [](float p, float contentSize, float viewSize) {
-        // A content narrower than the view sits in its middle; otherwise no
-        // edge of the view may show what lies past the content's edge.
-        if (contentSize <= viewSize) return 0.f;
-        float half = (contentSize - viewSize) / 2;
-        return std::clamp(p, -half, half);
-    };
-    out.x = clampAxis(pos.x, scaled.x, view.x);
-    out.y = clampAxis(pos.y, scaled.y, view.y);
+    const Vec2 out = keptInView(pos, c->size() * c->rect().localScale, object().size(), bottomInset);
     if (out == pos) return;
     c->rect().anchoredPosition = out;
     // The gesture goes on from the corrected position without a jump.
@@ -239,6 +245,7 @@ void PictureScrollArea::ResetObj() {
     state_ = State::None;
     isAnimating_ = false;
     animTimer_ = 0;
+    bottomInset = 0;
     if (engine::Object* c = content.get()) {
         c->rect().anchoredPosition = {0, 0};
         c->rect().localScale = {1, 1};

@@ -9,10 +9,17 @@
 //
 // A pinch scales the content by (change in finger distance) x zoomScale,
 // clamped to [minZoom, maxZoom], keeping the content point under the second
-// finger in place. The mouse wheel zooms about the cursor (mouseWheelZoomScale
-// per wheel step). ZoomTo animates position and scale over 0.5 s, easing out;
-// input is ignored while it runs, while DisableTouch is set and while the
-// behaviour is disabled. The content never leaves a gap at a viewport edge.
+// finger in place. The mouse wheel zooms about the cursor, multiplying the
+// zoom by mouseWheelZoomFactor per notch away from the user (dividing per
+// notch towards), within [minZoom, maxZoom]. ZoomTo animates position and
+// scale over 0.5 s, easing out; input is ignored while it runs, while
+// DisableTouch is set and while the behaviour is disabled.
+//
+// Keeping in view: along an axis where the scaled content is smaller than the
+// viewport it stays centred; where it is larger, no edge of the viewport shows
+// what lies past the content's edge. bottomInset takes the lower part of the
+// viewport out of that (something lies over it, such as a card); ResetObj
+// gives the whole viewport back.
 //
 // The content is a child rectangle centred in the viewport; its anchored
 // position and uniform scale are what moves.
@@ -47,9 +54,10 @@ public:
     float minZoom = 1;
     float maxZoom = 2;
     float zoomScale = 0.01f;
-    float mouseWheelZoomScale = 0.03f;
+    float mouseWheelZoomFactor = 1.15f;
     float delayTillDrag = 1;
     bool DisableTouch = false;
+    float bottomInset = 0;  // canvas units of the viewport's bottom the content keeps clear of
 
     platform::ListenerList<engine::Vec2> OnClick;      // tap, screen position
     platform::ListenerList<engine::Vec2> OnZoom;       // content scale
@@ -64,7 +72,7 @@ public:
     void update() override;
 
     void ZoomTo(float x, float y, float scale);
-    // Back to rest: no pointers, no animation, content centred at scale 1.
+    // Back to rest: no pointers, no animation, content centred at scale 1, no inset.
     void ResetObj();
 
     float CurrentZoom() const;
@@ -77,6 +85,11 @@ public:
     State state() const { return state_; }
     bool isAnimating() const { return isAnimating_; }
     const std::vector<Pointer>& pointers() const { return pointers_; }
+
+    // The anchored position the content is kept at: a content of that scaled
+    // size, wanted at `position`, in a viewport of size `view` whose lower
+    // `inset` units are covered.
+    static engine::Vec2 keptInView(engine::Vec2 position, engine::Vec2 scaledContent, engine::Vec2 view, float inset);
 
     // Pointer handlers (wired to the event trigger at start).
     void OnPointerDown(engine::PointerEventData& e);

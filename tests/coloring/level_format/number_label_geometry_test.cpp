@@ -68,6 +68,68 @@ TEST(NumberLabels, UncolouredColourableRegionsGetClampedSizesAboveTheShowThresho
     }
 }
 
+TEST(NumberLabels, AColourWithNoLabelPastTheThresholdKeepsItsLargestRegionsLabel) {
+    // Colour 0: sizes 30, 8, 12; colour 1: 9, 9 (a tie); colour 2: 50; a region never coloured.
+    LevelFileData d;
+    d.colors.resize(3);
+    const std::int32_t colors[] = {0, 0, 1, 0, 1, 2, -1};
+    const std::int32_t sizes[] = {30, 8, 9, 12, 9, 50, 70};
+    for (std::int32_t k = 0; k < 7; ++k) {
+        coloring::Region r;
+        r.id = k;
+        r.colorIndex = colors[k];
+        r.numberSize = sizes[k];
+        d.regions.push_back(r);
+    }
+    struct Case {
+        const char* name;
+        std::set<int> colored;
+        float minSizeToShow;
+        bool findable;
+        std::vector<std::pair<int, float>> labels;  // region id, size, in file order
+    };
+    const Case cases[] = {
+        {"off: small colours go unlabelled", {}, 40, false, {{5, 50}}},
+        {"each colour's largest, in file order", {}, 40, true, {{0, 30}, {2, 9}, {5, 50}}},
+        {"a colour with a label past the threshold gets no extra one",
+         {},
+         10,
+         true,
+         {{0, 30}, {2, 9}, {3, 12}, {5, 50}}},
+        {"the largest painted: the next largest", {0}, 40, true, {{2, 9}, {3, 12}, {5, 50}}},
+        {"the next largest painted too", {0, 3}, 40, true, {{1, 8}, {2, 9}, {5, 50}}},
+        {"a finished colour gets none", {2, 4}, 40, true, {{0, 30}, {5, 50}}},
+        {"low threshold: everything, nothing doubled",
+         {},
+         0,
+         true,
+         {{0, 30}, {1, 8}, {2, 9}, {3, 12}, {4, 9}, {5, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        coloring::NumberLabelSizes sizes;
+        sizes.minSizeToShow = c.minSizeToShow;
+        sizes.everyColorFindable = c.findable;
+        auto labels = coloring::numberLabels(
+            d, [&](std::int32_t id) { return c.colored.count(id) > 0; }, sizes);
+        std::vector<std::pair<int, float>> got;
+        for (const auto& l : labels) got.emplace_back(l.regionId, l.size);
+        EXPECT_EQ(got, c.labels);
+    }
+}
+
+TEST(NumberLabels, AFallbackLabelIsCutToTheMaximumLikeAnyOther) {
+    LevelFileData d;
+    d.colors.resize(1);
+    coloring::Region r;
+    r.colorIndex = 0;
+    r.numberSize = 300;
+    d.regions.push_back(r);
+    const auto labels = coloring::numberLabels(d, {}, {0, 100, 500, true});
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].size, 100);
+}
+
 std::array<GlyphSize, 10> glyphs() {
     std::array<GlyphSize, 10> g;
     for (int d = 0; d < 10; ++d) g[d] = {100.f + d, 200};

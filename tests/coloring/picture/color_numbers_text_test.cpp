@@ -12,6 +12,7 @@
 #include "coloring/picture/picture_area.h"
 #include "coloring/picture/picture_scroll_area.h"
 #include "coloring/picture_fixture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
 
 namespace {
@@ -213,15 +214,23 @@ namespace {
 
 // The picture area's label child: built after the picture, given the level
 // and the zoom threshold, switched off by Clear.
-class PictureAreaNumbersTest : public coloringtest::PictureTest {};
+class PictureAreaNumbersTest : public coloringtest::PictureTest {
+protected:
+    // A picture area on a 1000 x 1000 viewport at the canvas centre, not initialised yet.
+    void makeArea() {
+        engine::Object& viewport = box(*canvas, "picture_scroll_area", 0, 0, 1000, 1000);
+        engine::Object& content = box(viewport, "content", 0, 0, 1000, 1000, false);
+        scroll = viewport.addComponent<coloring::PictureScrollArea>();
+        scroll->content = content.ref();
+        area = canvas->createChild("picture_area").addComponent<coloring::PictureArea>();
+        area->pictureScrollArea = scroll->ref<coloring::PictureScrollArea>();
+    }
+    coloring::PictureScrollArea* scroll = nullptr;
+    coloring::PictureArea* area = nullptr;
+};
 
 TEST_F(PictureAreaNumbersTest, TheAreaDrivesItsLabels) {
-    engine::Object& viewport = box(*canvas, "picture_scroll_area", 0, 0, 1000, 1000);
-    engine::Object& content = box(viewport, "content", 0, 0, 1000, 1000, false);
-    auto* scroll = viewport.addComponent<coloring::PictureScrollArea>();
-    scroll->content = content.ref();
-    auto* area = canvas->createChild("picture_area").addComponent<coloring::PictureArea>();
-    area->pictureScrollArea = scroll->ref<coloring::PictureScrollArea>();
+    makeArea();
     area->digitSpacing = 3;
     area->numberPadding = 7;
     area->maxNumberSize = 80;
@@ -261,6 +270,46 @@ TEST_F(PictureAreaNumbersTest, TheAreaDrivesItsLabels) {
     area->Clear();
     EXPECT_FALSE(numbers->enabled());
     EXPECT_TRUE(numbers->LevelData().empty());
+}
+
+// With a legible size on the screen, the threshold is that size in picture
+// pixels as the picture shows: through the canvas scale, the fit and the zoom.
+TEST_F(PictureAreaNumbersTest, AnOnScreenThresholdIsConvertedThroughCanvasFitAndZoom) {
+    makeArea();
+    area->minNumberSize = 10;
+    area->legibleNumberSize = 12;
+    area->legibleNumberSizeZoomedIn = 6;
+    frames(1);
+    area->Initialize();
+    ColorNumbersText* numbers = area->colorNumbersText();
+    EXPECT_EQ(numbers->MinNumberSize, 0) << "no label is enlarged past its region";
+    EXPECT_TRUE(numbers->EveryColorFindable);
+
+    data->imageWidth = data->imageHeight = 2000;  // shown at 0.5: zoom 1 to 3
+    data->colors = {{1, 0, 0, 1}};
+    data->regions = {coloringtest::squareRegionWithId(0, 0, 0, 0, 10)};
+    area->Setup(source());
+    struct Case {
+        const char* what;
+        float canvasReferenceWidth, zoom, minSizeToShow;
+    };
+    const Case cases[] = {
+        {"the fit at canvas scale 1: 12 px over 0.5 px a pixel", 1080, 1, 24},
+        {"zoomed in all the way: 6 px over 1.5", 1080, 3, 4},
+        {"half way: 9 px over 1", 1080, 2, 9},
+        {"a screen half as wide: 12 px over 0.25", 2160, 1, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* canvasComponent = canvas->getComponent<engine::Canvas>();
+        canvasComponent->referenceWidth = c.canvasReferenceWidth;
+        canvasComponent->refresh();
+        scroll->SetCurrentZoom(c.zoom);
+        area->UpdateColorNumbersText();
+        EXPECT_NEAR(area->ScreenPixelsPerPicturePixel(), 0.5f * c.zoom * 1080 / c.canvasReferenceWidth, 1e-5);
+        EXPECT_NEAR(area->MinSizeToShow(), c.minSizeToShow, 1e-4);
+        EXPECT_EQ(numbers->MinSizeToShow(), area->MinSizeToShow());
+    }
 }
 
 }  // namespace

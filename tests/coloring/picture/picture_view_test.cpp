@@ -58,17 +58,46 @@ TEST(PictureAreaFormulas, FitAndMaximumZoom) {
         float w, h, cw, ch, scale, maxZoomWithMaxScale1;
     };
     const Case cases[] = {
-        {2048, 1024, 1024, 1024, 0.5f, 3},       // shrunk: 1 + 1 / 0.5
-        {512, 512, 1024, 1024, 2.05f, -1.05f},   // fits exactly once: enlarged, the scale subtracted
-        {1000, 500, 1000, 1000, 1.05f, -0.05f},  // fits at its own size: min(1, 2, 2) + 0.05
-        {300, 200, 1000, 1000, 2.05f, -1.05f},   // enlarged at most twice
+        {2048, 1024, 1024, 1024, 0.5f, 3},  // shrunk: 1 + 1 / 0.5
+        {512, 512, 1024, 1024, 2, -1},      // fits exactly twice: enlarged to the frame, the scale subtracted
+        {1000, 500, 1000, 1000, 1, 0},      // fits at its own size, and no larger
+        {768, 1024, 1020, 1290, 1.259765625f, -0.259765625f},  // a portrait picture fills the frame's height
+        {300, 200, 1000, 1000, 2.05f, -1.05f},                 // enlarged at most 2.05 times
         {1000, 4000, 1000, 1000, 0.25f, 5},
     };
     for (const Case& c : cases) {
         const float scale = PictureArea::fitScale(c.w, c.h, c.cw, c.ch);
         EXPECT_FLOAT_EQ(scale, c.scale) << c.w << " x " << c.h;
+        EXPECT_LE(c.w * scale, c.cw + 1e-3f) << "never past the frame";
+        EXPECT_LE(c.h * scale, c.ch + 1e-3f) << "never past the frame";
         EXPECT_NEAR(PictureArea::maxZoomFor(1, scale), c.maxZoomWithMaxScale1, 1e-5) << c.w << " x " << c.h;
     }
+}
+
+TEST(PictureScrollAreaKeepInView, ContentSmallerThanTheViewStaysCentredAndLargerContentCoversIt) {
+    // A 1000 x 1000 viewport.
+    struct Case {
+        const char* what;
+        Vec2 wanted, content;
+        float inset;
+        Vec2 kept;
+    };
+    const Case cases[] = {
+        {"smaller both ways: centred", {120, -80}, {600, 900}, 0, {0, 0}},
+        {"exactly the view: centred", {5, 5}, {1000, 1000}, 0, {0, 0}},
+        {"wider only: pans across, centred vertically", {150, 300}, {1400, 700}, 0, {150, 0}},
+        {"wider only: the left edges meet", {350, 0}, {1400, 700}, 0, {200, 0}},
+        {"taller only: the bottom edges meet", {40, -500}, {800, 1600}, 0, {0, -300}},
+        {"larger both ways: within reach", {-100, 100}, {2000, 2000}, 0, {-100, 100}},
+        {"larger both ways: right and top edges meet", {-900, -900}, {2000, 2000}, 0, {-500, -500}},
+        // 300 of the bottom covered: the room is 1000 x 700, its middle 150 up.
+        {"covered: centred in the room left", {0, 0}, {600, 600}, 300, {0, 150}},
+        {"covered: the content's bottom edge stays above the cover", {0, -400}, {1000, 900}, 300, {0, 50}},
+        {"covered: the top edges meet", {0, 400}, {1000, 900}, 300, {0, 250}},
+        {"a cover larger than the view leaves no room: the top edges meet", {0, 0}, {100, 100}, 2000, {0, 450}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureScrollArea::keptInView(c.wanted, c.content, {1000, 1000}, c.inset), c.kept) << c.what;
 }
 
 TEST(PictureAreaFormulas, NumberThresholdFallsLinearlyOverTheConfiguredPartOfTheZoomRange) {
@@ -90,13 +119,30 @@ TEST_F(PictureViewTest, SetupFitsThePictureAndNeverSetsTheMaximumZoomBelowTheMin
     EXPECT_FLOAT_EQ(container->rect().localScale.x, 0.5f);
     EXPECT_FLOAT_EQ(scroll->MaxZoom(), 3);
     EXPECT_TRUE(container->activeSelf());
+    EXPECT_EQ(content().size(), (Vec2{1000, 500})) << "the content is the picture's fitted frame";
 
     picture(500, 500);
-    EXPECT_FLOAT_EQ(area->pictureContainer()->rect().localScale.x, 2.05f);
+    EXPECT_FLOAT_EQ(area->pictureContainer()->rect().localScale.x, 2);
     EXPECT_FLOAT_EQ(scroll->MaxZoom(), scroll->MinZoom());
+    EXPECT_EQ(content().size(), (Vec2{1000, 1000}));
 
     area->Setup({});  // no active level
     EXPECT_FALSE(area->pictureContainer()->activeSelf());
+}
+
+TEST_F(PictureViewTest, TheFitLeavesTheEdgePaddingAroundThePictureInTheViewportNotInTheOldContent) {
+    area->edgePadding = 50;
+    content().rect().sizeDelta = {300, 2400};  // whatever the content was before, the viewport decides
+    picture(800, 1800);                        // frame 900 x 900: shown at 0.5, 400 x 900
+    EXPECT_FLOAT_EQ(area->pictureContainer()->rect().localScale.x, 0.5f);
+    EXPECT_EQ(content().size(), (Vec2{500, 1000}));
+    engine::Rect bounds;
+    ASSERT_TRUE(area->PictureScreenBounds(bounds));
+    EXPECT_FLOAT_EQ(bounds.x, screen(-200, 0).x);
+    EXPECT_FLOAT_EQ(bounds.y, screen(0, 450).y);
+    EXPECT_FLOAT_EQ(bounds.width, 400);
+    EXPECT_FLOAT_EQ(bounds.height, 900);
+    EXPECT_FLOAT_EQ(area->ScreenPixelsPerPicturePixel(), 0.5f);
 }
 
 TEST_F(PictureViewTest, TapsBecomePicturePixelsFromTheBottomLeftAndTapsOffThePictureAreDropped) {
@@ -120,7 +166,7 @@ TEST_F(PictureViewTest, TapsBecomePicturePixelsFromTheBottomLeftAndTapsOffThePic
 }
 
 TEST_F(PictureViewTest, PinchScalesAboutTheSecondFingerAndContinuesAsAPanWithoutAJump) {
-    picture(2000, 1000);
+    picture(2000, 2000);
     down(-200, 0, 1);
     down(100, 100, 2);
     EXPECT_EQ(scroll->state(), State::Pinch);
@@ -144,7 +190,7 @@ TEST_F(PictureViewTest, PinchScalesAboutTheSecondFingerAndContinuesAsAPanWithout
 }
 
 TEST_F(PictureViewTest, PinchIsClampedToTheZoomBounds) {
-    picture(2000, 1000);
+    picture(2000, 2000);
     down(-100, 0, 1);
     down(100, 0, 2);
     move(-480, 0, 1);  // +380 px: 4.8, clamped to 3
@@ -155,7 +201,7 @@ TEST_F(PictureViewTest, PinchIsClampedToTheZoomBounds) {
 }
 
 TEST_F(PictureViewTest, PanningKeepsTheContentCoveringTheViewport) {
-    picture(2000, 1000);
+    picture(1000, 1000);  // fills the viewport at zoom 1
     struct Case {
         float zoom;
         Vec2 to;
@@ -188,6 +234,30 @@ TEST_F(PictureViewTest, PanningKeepsTheContentCoveringTheViewport) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PictureViewTest, AWidePictureZoomedInPansSidewaysButStaysCentredUpAndDown) {
+    picture(2000, 1000);  // 1000 x 500 at the fit
+    struct Case {
+        float zoom;
+        Vec2 to;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {1, {300, 200}, {0, 0}},       // the fit: nowhere to go
+        {1.6f, {250, 200}, {250, 0}},  // 1600 x 800: sideways only
+        {1.6f, {-450, -90}, {-300, 0}},
+        {3, {100, 400}, {100, 250}},  // 3000 x 1500: both ways, up to the edges
+    };
+    for (const Case& c : cases) {
+        scroll->ResetObj();
+        scroll->SetCurrentZoom(c.zoom);
+        down(0, 0);
+        move(c.to.x, c.to.y);
+        EXPECT_NEAR(contentPos().x, c.expected.x, 1e-3) << c.zoom << ": " << c.to.x << ", " << c.to.y;
+        EXPECT_NEAR(contentPos().y, c.expected.y, 1e-3) << c.zoom << ": " << c.to.x << ", " << c.to.y;
+        up(c.to.x, c.to.y);
+    }
+}
+
 TEST_F(PictureViewTest, AStillPressHeldPastTheDelayIsALongPressAndNoTap) {
     picture(2000, 1000);
     int dragStarts = 0, dragEnds = 0;
@@ -207,7 +277,7 @@ TEST_F(PictureViewTest, AStillPressHeldPastTheDelayIsALongPressAndNoTap) {
 }
 
 TEST_F(PictureViewTest, ZoomToEasesOutOverHalfASecondAndIgnoresPressesMeanwhile) {
-    picture(2000, 1000);
+    picture(2000, 2000);
     scroll->ZoomTo(100, 50, 2);
     const int steps = static_cast<int>(std::round(0.5f / dt()));
     for (int k = 1; k <= steps; ++k) {
@@ -277,22 +347,90 @@ TEST_F(PictureViewTest, TheCachedPictureIsStretchedWhileAZoomAnimatesAndFreedWit
     EXPECT_EQ(cache->textureCount(), 0);
 }
 
-TEST_F(PictureViewTest, TheMouseWheelZoomsAboutTheCursor) {
-    picture(2000, 1000);
-    scroll->mouseWheelZoomScale = 0.1f;
+TEST_F(PictureViewTest, EachWheelNotchMultipliesTheZoomAboutTheCursorWithinTheBounds) {
+    picture(2000, 2000);  // zoom 1 to 3
     const Vec2 at = screen(200, 100);
-    rt().injectEvent({platform::WindowEvent::Type::Wheel, 0, at.x, at.y, 5});
-    frames(1);
-    EXPECT_NEAR(scroll->CurrentZoom(), 1.5f, 1e-4);
-    Vec2 under;
-    ASSERT_TRUE(content().screenToLocal(at, under));
-    EXPECT_NEAR(under.x, 200, 1e-3);
-    EXPECT_NEAR(under.y, 100, 1e-3);
+    auto wheel = [&](Vec2 where, float steps) {
+        rt().injectEvent({platform::WindowEvent::Type::Wheel, 0, where.x, where.y, steps});
+        frames(1);
+    };
+    auto pointUnderCursor = [&] {
+        Vec2 under;
+        EXPECT_TRUE(content().screenToLocal(at, under));
+        return under;
+    };
+    const Vec2 before = pointUnderCursor();
+    int zooms = 0;
+    scroll->OnZoom.add([&](Vec2) { ++zooms; });
+
+    wheel(at, 4);  // away from the user: in
+    EXPECT_NEAR(scroll->CurrentZoom(), std::pow(1.15f, 4.f), 1e-4);
+    EXPECT_NEAR(pointUnderCursor().x, before.x, 1e-2);
+    EXPECT_NEAR(pointUnderCursor().y, before.y, 1e-2);
+    EXPECT_EQ(zooms, 1) << "the labels hear of it as of a pinch";
+    wheel(at, 3);
+    wheel(at, -3);
+    EXPECT_NEAR(scroll->CurrentZoom(), std::pow(1.15f, 4.f), 1e-4);
+    EXPECT_NEAR(pointUnderCursor().x, before.x, 1e-2);
+    wheel(at, -4);  // as many notches back: the fit again
+    EXPECT_NEAR(scroll->CurrentZoom(), 1, 1e-4);
+    EXPECT_NEAR(contentPos().x, 0, 1e-2);
+    EXPECT_NEAR(contentPos().y, 0, 1e-2);
+
+    wheel(at, 40);
+    EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 3);
+    wheel(at, -40);
+    EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
+    EXPECT_EQ(contentPos(), (Vec2{0, 0})) << "zoomed out, the picture is centred again";
+
     // Off the view the wheel does nothing.
-    const Vec2 off = screen(0, 800);
-    rt().injectEvent({platform::WindowEvent::Type::Wheel, 0, off.x, off.y, 5});
+    wheel(screen(0, 800), 5);
+    EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
+}
+
+TEST_F(PictureViewTest, ZoomingOutWithTheWheelNearAnEdgeKeepsThePictureCoveringTheView) {
+    picture(2000, 2000);
+    scroll->SetCurrentZoom(3);
+    content().rect().anchoredPosition = {1000, 1000};  // the picture's bottom-left corner at the view's
+    const Vec2 far = screen(-480, -480);
+    rt().injectEvent({platform::WindowEvent::Type::Wheel, 0, far.x, far.y, -2});
     frames(1);
-    EXPECT_NEAR(scroll->CurrentZoom(), 1.5f, 1e-4);
+    const float z = scroll->CurrentZoom();
+    EXPECT_NEAR(z, 3 / (1.15f * 1.15f), 1e-4);
+    // About the cursor alone the picture would leave a gap at the left and bottom; its edges meet the view's.
+    const float half = (1000 * z - 1000) / 2;
+    EXPECT_NEAR(contentPos().x, half, 1e-2);
+    EXPECT_NEAR(contentPos().y, half, 1e-2);
+}
+
+TEST_F(PictureViewTest, CompletionZoomsOutIntoTheRoomThePanelLeaves) {
+    // A panel from -600 to -200: over the viewport's (-500..500) lowest 300 units.
+    engine::Object& panel = box(*canvas, "panel", 0, -400, 1080, 400, false);
+    area->completionPanel = panel.ref();
+    struct Case {
+        int w, h;
+        float zoom;  // the room is 1000 x 700, its middle 150 up
+    };
+    const Case cases[] = {{1000, 1000, 0.7f}, {2000, 1000, 1}, {1000, 2000, 0.7f}};
+    for (const Case& c : cases) {
+        picture(c.w, c.h);
+        scroll->SetCurrentZoom(1.5f);
+        area->NotifyLevelCompleted();
+        wait(0.6f);
+        EXPECT_NEAR(scroll->CurrentZoom(), c.zoom, 1e-4) << c.w << " x " << c.h;
+        engine::Rect bounds;
+        ASSERT_TRUE(area->PictureScreenBounds(bounds));
+        EXPECT_LE(bounds.y + bounds.height, screen(0, -200).y + 1e-2f) << "above the panel";
+        EXPECT_GE(bounds.y, screen(0, 500).y - 1e-2f) << "below the view's top";
+        EXPECT_NEAR(bounds.y + bounds.height / 2, screen(0, 150).y, 1e-2) << "centred in the room";
+        EXPECT_NEAR(bounds.x + bounds.width / 2, screen(0, 0).x, 1e-2);
+        tap(0, 150);
+        EXPECT_FALSE(pixel) << "touch stays off";
+    }
+    // The next picture has the whole view again.
+    picture(1000, 1000);
+    EXPECT_EQ(scroll->bottomInset, 0);
+    EXPECT_EQ(contentPos(), (Vec2{0, 0}));
 }
 
 }  // namespace

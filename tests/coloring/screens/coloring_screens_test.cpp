@@ -24,6 +24,7 @@
 #include "engine/shipped_json.h"
 #include "engine/ui/controls/button.h"
 #include "framework/popups/popup_manager.h"
+#include "engine/ui/screen_bounds.h"
 #include "framework/sound/sound_manager.h"
 #include "popups/popup_components.h"
 
@@ -206,14 +207,21 @@ TEST_F(ScreensTest, AHintSpendsOneAndZoomsToTheSmallestUnpaintedRegionOfTheSelec
     EXPECT_EQ(soundsPlaying(), Strings{"hint-used"});
     EXPECT_TRUE(game->ActiveLevelData()->LevelSaveData()->coloredRegions.empty()) << "a hint paints nothing";
     settle(40);
-    // Region 2 (the smaller label of colour 0) is at the view's centre now, as
-    // near as the picture's bottom edge lets the view come.
+    // Region 2 (the smaller label of colour 0) is at the view's centre across
+    // now; up and down the view comes as near as the picture's bottom edge
+    // lets it: that edge, with its margin, meets the view's bottom edge.
     const auto& small = game->ActiveLevelData()->LevelFileData()->regions[2];
+    const engine::Object& view = object("Canvas/Screens/Game/picture_scroll_area");
     std::int32_t px = -1, py = -1;
-    ASSERT_TRUE(
-        area().ScreenToPixel(object("Canvas/Screens/Game/picture_scroll_area").localToScreen().apply({0, 0}), px, py));
+    ASSERT_TRUE(area().ScreenToPixel(view.localToScreen().apply({0, 0}), px, py));
     EXPECT_NEAR(px, small.numberX, 1);
-    EXPECT_NEAR(py, small.numberY, 15);
+    EXPECT_GT(py, small.numberY);
+    engine::Rect picture;
+    ASSERT_TRUE(area().PictureScreenBounds(picture));
+    const engine::Rect shown = engine::screenBounds(view.localToScreen(), view.localRect());
+    const float zoom = area().pictureScrollArea->CurrentZoom();
+    EXPECT_FLOAT_EQ(zoom, area().pictureScrollArea->MaxZoom());
+    EXPECT_NEAR(shown.y + shown.height - (picture.y + picture.height), area().edgePadding * zoom, 1);
 
     tapRegion(0);
     tapRegion(2);  // colour 0 done; the selection moves to colour 1
