@@ -23,8 +23,8 @@
 #include "engine/method_binding.h"
 #include "engine/shipped_json.h"
 #include "engine/ui/controls/button.h"
-#include "framework/popups/popup_manager.h"
 #include "engine/ui/screen_bounds.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "popups/popup_components.h"
 
