@@ -3,7 +3,8 @@
 // stays put when dragged at the fit; every colour of the palette has a number
 // to find, every region whose number is legible at the fit shows it, and no
 // number leaves its room or the picture. The mouse wheel zooms about the
-// cursor and back; a finished picture zooms out above the completion card.
+// cursor and back, "+" and "-" about the view's centre, the arrows pan; a
+// finished picture zooms out above the completion card.
 // Positions come from the dump (window pixels, y down).
 #include <gtest/gtest.h>
 
@@ -246,6 +247,35 @@ TEST(PictureViewE2E, WheelNotchesZoomAboutTheCursorShowMoreNumbersAndAsManyBackR
     EXPECT_NEAR(float(coloringOf(out)["zoom"]), 1, 1e-4);
     EXPECT_TRUE(near(boundsOf(coloringOf(out)["picture"]["screen"]), picture, 0.5));
     EXPECT_EQ(labels(out), labels(fit));
+}
+
+TEST(PictureViewE2E, PlusAndMinusZoomAboutTheViewsCentreAndTheArrowsPanThePicture) {
+    const ScreenSize size{1080, 1920};
+    e2e::AppRunner runner("picture_keys");
+    const auto [open, fit, picture, view] = openAndDump(runner, kMandala, size);
+    ASSERT_FALSE(fit.is_null());
+    auto run = runner.run(open +
+                              "key plus\nkey plus\nkey plus\nframes 2\ndump in\nkey left\nkey up\nframes 2\n"
+                              "dump panned\nkey minus\nkey minus\nkey minus\nframes 2\ndump out\n",
+                          {"--size", size.option()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto in = run.dump("in");
+    EXPECT_NEAR(float(coloringOf(in)["zoom"]), std::pow(1.15f, 3.f), 1e-3);
+    const Bounds zoomed = boundsOf(coloringOf(in)["picture"]["screen"]);
+    // About the centre of the view: the picture grew evenly around it.
+    EXPECT_NEAR((zoomed.x0 + zoomed.x1) / 2, (picture.x0 + picture.x1) / 2, 1);
+    EXPECT_NEAR((zoomed.y0 + zoomed.y1) / 2, (picture.y0 + picture.y1) / 2, 1);
+
+    // Left and Up move the view that way: the picture moves right and down on the screen.
+    const Bounds panned = boundsOf(coloringOf(run.dump("panned"))["picture"]["screen"]);
+    EXPECT_GT(panned.x0, zoomed.x0 + 10);
+    EXPECT_GT(panned.y0, zoomed.y0 + 10);
+    EXPECT_NEAR(panned.width(), zoomed.width(), 0.5);
+
+    const auto out = run.dump("out");
+    EXPECT_NEAR(float(coloringOf(out)["zoom"]), 1, 1e-4);
+    EXPECT_TRUE(near(boundsOf(coloringOf(out)["picture"]["screen"]), picture, 0.5)) << "back at the fit, centred";
 }
 
 TEST(PictureViewE2E, AFinishedPortraitPictureZoomsOutIntoTheRoomAboveTheCompletionCard) {

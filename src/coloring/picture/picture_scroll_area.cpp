@@ -20,6 +20,7 @@ void PictureScrollArea::visitFields(engine::FieldVisitor& v) {
     v.field("maxZoom", maxZoom);
     v.field("zoomScale", zoomScale);
     v.field("mouseWheelZoomFactor", mouseWheelZoomFactor);
+    v.field("keyPanShare", keyPanShare);
     v.field("delayTillDrag", delayTillDrag);
     v.field("DisableTouch", DisableTouch);
 }
@@ -193,6 +194,29 @@ void PictureScrollArea::pinchStep() {
     lastPinchDist_ = d;
 }
 
+bool PictureScrollArea::showsAt(Vec2 screen) const {
+    engine::Graphic* hit = engine::Raycaster::topmost(engine::Runtime::current(), screen);
+    return hit && (&hit->object() == &object() || hit->object().isDescendantOf(object()));
+}
+
+void PictureScrollArea::keyboardControl(const engine::Input& input) {
+    using engine::Key;
+    const int zoomSteps = input.keyPressCount(Key::Plus) - input.keyPressCount(Key::Minus);
+    const Vec2 pan{float(input.keyPressCount(Key::Left) - input.keyPressCount(Key::Right)),
+                   float(input.keyPressCount(Key::Down) - input.keyPressCount(Key::Up))};
+    if (zoomSteps == 0 && pan.x == 0 && pan.y == 0) return;
+    const engine::Rect view = object().localRect();
+    const Vec2 centre = object().localToScreen().apply(view.center());
+    if (!showsAt(centre)) return;
+    if (zoomSteps != 0) wheelZoom(centre, float(zoomSteps));
+    if (pan.x != 0 || pan.y != 0) {
+        engine::Object& c = *content.get();
+        c.rect().anchoredPosition += Vec2{pan.x * view.width, pan.y * view.height} * keyPanShare;
+        KeepInScrollArea();
+        OnMove.notify(c.rect().anchoredPosition);
+    }
+}
+
 void PictureScrollArea::wheelZoom(Vec2 screen, float steps) {
     const float factor = mouseWheelZoomFactor > 0 ? mouseWheelZoomFactor : 1;
     const float scale = std::clamp(CurrentZoom() * std::pow(factor, steps), minZoom, std::max(minZoom, maxZoom));
@@ -281,9 +305,9 @@ void PictureScrollArea::update() {
     // cursor is over this view and nothing lies above it there.
     if (float steps = rt.input().wheelSteps(); steps != 0 && state_ == State::None) {
         const Vec2 at = rt.input().wheelPosition();
-        engine::Graphic* hit = engine::Raycaster::topmost(rt, at);
-        if (hit && (&hit->object() == &object() || hit->object().isDescendantOf(object()))) wheelZoom(at, steps);
+        if (showsAt(at)) wheelZoom(at, steps);
     }
+    if (state_ == State::None) keyboardControl(rt.input());
 
     if (delayTillDrag != 0 && state_ == State::Click) {
         timeTillDrag_ -= dt;

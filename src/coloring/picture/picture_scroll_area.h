@@ -11,7 +11,10 @@
 // clamped to [minZoom, maxZoom], keeping the content point under the second
 // finger in place. The mouse wheel zooms about the cursor, multiplying the
 // zoom by mouseWheelZoomFactor per notch away from the user (dividing per
-// notch towards), within [minZoom, maxZoom]. ZoomTo animates position and
+// notch towards), within [minZoom, maxZoom]. On a keyboard "+" and "-" zoom
+// the same way about the view's centre, and the arrows move the view by
+// keyPanShare of its size a press (Left shows more of the picture's left);
+// both only while nothing lies over the view's centre. ZoomTo animates position and
 // scale over 0.5 s, easing out; input is ignored while it runs, while
 // DisableTouch is set and while the behaviour is disabled.
 //
@@ -31,6 +34,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/handle.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "platform/support/listener_list.h"
@@ -54,7 +58,8 @@ public:
     float minZoom = 1;
     float maxZoom = 2;
     float zoomScale = 0.01f;
-    float mouseWheelZoomFactor = 1.15f;
+    float mouseWheelZoomFactor = 1.15f;  // also per "+" / "-" press
+    float keyPanShare = 0.1f;            // of the viewport's size, per arrow press
     float delayTillDrag = 1;
     bool DisableTouch = false;
     float bottomInset = 0;  // canvas units of the viewport's bottom the content keeps clear of
@@ -106,6 +111,10 @@ private:
     void beginPan();
     void pinchStep();
     void wheelZoom(engine::Vec2 screen, float steps);
+    // "+", "-" and the arrows of this frame; Left and Up read as in a map: the view moves that way.
+    void keyboardControl(const engine::Input& input);
+    // Whether the player sees this view at a screen point: it or its content is topmost there.
+    bool showsAt(engine::Vec2 screen) const;
     // Scales the content about a screen point, keeping the content point under it in place.
     void scaleAbout(engine::Vec2 screen, float newScale);
     void KeepInScrollArea();

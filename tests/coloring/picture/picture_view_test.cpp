@@ -388,6 +388,49 @@ TEST_F(PictureViewTest, EachWheelNotchMultipliesTheZoomAboutTheCursorWithinTheBo
     EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
 }
 
+TEST_F(PictureViewTest, PlusAndMinusZoomAboutTheCentreAndTheArrowsMoveTheViewLikeAMap) {
+    picture(2000, 2000);  // zoom 1 to 3; at 1 the picture just covers the 1000 x 1000 view
+    auto press = [&](engine::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            rt().injectEvent({platform::WindowEvent::Type::KeyDown, 0, 0, 0, 0, key});
+            rt().injectEvent({platform::WindowEvent::Type::KeyUp, 0, 0, 0, 0, key});
+        }
+        frames(1);
+    };
+    int moves = 0;
+    scroll->OnMove.add([&](Vec2) { ++moves; });
+
+    press(engine::Key::Left);
+    EXPECT_EQ(contentPos(), (Vec2{0, 0})) << "at the fit there is nowhere to move";
+
+    press(engine::Key::Plus, 2);
+    EXPECT_NEAR(scroll->CurrentZoom(), 1.15f * 1.15f, 1e-4);
+    EXPECT_NEAR(contentPos().x, 0, 1e-3) << "about the view's centre";
+    EXPECT_NEAR(contentPos().y, 0, 1e-3);
+
+    // The scaled picture overflows the view by (1322.5 - 1000) / 2 = 161.25 on each side.
+    const float overflow = (1000 * scroll->CurrentZoom() - 1000) / 2;
+    press(engine::Key::Left);  // the view moves left: the picture moves right
+    EXPECT_NEAR(contentPos().x, 100, 1e-3);
+    press(engine::Key::Up);  // the view moves up: the picture moves down
+    EXPECT_NEAR(contentPos().y, -100, 1e-3);
+    press(engine::Key::Right, 3);
+    EXPECT_NEAR(contentPos().x, -overflow, 1e-3) << "stops at the picture's edge";
+    press(engine::Key::Down, 5);
+    EXPECT_NEAR(contentPos().y, overflow, 1e-3);
+    EXPECT_GE(moves, 4);
+
+    press(engine::Key::Minus, 10);
+    EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
+    EXPECT_EQ(contentPos(), (Vec2{0, 0}));
+
+    // A popup over the view's centre takes the keys away from the picture.
+    box(*canvas, "popup", 0, 0, 400, 400);
+    frames(1);
+    press(engine::Key::Plus, 3);
+    EXPECT_FLOAT_EQ(scroll->CurrentZoom(), 1);
+}
+
 TEST_F(PictureViewTest, ZoomingOutWithTheWheelNearAnEdgeKeepsThePictureCoveringTheView) {
     picture(2000, 2000);
     scroll->SetCurrentZoom(3);
