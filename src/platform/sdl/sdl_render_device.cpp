@@ -302,7 +302,8 @@ bool SdlRenderDevice::keepTrianglesApart(const int*& indices, int& vertexCount, 
     const int triangles = indices ? indexCount / 3 : vertexCount / 3;
     auto corner = [&](int k, int i) { return indices ? indices[3 * k + i] : 3 * k + i; };
     auto flat = [](const Vertex& a, const Vertex& b, const Vertex& c) {
-        return (b.x - a.x) * (c.y - a.y) == (c.x - a.x) * (b.y - a.y);  // exact: whole pixels
+        // Exact: whole pixels, multiplied in doubles.
+        return (double(b.x) - a.x) * (double(c.y) - a.y) == (double(c.x) - a.x) * (double(b.y) - a.y);
     };
     auto same = [&](int i, int j) {
         return indices ? i == j : (moved_[i].x == moved_[j].x && moved_[i].y == moved_[j].y);
