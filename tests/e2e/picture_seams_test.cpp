@@ -1,7 +1,9 @@
-// The picture zoomed in on the game screen, drawn by the headless renderer:
-// a region of the selected colour (its highlight pattern, drawn from large
-// textured triangles) shows no dark pixel of the black outline layer beneath
-// it, drawn whole and as each frame's differences.
+// The picture on the game screen, drawn by the headless renderer: a region
+// of the selected colour (its highlight pattern, drawn from large textured
+// triangles cut where the pattern repeats) and an unpainted white one show
+// no dark pixel of the black outline layer beneath them, zoomed in (drawn
+// whole and as each frame's differences) and at the fit view of pictures of
+// every kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "app_runner.h"
 #include "coloring_script.h"
+#include "level_navigation.h"
 #include "screenshot_pixels.h"
 
 namespace {
@@ -43,6 +46,15 @@ int darkPixelsInside(const platform::Image& img, int seedX, int seedY) {
             if (light(e2e::pixel(img, x, y))) colours.insert(key(e2e::pixel(img, x, y)));
     auto inRegion = [&](int x, int y) { return colours.count(key(e2e::pixel(img, x, y))) > 0; };
     std::vector<char> in(static_cast<std::size_t>(w) * h, 0);
+    // The seed is the number label's place, which the label's dark digits
+    // may cover: start from the nearest light pixel instead.
+    for (int r = 0; r <= 15 && !inRegion(seedX, seedY); ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int x = std::clamp(seedX + dx, 0, w - 1), y = std::clamp(seedY + dy, 0, h - 1);
+                if (!inRegion(seedX, seedY) && inRegion(x, y)) seedX = x, seedY = y;
+            }
+    EXPECT_TRUE(inRegion(seedX, seedY)) << "no light pixel near " << seedX << ", " << seedY;
     if (!inRegion(seedX, seedY)) return 0;
     std::vector<int> todo{seedY * w + seedX};
     in[todo[0]] = 1;
@@ -93,5 +105,40 @@ TEST(PictureSeamsE2E, HighlightedRegionsShowNoOutlineThroughThem) {
             EXPECT_EQ(darkPixelsInside(shot, x, y), 0) << "region " << r["id"];
         }
         EXPECT_GT(checked, 0) << "a highlighted region is on screen";
+    }
+}
+
+struct FitCase {
+    const char* level;
+    const char* tab;
+};
+
+TEST(PictureSeamsE2E, RegionsAtTheFitViewShowNoOutlineThroughThem) {
+    const FitCase cases[] = {{"food_watermelon", "All"},
+                             {"animals_cat", "Animals"},
+                             {"vehicles_helicopter", "All"},
+                             {"mandalas_mandala_fine_1", "All"},
+                             {"stained_glass_glass_fine_1", "All"}};
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        e2e::AppRunner runner(std::string("seams_fit_") + c.level);
+        const std::string open = e2e::scriptToLevel(runner, c.level, c.tab, {});
+        ASSERT_FALSE(open.empty());
+        auto run = runner.run(open + "screenshot fit\ndump fit\nquit\n", {});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto game = e2e::coloringOf(run.dump("fit"));
+        ASSERT_EQ(game["level"], c.level);
+        const platform::Image shot = run.screenshot("fit");
+        ASSERT_FALSE(shot.empty());
+        int highlighted = 0, white = 0;
+        for (const auto& r : game["regions"]) {
+            if (r["colored"] == true || r["screen"].is_null()) continue;
+            const int x = r["screen"][0], y = r["screen"][1];
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            ++(r["color"] == game["selectedColor"] ? highlighted : white);
+            EXPECT_EQ(darkPixelsInside(shot, x, y), 0) << "region " << r["id"] << " at " << x << ", " << y;
+        }
+        EXPECT_GT(highlighted, 0) << "a highlighted region is on screen";
+        EXPECT_GT(white, 0) << "an unpainted region is on screen";
     }
 }

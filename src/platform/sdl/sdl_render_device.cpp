@@ -256,6 +256,7 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
             indexCount = 0;
         }
     }
+    const int before = indices ? indexCount / 3 : vertexCount / 3;
     if (software_ || originX_ != 0 || originY_ != 0) {
         // The software renderer truncates triangle corners to whole pixels
         // (towards zero), but draws a rectangle pair as a copy or a fill
@@ -272,6 +273,10 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
             v.x = (software_ ? std::trunc(v.x) : v.x) - ox;
             v.y = (software_ ? std::trunc(v.y) : v.y) - oy;
         }
+        if (software_ && !keepTrianglesApart(indices, vertexCount, indexCount)) {
+            triangles_ += static_cast<std::uint64_t>(before);
+            return;
+        }
         vertices = moved_.data();
     }
     // Our Vertex has the layout of SDL_Vertex minus its float colour; SDL's
@@ -279,10 +284,66 @@ void SdlRenderDevice::drawGeometry(TextureId texture, const Vertex* vertices, in
     const float* xy = &vertices[0].x;
     const SDL_Color* color = reinterpret_cast<const SDL_Color*>(&vertices[0].r);
     const float* uv = &vertices[0].u;
-    int before = indices ? indexCount / 3 : vertexCount / 3;
     SDL_RenderGeometryRaw(renderer_, t, xy, sizeof(Vertex), color, sizeof(Vertex), uv, sizeof(Vertex), vertexCount,
                           indices, indexCount, sizeof(int));
     triangles_ += static_cast<std::uint64_t>(before);
+}
+
+bool SdlRenderDevice::keepTrianglesApart(const int*& indices, int& vertexCount, int& indexCount) {
+    // SDL's software renderer takes two triangles in a row that share two
+    // corners (the same indices, or in a draw without indices the same
+    // positions) for the halves of a rectangle, and for some such pairs that
+    // are not one it fills a rectangle instead of the first triangle: a whole
+    // triangle goes missing, or thin strips of it along the edges of a fan
+    // of thin triangles. So such a pair gets a triangle of no area between
+    // its two (at one vertex of its own, which SDL skips), unless it is a
+    // rectangle. Triangles that have no area on whole pixels cover no pixel
+    // and are left out.
+    const int triangles = indices ? indexCount / 3 : vertexCount / 3;
+    auto corner = [&](int k, int i) { return indices ? indices[3 * k + i] : 3 * k + i; };
+    auto flat = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        // Exact: whole pixels, multiplied in doubles.
+        return (double(b.x) - a.x) * (double(c.y) - a.y) == (double(c.x) - a.x) * (double(b.y) - a.y);
+    };
+    auto same = [&](int i, int j) {
+        return indices ? i == j : (moved_[i].x == moved_[j].x && moved_[i].y == moved_[j].y);
+    };
+    const int apart = static_cast<int>(moved_.size());  // the separator's vertex, when one is needed
+    kept_.clear();
+    int previous = -1;  // the last triangle sent
+    for (int k = 0; k < triangles; ++k) {
+        const int c[3] = {corner(k, 0), corner(k, 1), corner(k, 2)};
+        if (flat(moved_[c[0]], moved_[c[1]], moved_[c[2]])) continue;
+        if (previous >= 0) {
+            const int p[3] = {corner(previous, 0), corner(previous, 1), corner(previous, 2)};
+            int shared = 0;
+            for (int i : p) shared += same(i, c[0]) || same(i, c[1]) || same(i, c[2]);
+            const Vertex* pair[6] = {&moved_[p[0]], &moved_[p[1]], &moved_[p[2]],
+                                     &moved_[c[0]], &moved_[c[1]], &moved_[c[2]]};
+            if (shared == 2 && !rectanglePair(pair)) kept_.insert(kept_.end(), {apart, apart, apart});
+        }
+        kept_.insert(kept_.end(), c, c + 3);
+        previous = k;
+    }
+    if (kept_.empty()) return false;
+    if (std::find(kept_.begin(), kept_.end(), apart) != kept_.end()) {
+        Vertex far = moved_.front();
+        far.x = far.y = -1e6f;
+        moved_.push_back(far);
+        vertexCount = static_cast<int>(moved_.size());
+    }
+    if (indices) {
+        indices = kept_.data();
+        indexCount = static_cast<int>(kept_.size());
+        return true;
+    }
+    // Without indices the triangles are laid out in the order to send (the
+    // grid's pieces, if any, are in moved_ by now).
+    split_.clear();
+    for (int i : kept_) split_.push_back(moved_[i]);
+    moved_.swap(split_);
+    vertexCount = static_cast<int>(moved_.size());
+    return true;
 }
 
 bool SdlRenderDevice::readPixels(Image& out) {

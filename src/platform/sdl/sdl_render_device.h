@@ -34,12 +34,16 @@ public:
     bool software() const { return software_; }
 
 private:
+    // Arranges the triangles of `moved_` for the software renderer; false when none is left to draw.
+    bool keepTrianglesApart(const int*& indices, int& vertexCount, int& indexCount);
+
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId next_ = 1;
     std::uint64_t triangles_ = 0;
     std::vector<Vertex> split_;  // big textured triangles, split
     std::vector<Vertex> moved_;  // vertices moved into a target's own pixels
+    std::vector<int> kept_;      // the triangles to send, as corner numbers
     bool software_ = false;
     int originX_ = 0, originY_ = 0;  // frame position of the target's top-left pixel
 };

@@ -1,7 +1,11 @@
 // Repeating UVs: a raw image's quad is cut into tiles whose UVs stay within
 // 0..1 and that together cover exactly the quad; mesh triangles are cut the
 // same way and keep the texture where the unwrapped UVs put it.
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/ui/raw_image.h"
 #include "engine/ui/uv_repeat.h"
@@ -11,6 +15,7 @@ namespace {
 
 using engine::Rect;
 using engine::UvTile;
+using engine::Vec2;
 
 float area(const Rect& r) { return std::fabs(r.width * r.height); }
 
@@ -92,6 +97,43 @@ TEST(UvRepeatTest, MeshTrianglesAreCutAlongRepeatLines) {
     engine::UiMesh inRange;
     inRange.addQuad({0, 0, 10, 10}, {0, 0, 1, 1}, {});
     EXPECT_FALSE(engine::wrapRepeat(inRange, wrapped)) << "nothing to do within 0..1";
+}
+
+// The length of the pieces' edges that no other piece shares, corner for
+// corner: the outline of what they cover when they meet without cracks.
+double unsharedEdgeLength(const engine::UiMesh& m) {
+    std::map<std::array<float, 4>, int> edges;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            Vec2 a = m.vertices[m.indices[t + k]].position, b = m.vertices[m.indices[t + (k + 1) % 3]].position;
+            if (std::tie(b.x, b.y) < std::tie(a.x, a.y)) std::swap(a, b);
+            ++edges[{a.x, a.y, b.x, b.y}];
+        }
+    double length = 0;
+    for (const auto& [e, count] : edges)
+        if (count == 1) length += std::hypot(double(e[2]) - e[0], double(e[3]) - e[1]);
+    return length;
+}
+
+// Pieces on either side of a repeat line, and of an edge two triangles
+// share, meet at the same corners bit for bit: a renderer that rounds each
+// corner to a pixel on its own leaves no gap between them. The fixture is a
+// highlighted picture region (UVs the picture position over a 384-pixel
+// pattern, positions less the picture's centre), two long triangles that
+// cross three repeat lines in each direction.
+TEST(UvRepeatTest, PiecesMeetAtSharedCornersAcrossRepeatLinesAndSharedEdges) {
+    const float centre = 768, size = 384;
+    const Vec2 corners[4] = {{137.992f, 745.029f}, {17.0323f, 1519.f}, {17.0323f, 17.0417f}, {1210.57f, 1493.31f}};
+    engine::UiMesh mesh;
+    for (Vec2 p : corners) mesh.addVertex({p.x - centre, p.y - centre}, {255, 255, 255, 255}, {p.x / size, p.y / size});
+    mesh.addTriangle(0, 1, 2);
+    mesh.addTriangle(1, 0, 3);
+    engine::UiMesh wrapped;
+    ASSERT_TRUE(engine::wrapRepeat(mesh, wrapped));
+    double outline = 0;
+    for (auto [a, b] : {std::pair{0, 2}, {2, 1}, {1, 3}, {3, 0}})
+        outline += std::hypot(double(corners[b].x) - corners[a].x, double(corners[b].y) - corners[a].y);
+    EXPECT_NEAR(unsharedEdgeLength(wrapped), outline, 1e-2);
 }
 
 class RawImageTest : public uigfx::CanvasTest {};

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/devices/backend.h"
 #include "platform/pixel_images.h"
@@ -150,4 +152,47 @@ TEST(SdlRenderDevice, TexturedTrianglesSharingAnEdgeLeaveNoGapAlongIt) {
         }
         EXPECT_EQ(gaps, 0) << "background pixels along the shared edge";
     }
+}
+
+// Two triangles in a row that share two corners but are not the halves of a
+// rectangle, as fans of thin triangles and the grid's pieces give: each
+// draws its own pixels, with and without indices, textured or not. The
+// second has a right angle with axis-aligned sides (which the software
+// renderer once took for a rectangle, filling it instead of the first), or
+// no area once its corners are on whole pixels.
+TEST(SdlRenderDevice, TrianglesSharingAnEdgeDrawTheirOwnPixels) {
+    std::string error;
+    auto b = platform::makeBackend("headless", {256, 320, "test"}, error);
+    ASSERT_TRUE(b) << error;
+    platform::Image white = testimages::make(8, 8, [](int, int, std::uint8_t* p) { p[0] = p[1] = p[2] = p[3] = 255; });
+    const platform::TextureId texture = b->render->createTexture(white);
+    auto at = [](float x, float y) { return platform::Vertex{x, y, 255, 255, 255, 255, 0.5f, 0.5f}; };
+    // The second triangle is (other, first[0], first[2]).
+    struct Case {
+        const char* what;
+        platform::Vertex first[3], other;
+        int insideX, insideY;  // a pixel well inside the first
+        int besideX, besideY;  // a pixel in neither, next to the second
+    };
+    const Case cases[] = {
+        {"a right-angled second", {at(200, 40), at(144, 10), at(163, 40)}, at(200, 300), 170, 33, 166, 290},
+        {"a second of no area", {at(200, 40.5f), at(60, 300.2f), at(62, 300.7f)}, at(200.4f, 40.2f), 71, 280, 90, 280},
+    };
+    const int shared[6] = {0, 1, 2, 3, 0, 2};
+    for (const Case& c : cases)
+        for (bool textured : {false, true})
+            for (bool indexed : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (textured ? ", textured" : "") + (indexed ? ", indexed" : ""));
+                std::vector<platform::Vertex> v(c.first, c.first + 3);
+                if (indexed) v.push_back(c.other);
+                else v.insert(v.end(), {c.other, c.first[0], c.first[2]});
+                b->render->beginFrame(0, 0, 0);
+                b->render->drawGeometry(textured ? texture : 0, v.data(), static_cast<int>(v.size()),
+                                        indexed ? shared : nullptr, indexed ? 6 : 0);
+                platform::Image out;
+                ASSERT_TRUE(b->render->readPixels(out));
+                b->render->endFrame();
+                EXPECT_EQ(out.pixel(c.insideX, c.insideY)[0], 255) << "the first triangle is drawn";
+                EXPECT_EQ(out.pixel(c.besideX, c.besideY)[0], 0) << "nothing beside them";
+            }
 }
