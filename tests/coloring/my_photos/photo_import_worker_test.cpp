@@ -40,7 +40,7 @@ TEST(PhotoImportWorker, ALargePhotoBecomesALevelWithinThePhotoBounds) {
     worker->StartWorker();
     runToEnd(*worker);
     ASSERT_EQ(worker->outcome, Outcome::Imported) << worker->failure << worker->error;
-    const auto settings = PhotoImportWorker::PhotoSettings();
+    const auto settings = PhotoImportWorker::PhotoSettings(level_import::Detail::Medium, 1600, 1200);
     EXPECT_EQ(std::max(worker->level.imageWidth, worker->level.imageHeight), settings.maxSize);
     EXPECT_LE(static_cast<int>(worker->level.colors.size()), settings.colors);
     EXPECT_FALSE(worker->level.regions.empty());
