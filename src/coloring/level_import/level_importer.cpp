@@ -216,14 +216,24 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
         return false;
     }
     Stages stages(settings, report);
-    platform::Image scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
-                                        [&] { return downscaleToFit(picture, settings.maxSize); });
+    // A picture already small enough is used as it is, not copied.
+    platform::Image scaledCopy = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+                                            [&] {
+                                                int w = 0, h = 0;
+                                                fittedSize(picture.width, picture.height, settings.maxSize, w, h);
+                                                if (w == picture.width && h == picture.height) return platform::Image{};
+                                                return downscaleToFit(picture, settings.maxSize);
+                                            });
+    const platform::Image& scaled = scaledCopy.empty() ? picture : scaledCopy;
     platform::Image smooth = stages.run("smooth", "smoothing", [&] {
-        return adaptiveSmooth(medianFilter3(scaled, settings.threads), kSmoothRadius, kSmoothEpsilon, settings.threads);
+        platform::Image filtered = medianFilter3(scaled, settings.threads);
+        adaptiveSmoothInPlace(filtered, kSmoothRadius, kSmoothEpsilon, settings.threads);
+        return filtered;
     });
     QuantizedImage q;
     bool quantized = stages.run("quantize", "reducing to " + std::to_string(settings.colors) + " colours", [&] {
         if (!quantizeColors(smooth, settings.colors, q, error)) return false;
+        smooth = platform::Image{};  // the colour indices are all the later steps read
         majorityFilter(q.width, q.height, q.index);
         return true;
     });
