@@ -24,6 +24,8 @@ using e2e::writeFixturePhoto;
 
 const std::string kToLibrary = "seconds 5.3\nclick BoyamaButon\nframes 10\n";
 const std::string kMyPhotos = "My Photos";
+// The "+" tile, then Medium in the detail chooser that the picked photo opens.
+const std::string kPickMedium = "click AddPhoto\nseconds 0.5\nclick PhotoDetailMedium\n";
 // A fixed-step run shows an import for its scheduled time, then has its
 // result, on any machine: that time and a few frames.
 const std::string kUntilImported = "seconds " + std::to_string(coloring::PhotoImportWorker::kScheduledSeconds + 0.1) +
@@ -56,9 +58,9 @@ TEST(MyPhotosE2E, APickedPhotoIsImportedPaintedAndKeptAcrossRestarts) {
 
     // The "+" tile: the import runs (a second tap meanwhile only says so), then
     // the library shows the My Photos tab with the picture.
-    auto first = runner.run(
-        kToLibrary + "dump before\nclick AddPhoto\nclick AddPhoto\ndump during\n" + kUntilImported + "dump after\n",
-        pick);
+    auto first = runner.run(kToLibrary + "dump before\n" + kPickMedium + "seconds 0.4\nclick AddPhoto\ndump during\n" +
+                                kUntilImported + "dump after\n",
+                            pick);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(categoryLevels(first.dump("before"), kMyPhotos).is_null()) << "no photos yet, no tab";
     EXPECT_EQ(coloringOf(first.dump("during"))["importing"], true);
@@ -112,7 +114,7 @@ TEST(MyPhotosE2E, QuittingDuringAnImportEndsCleanlyAndLeavesNothingBehind) {
     e2e::AppRunner runner("my_photos_quit");
     const auto photo = runner.dir() / "fixture_photo.png";
     writeFixturePhoto(photo);
-    auto quit = runner.run(kToLibrary + "click AddPhoto\nframes 2\ndump during\nquit\n",
+    auto quit = runner.run(kToLibrary + kPickMedium + "frames 2\ndump during\nquit\n",
                            {"--pick-image", photo.string()});
     ASSERT_EQ(quit.exitCode, 0) << quit.output;
     ASSERT_EQ(coloringOf(quit.dump("during"))["importing"], true);
@@ -141,9 +143,9 @@ TEST(MyPhotosE2E, AFileThatIsNotAPictureGivesAToastAndChangesNothing) {
     e2e::AppRunner runner("my_photos_bad");
     const auto notes = runner.dir() / "notes.jpg";
     std::ofstream(notes) << "shopping list: milk, bread\n";
-    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\nclick AddPhoto\n" +
-                              kUntilImported + "dump again\n",
-                          {"--pick-image", notes.string()});
+    auto run = runner.run(
+        kToLibrary + kPickMedium + kUntilImported + "dump after\n" + kPickMedium + kUntilImported + "dump again\n",
+        {"--pick-image", notes.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.logHas("[MyPhotos] Toast: This file is not a picture that can be imported.")) << run.log;
     for (const char* name : {"after", "again"}) {
@@ -161,8 +163,7 @@ TEST(MyPhotosE2E, APhotoCutShortIsImportedWithAToastSayingSo) {
     const auto photo = runner.dir() / "cut_short.jpg";
     std::ofstream(photo, std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
-    auto run = runner.run(kToLibrary + "click AddPhoto\n" + kUntilImported + "dump after\n",
-                          {"--pick-image", photo.string()});
+    auto run = runner.run(kToLibrary + kPickMedium + kUntilImported + "dump after\n", {"--pick-image", photo.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(categoryLevels(run.dump("after"), kMyPhotos), nlohmann::json::array({"photo-1"})) << run.log;
     EXPECT_TRUE(run.logHas("W [MyPhotos] Imported with a fault: ")) << run.log;
@@ -202,3 +203,25 @@ TEST(MyPhotosE2E, AChosenFileThatCannotBePickedSaysWhyInAToast) {
 }
 
 }  // namespace
+
+TEST(MyPhotosE2E, TheDetailChooserStartsTheImportAtTheChosenLevelAndClosingItImportsNothing) {
+    e2e::AppRunner runner("my_photos_detail");
+    const auto photo = runner.dir() / "fixture_photo.png";
+    writeFixturePhoto(photo);
+    // Closed with the back key: the picked copy is dropped, nothing imports.
+    auto closed = runner.run(kToLibrary + "click AddPhoto\nseconds 0.5\ndump choosing\nback\nseconds 0.5\n" +
+                                 kUntilImported + "dump after\n",
+                             {"--pick-image", photo.string()});
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    EXPECT_EQ(coloringOf(closed.dump("choosing"))["importing"], false) << "the import waits for the choice";
+    EXPECT_TRUE(categoryLevels(closed.dump("after"), kMyPhotos).is_null()) << closed.log;
+    EXPECT_TRUE(closed.logHas("[MyPhotos] No detail level chosen")) << closed.log;
+    EXPECT_FALSE(std::filesystem::exists(runner.dir() / "data" / "imported" / "picked_photo"));
+
+    auto hard = runner.run(
+        kToLibrary + "click AddPhoto\nseconds 0.5\nclick PhotoDetailHard\n" + kUntilImported + "dump after\n",
+        {"--pick-image", photo.string()});
+    ASSERT_EQ(hard.exitCode, 0) << hard.output;
+    EXPECT_TRUE(hard.logHas("at detail hard")) << hard.log;
+    EXPECT_EQ(categoryLevels(hard.dump("after"), kMyPhotos), nlohmann::json::array({"photo-1"})) << hard.log;
+}

@@ -114,12 +114,14 @@ TEST(RepeatableRunE2E, TheSameScriptGivesTheSameRunOnABusyMachineAsOnAnIdleOne) 
     const std::string untilImported = "seconds " +
                                       std::to_string(coloring::PhotoImportWorker::kScheduledSeconds + 0.1) + "\n";
     // Each dump or screenshot is taken a frame or a few after work was queued.
-    const std::string script = e2e::kToCategory +
-                               "dump category\ntap 280 560\nframes 1\ndump opening\nframes 1\n"
-                               "dump parsing\nseconds 1.5\ndump game\nscreenshot game\n"
-                               "click BackButton\nseconds 1\ndump back\nclick AddPhoto\nframes 2\ndump import_start\n"
-                               "seconds 1\ndump import_half\nscreenshot import_half\n" +
-                               untilImported + "dump imported\nscreenshot imported\n";
+    const std::string script =
+        e2e::kToCategory +
+        "dump category\ntap 280 560\nframes 1\ndump opening\nframes 1\n"
+        "dump parsing\nseconds 1.5\ndump game\nscreenshot game\n"
+        "click BackButton\nseconds 1\ndump back\nclick AddPhoto\nseconds 0.5\nclick PhotoDetailMedium\n"
+        "frames 2\ndump import_start\n"
+        "seconds 1\ndump import_half\nscreenshot import_half\n" +
+        untilImported + "dump imported\nscreenshot imported\n";
     const std::vector<std::string> dumps = {"category", "opening",      "parsing",     "game",
                                             "back",     "import_start", "import_half", "imported"};
     const std::vector<std::string> screenshots = {"game", "import_half", "imported"};

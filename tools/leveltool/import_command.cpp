@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "coloring/level_format/level_file_output.h"
+#include "coloring/level_import/detail_preset.h"
 #include "coloring/level_import/image_input.h"
 #include "coloring/level_import/level_importer.h"
 #include "platform/support/atomic_file.h"
@@ -21,15 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: leveltool import IMAGE --out DIR/NAME [--colors N] [--min-region PX] [--max-size PX]\n"
-    "                        [--line-width PX] [--tolerance PX] [--id ID] [--resource-root DIR] [--threads N]\n"
-    "                        [--stats]\n"
+    "usage: leveltool import IMAGE --out DIR/NAME [--detail easy|medium|hard] [--colors N] [--min-region PX]\n"
+    "                        [--max-size PX] [--line-width PX] [--tolerance PX] [--id ID] [--resource-root DIR]\n"
+    "                        [--threads N] [--stats]\n"
     "       leveltool import --lineart ART --colors-from REF --out DIR/NAME [options as above]\n";
 
 struct Options {
     std::string image, lineart, colorsFrom, out, id, resourceRoot;
     bool stats = false;
     bool lineWidthGiven = false;
+    bool colorsGiven = false, minRegionGiven = false;
+    std::optional<level_import::Detail> detail;
     level_import::ImportSettings settings;
 };
 
@@ -62,9 +65,17 @@ bool parseOptions(std::span<char*> args, Options& o, std::string& error) {
         else if (a == "--resource-root") ok = text(o.resourceRoot);
         else if (a == "--lineart") ok = text(o.lineart);
         else if (a == "--colors-from") ok = text(o.colorsFrom);
-        else if (a == "--colors") ok = number(o.settings.colors);
-        else if (a == "--min-region") ok = number(o.settings.minRegion);
-        else if (a == "--max-size") ok = number(o.settings.maxSize);
+        else if (a == "--colors") ok = o.colorsGiven = number(o.settings.colors);
+        else if (a == "--min-region") ok = o.minRegionGiven = number(o.settings.minRegion);
+        else if (a == "--detail") {
+            auto v = value();
+            level_import::Detail d{};
+            if (!v || !level_import::parseDetail(*v, d)) {
+                error = "--detail must be easy, medium or hard";
+                return false;
+            }
+            o.detail = d;
+        } else if (a == "--max-size") ok = number(o.settings.maxSize);
         else if (a == "--threads") ok = number(o.settings.threads);
         else if (a == "--tolerance") ok = number(o.settings.tolerance);
         else if (a == "--line-width") ok = o.lineWidthGiven = number(o.settings.lineWidth);
@@ -86,6 +97,7 @@ bool parseOptions(std::span<char*> args, Options& o, std::string& error) {
     else if (!o.lineart.empty() != !o.colorsFrom.empty()) error = "--lineart and --colors-from go together";
     else if (!o.lineart.empty() && !o.image.empty()) error = "give either a picture or --lineart, not both";
     else if (o.lineart.empty() && o.image.empty()) error = "no picture given";
+    else if (!o.lineart.empty() && o.detail) error = "--detail is for photos, not --lineart";
     if (!error.empty()) return false;
     // Line art brings its own lines; no extra outline unless asked for.
     if (!o.lineart.empty() && !o.lineWidthGiven) o.settings.lineWidth = 0;
@@ -184,6 +196,16 @@ int runImport(std::span<char*> args) {
     if (!loaded) {
         std::cerr << "leveltool import: " << error << "\n";
         return 1;
+    }
+    if (o.detail) {
+        // The preset's sizes follow from the picture's; explicit values win.
+        const level_import::ImportSettings given = o.settings;
+        level_import::applyDetail(*o.detail, picture.width, picture.height, o.settings);
+        if (o.colorsGiven) o.settings.colors = given.colors;
+        if (o.minRegionGiven) o.settings.minRegion = given.minRegion;
+        std::cerr << "import: detail " << level_import::detailName(*o.detail) << ": " << o.settings.colors
+                  << " colours, at most " << o.settings.maxRegions << " regions, regions at least "
+                  << o.settings.minRegion << " px and " << o.settings.minWidth << " px wide\n";
     }
     coloring::LevelFileData level;
     level_import::ImportReport report;

@@ -66,65 +66,74 @@ platform::Image medianFilter3(const platform::Image& image, int threads) {
     return out;
 }
 
-namespace {
-
-// Mean over the (2r+1)^2 window around each pixel, the window clipped at the edges.
-void boxMean(const std::vector<float>& in, std::vector<float>& out, int w, int h, int r, int threads) {
-    std::vector<float> rows(in.size());
-    parallelFor(static_cast<std::size_t>(h), threads, [&](int, std::size_t yi) {
-        const float* src = &in[yi * w];
-        float* dst = &rows[yi * w];
-        double sum = 0;
-        int lo = 0, hi = -1;  // window [lo, hi] summed so far
-        for (int x = 0; x < w; ++x) {
-            while (hi < std::min(w - 1, x + r)) sum += src[++hi];
-            while (lo < x - r) sum -= src[lo++];
-            dst[x] = static_cast<float>(sum / (hi - lo + 1));
-        }
-    });
-    // Columns in strips, each strip swept downwards with running column sums.
-    constexpr int kStrip = 64;
-    parallelFor(static_cast<std::size_t>((w + kStrip - 1) / kStrip), threads, [&](int, std::size_t strip) {
-        const int x0 = static_cast<int>(strip) * kStrip, x1 = std::min(w, x0 + kStrip);
-        std::vector<double> sum(static_cast<std::size_t>(x1 - x0), 0.0);
-        int lo = 0, hi = -1;
-        for (int y = 0; y < h; ++y) {
-            while (hi < std::min(h - 1, y + r)) {
-                const float* row = &rows[static_cast<std::size_t>(++hi) * w];
-                for (int x = x0; x < x1; ++x) sum[x - x0] += row[x];
+void adaptiveSmoothInPlace(platform::Image& image, int radius, double noiseVariance, int threads) {
+    const int w = image.width, h = image.height, r = radius;
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    // Per channel, window sums along each row of the values and of their
+    // squares (at most (2r+1) x 255 and (2r+1) x 255^2), then a downward sweep
+    // per strip of columns adds the rows up to whole windows and writes the
+    // result over the channel: the row sums already hold what it needs of the
+    // channel's old values, but the pixel's own value, read just before it is
+    // written.
+    std::vector<std::uint32_t> rowSum(n), rowSquares(n);
+    for (int c = 0; c < 3; ++c) {
+        parallelFor(static_cast<std::size_t>(h), threads, [&](int, std::size_t yi) {
+            const std::uint8_t* src = &image.rgba[yi * w * 4 + c];
+            std::uint32_t* sum = &rowSum[yi * w];
+            std::uint32_t* squares = &rowSquares[yi * w];
+            std::uint32_t s = 0, sq = 0;
+            int lo = 0, hi = -1;  // window [lo, hi] summed so far
+            for (int x = 0; x < w; ++x) {
+                while (hi < std::min(w - 1, x + r)) {
+                    const std::uint32_t v = src[4 * ++hi];
+                    s += v;
+                    sq += v * v;
+                }
+                while (lo < x - r) {
+                    const std::uint32_t v = src[4 * lo++];
+                    s -= v;
+                    sq -= v * v;
+                }
+                sum[x] = s;
+                squares[x] = sq;
             }
-            while (lo < y - r) {
-                const float* row = &rows[static_cast<std::size_t>(lo++) * w];
-                for (int x = x0; x < x1; ++x) sum[x - x0] -= row[x];
+        });
+        constexpr int kStrip = 64;
+        parallelFor(static_cast<std::size_t>((w + kStrip - 1) / kStrip), threads, [&](int, std::size_t strip) {
+            const int x0 = static_cast<int>(strip) * kStrip, x1 = std::min(w, x0 + kStrip);
+            std::vector<std::uint64_t> sum(static_cast<std::size_t>(x1 - x0), 0), squares(sum.size(), 0);
+            int lo = 0, hi = -1;
+            for (int y = 0; y < h; ++y) {
+                while (hi < std::min(h - 1, y + r)) {
+                    const std::size_t row = static_cast<std::size_t>(++hi) * w;
+                    for (int x = x0; x < x1; ++x)
+                        sum[x - x0] += rowSum[row + x], squares[x - x0] += rowSquares[row + x];
+                }
+                while (lo < y - r) {
+                    const std::size_t row = static_cast<std::size_t>(lo++) * w;
+                    for (int x = x0; x < x1; ++x)
+                        sum[x - x0] -= rowSum[row + x], squares[x - x0] -= rowSquares[row + x];
+                }
+                const double rows = hi - lo + 1;
+                std::uint8_t* dst = &image.rgba[static_cast<std::size_t>(y) * w * 4 + c];
+                for (int x = x0; x < x1; ++x) {
+                    const double count = rows * (std::min(w - 1, x + r) - std::max(0, x - r) + 1);
+                    const float mean = static_cast<float>(sum[x - x0] / count);
+                    const float meanSquare = static_cast<float>(squares[x - x0] / count);
+                    const float variance = std::max(0.f, meanSquare - mean * mean);
+                    const float keep = variance / (variance + static_cast<float>(noiseVariance));
+                    const float value = dst[4 * x];
+                    dst[4 * x] = static_cast<std::uint8_t>(
+                        std::clamp(std::lround(mean + keep * (value - mean)), 0L, 255L));
+                }
             }
-            const double count = hi - lo + 1;
-            float* dst = &out[static_cast<std::size_t>(y) * w];
-            for (int x = x0; x < x1; ++x) dst[x] = static_cast<float>(sum[x - x0] / count);
-        }
-    });
+        });
+    }
 }
 
-}  // namespace
-
 platform::Image adaptiveSmooth(const platform::Image& image, int radius, double noiseVariance, int threads) {
-    const int w = image.width, h = image.height;
-    const std::size_t n = static_cast<std::size_t>(w) * h;
-    platform::Image out = opaqueImage(w, h);
-    std::vector<float> value(n), square(n), mean(n), meanSquare(n);
-    for (int c = 0; c < 3; ++c) {
-        for (std::size_t i = 0; i < n; ++i) {
-            value[i] = image.rgba[i * 4 + c];
-            square[i] = value[i] * value[i];
-        }
-        boxMean(value, mean, w, h, radius, threads);
-        boxMean(square, meanSquare, w, h, radius, threads);
-        for (std::size_t i = 0; i < n; ++i) {
-            float variance = std::max(0.f, meanSquare[i] - mean[i] * mean[i]);
-            float keep = variance / (variance + static_cast<float>(noiseVariance));
-            out.rgba[i * 4 + c] = static_cast<std::uint8_t>(
-                std::clamp(std::lround(mean[i] + keep * (value[i] - mean[i])), 0L, 255L));
-        }
-    }
+    platform::Image out = image;
+    adaptiveSmoothInPlace(out, radius, noiseVariance, threads);
     return out;
 }
 

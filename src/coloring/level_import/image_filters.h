@@ -22,6 +22,9 @@ platform::Image medianFilter3(const platform::Image& image, int threads = 1);
 // colour reduction it lets a colour border follow the picture's real
 // gradient instead of its grain.
 platform::Image adaptiveSmooth(const platform::Image& image, int radius, double noiseVariance, int threads = 1);
+// The same, over the picture itself: 8 bytes a pixel of scratch instead of a
+// second picture and 20.
+void adaptiveSmoothInPlace(platform::Image& image, int radius, double noiseVariance, int threads = 1);
 
 // Gives a pixel the value that at least five of its 3x3 neighbourhood hold.
 void majorityFilter(int width, int height, std::vector<std::uint8_t>& values);

@@ -111,14 +111,20 @@ bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std:
     return true;
 }
 
-platform::Image downscaleToFit(const platform::Image& image, int maxSide) {
-    int longest = std::max(image.width, image.height);
-    if (longest <= maxSide || maxSide <= 0) return image;
+void fittedSize(int width, int height, int maxSide, int& outWidth, int& outHeight) {
+    outWidth = width;
+    outHeight = height;
+    int longest = std::max(width, height);
+    if (longest <= maxSide || maxSide <= 0) return;
     double scale = static_cast<double>(maxSide) / longest;
-    int w = std::max(1, static_cast<int>(std::lround(image.width * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
-    w = std::min(w, maxSide);
-    h = std::min(h, maxSide);
+    outWidth = std::min(maxSide, std::max(1, static_cast<int>(std::lround(width * scale))));
+    outHeight = std::min(maxSide, std::max(1, static_cast<int>(std::lround(height * scale))));
+}
+
+platform::Image downscaleToFit(const platform::Image& image, int maxSide) {
+    int w = 0, h = 0;
+    fittedSize(image.width, image.height, maxSide, w, h);
+    if (w == image.width && h == image.height) return image;
     platform::Image out = opaqueImage(w, h);
     // Each output pixel averages the source area it covers, with partial
     // source pixels weighted by their overlap.

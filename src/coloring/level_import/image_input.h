@@ -42,6 +42,9 @@ enum class ImageFileProblem { None, Unreadable, TooLarge, NotAPicture };
 bool loadImageFile(const std::filesystem::path& path, platform::Image& out, std::string& error,
                    ImageFileProblem* problem = nullptr, std::string* warning = nullptr);
 
+// The size downscaleToFit gives a width x height picture.
+void fittedSize(int width, int height, int maxSide, int& outWidth, int& outHeight);
+
 // Area-averaged reduction so the longer side is at most `maxSide`; smaller
 // pictures come back unchanged.
 platform::Image downscaleToFit(const platform::Image& image, int maxSide);

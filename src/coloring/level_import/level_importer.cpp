@@ -87,7 +87,20 @@ void refinePalette(const RegionMap& map, const platform::Image& source, Palette&
                 palette[k][c] = static_cast<std::uint8_t>((sum[k][c] + sum[k][3] / 2) / sum[k][3]);
 }
 
-double minThickness(const ImportSettings& s) { return s.lineWidth / 2 + 1.0; }
+// A region's widest point lies minThickness from its border: half its width.
+double minThickness(const ImportSettings& s) { return std::max(s.lineWidth / 2 + 1.0, s.minWidth / 2); }
+
+// Merges with a growing smallest size until at most settings.maxRegions are
+// left, so the smallest regions go first.
+int mergeToRegionTarget(RegionMap& map, const ImportSettings& s, const std::vector<Lab>& paletteLab) {
+    int merged = 0;
+    double area = s.minRegion;
+    for (int round = 0; round < 12 && s.maxRegions > 0 && map.regionCount() > s.maxRegions; ++round) {
+        area *= 1.5;
+        merged += mergeSmallRegions(map, static_cast<int>(area), minThickness(s), paletteLab);
+    }
+    return merged;
+}
 
 bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSettings& settings, Stages& stages,
                  coloring::LevelFileData& out, ImportReport& report) {
@@ -173,6 +186,7 @@ bool checkSettings(const ImportSettings& s, std::string& error) {
         {"--line-width", s.lineWidth, 0, 32},
         {"--tolerance", s.tolerance, 0, 16},
         {"--threads", static_cast<double>(s.threads), 0, 256},
+
     };
     for (const Range& r : ranges)
         if (!(r.value >= r.lo && r.value <= r.hi)) {
@@ -202,14 +216,24 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
         return false;
     }
     Stages stages(settings, report);
-    platform::Image scaled = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
-                                        [&] { return downscaleToFit(picture, settings.maxSize); });
+    // A picture already small enough is used as it is, not copied.
+    platform::Image scaledCopy = stages.run("scale", "scaling to at most " + std::to_string(settings.maxSize) + " px",
+                                            [&] {
+                                                int w = 0, h = 0;
+                                                fittedSize(picture.width, picture.height, settings.maxSize, w, h);
+                                                if (w == picture.width && h == picture.height) return platform::Image{};
+                                                return downscaleToFit(picture, settings.maxSize);
+                                            });
+    const platform::Image& scaled = scaledCopy.empty() ? picture : scaledCopy;
     platform::Image smooth = stages.run("smooth", "smoothing", [&] {
-        return adaptiveSmooth(medianFilter3(scaled, settings.threads), kSmoothRadius, kSmoothEpsilon, settings.threads);
+        platform::Image filtered = medianFilter3(scaled, settings.threads);
+        adaptiveSmoothInPlace(filtered, kSmoothRadius, kSmoothEpsilon, settings.threads);
+        return filtered;
     });
     QuantizedImage q;
     bool quantized = stages.run("quantize", "reducing to " + std::to_string(settings.colors) + " colours", [&] {
         if (!quantizeColors(smooth, settings.colors, q, error)) return false;
+        smooth = platform::Image{};  // the colour indices are all the later steps read
         majorityFilter(q.width, q.height, q.index);
         return true;
     });
@@ -218,7 +242,9 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
                                [&] { return connectedRegions(q.width, q.height, q.index); });
     Palette palette = q.palette;
     report.mergedRegions = stages.run("merge", "merging small regions of " + std::to_string(map.regionCount()), [&] {
-        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette));
+        const std::vector<Lab> lab = toLab(palette);
+        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), lab) +
+               mergeToRegionTarget(map, settings, lab);
     });
     refinePalette(map, scaled, palette);
     return finishLevel(map, palette, settings, stages, out, report);

@@ -33,6 +33,8 @@ namespace level_import {
 struct ImportSettings {
     int colors = 24;         // palette size asked for (2..256)
     int minRegion = 40;      // smallest region kept, in pixels
+    double minWidth = 0;     // narrowest region kept, in pixels (0: as wide as the outline needs)
+    int maxRegions = 0;      // photos: beyond this many regions the smallest join neighbours (0: no limit)
     int maxSize = 1024;      // longer side of the level; larger inputs are scaled down
     double lineWidth = 2.0;  // black outline between neighbouring regions, in pixels
     double tolerance = 1.0;  // how far simplified borders may leave the traced pixel edges, in pixels

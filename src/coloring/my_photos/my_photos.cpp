@@ -1,5 +1,6 @@
 #include "coloring/my_photos/my_photos.h"
 
+#include <any>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "framework/popups/popup_manager.h"
 
 namespace coloring {
 namespace {
@@ -27,6 +29,7 @@ std::shared_ptr<LevelData> photoLevel(const SavedPhoto& photo) {
 void MyPhotos::visitFields(engine::FieldVisitor& v) {
     v.field("categoryName", categoryName);
     v.field("folder", folder);
+    v.field("detailPopupId", detailPopupId);
     v.field("progress", progress);
     v.field("progressRing", progressRing);
     v.field("notificationContainer", notificationContainer);
@@ -66,14 +69,37 @@ void MyPhotos::PickPhoto() {
         ShowNotification(kBusyMessage);
         return;
     }
-    if (!store_) return;
+    if (!store_ || choosingDetail_) return;
     NativePlugin::ShowImagePicker(PhotoImportState::kObjectName, "OnImagePicked",
                                   (store_->Root() / kPickedFileName).string(), "OnImagePickFailed");
 }
 
 void MyPhotos::OnImagePicked(const std::string& path) {
     if (path.empty()) return;  // the user cancelled
-    ImportPhoto(path);
+    if (detailPopupId.empty() || !Quillon::PopupManager::Exists()) return ImportPhoto(path);
+    engine::Ref<MyPhotos> self = ref<MyPhotos>();
+    choosingDetail_ = true;
+    Quillon::PopupManager::Instance()->Show(
+        detailPopupId, {}, [self, path](bool cancelled, const std::vector<std::any>& outData) {
+            MyPhotos* photos = self.get();
+            if (!photos) return;
+            photos->choosingDetail_ = false;
+            const std::string* answer = outData.empty() ? nullptr : std::any_cast<std::string>(&outData[0]);
+            level_import::Detail detail{};
+            if (cancelled || !answer || !level_import::parseDetail(*answer, detail)) {
+                engine::log::info("[MyPhotos] No detail level chosen; {} is not imported.", path);
+                return photos->DropPicked(path);
+            }
+            photos->ImportPhotoAt(path, detail);
+        });
+}
+
+void MyPhotos::DropPicked(const std::string& path) {
+    // The picker's copy is ours; a file the user named is theirs.
+    if (store_ && fs::path(path) == store_->Root() / kPickedFileName) {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
 }
 
 void MyPhotos::OnImagePickFailed(const std::string& reason) {
@@ -81,14 +107,14 @@ void MyPhotos::OnImagePickFailed(const std::string& reason) {
     ShowNotification("The picture could not be picked: " + reason + ".");
 }
 
-void MyPhotos::ImportPhoto(const std::string& path) {
+void MyPhotos::ImportPhotoAt(const std::string& path, level_import::Detail detail) {
     if (Importing()) {
         ShowNotification(kBusyMessage);
         return;
     }
     if (!store_) return;
-    engine::log::info("[MyPhotos] Importing {}", path);
-    worker_ = std::make_shared<PhotoImportWorker>(path);
+    engine::log::info("[MyPhotos] Importing {} at detail {}", path, level_import::detailName(detail));
+    worker_ = std::make_shared<PhotoImportWorker>(path, detail);
     worker_->StartWorker();
     ShowProgress(true, 0);
 }
@@ -106,11 +132,8 @@ void MyPhotos::Finished() {
     std::shared_ptr<PhotoImportWorker> job = std::move(worker_);
     worker_.reset();
     ShowProgress(false, 1);
-    // The picker's copy is ours; the level is all that is kept of it.
-    if (store_ && fs::path(job->path) == store_->Root() / kPickedFileName) {
-        std::error_code ec;
-        fs::remove(job->path, ec);
-    }
+    // The level is all that is kept of the picker's copy.
+    DropPicked(job->path);
     std::string error;
     if (!job->error.empty()) {
         engine::log::error("[MyPhotos] Import of {} failed: {}", job->path, job->error);

@@ -1,16 +1,20 @@
 // MyPhotos: the user's own pictures in the library. The "+" tile calls
-// PickPhoto(), which opens the device's image picker; the picked picture is
+// PickPhoto(), which opens the device's image picker; the picked picture waits
+// for the detail chooser (the popup `detailPopupId`: Easy, Medium or Hard;
+// closing it drops the picture; without one the picture imports at medium), then is
 // imported on a worker (a progress ring shows meanwhile), saved in the photo
 // store and added to the "My Photos" category (the first tab after "All", so
 // it shows without scrolling), whose tab the library then shows. The saved photos join that category again when the
 // scene starts, so they and their progress survive restarts. A picture that cannot be imported shows a toast with the
 // reason and changes nothing.
 //
-//   { "type": "MyPhotos", "categoryName": "My Photos", "folder": "imported",
+//   { "type": "MyPhotos", "categoryName": "My Photos", "folder": "imported", "detailPopupId": "photo_detail",
 //     "progress": {"ref": "Canvas/ImportProgress"},
 //     "progressRing": {"ref": "Canvas/ImportProgress/Ring", "component": "framework.ProgressRing"},
 //     "notificationContainer": {"ref": "Canvas/PhotoToast", "component": "CanvasGroup"},
 //     "notificationText": {"ref": "Canvas/PhotoToast/Text", "component": "Text"} }
+//
+// The chooser's buttons close it with HideWithAction("easy"), ("medium") or ("hard").
 //
 // Put it after the GameManager (on the same object or a later one), so the
 // saved photos are in the catalog before the library lists it. The object
@@ -41,19 +45,23 @@ public:
 
     std::string categoryName = "My Photos";
     std::string folder = "imported";  // below the data directory
+    std::string detailPopupId;        // the detail chooser; empty: import at medium at once
     engine::Ref<engine::Object> progress;
     engine::ComponentRef<Quillon::ProgressRing> progressRing;
     engine::ComponentRef<engine::CanvasGroup> notificationContainer;
     engine::ComponentRef<engine::Text> notificationText;
 
-    // The "+" tile: opens the image picker (nothing while an import runs).
+    // The "+" tile: opens the image picker (nothing while an import runs or
+    // the detail chooser is open).
     void PickPhoto();
     // The picker's answer: the picture's path, empty when nothing was picked.
+    // Opens the detail chooser, whose answer starts the import.
     void OnImagePicked(const std::string& path);
     // The picker's answer when the chosen file could not be picked: the reason, shown in a toast.
     void OnImagePickFailed(const std::string& reason);
-    // Imports the picture file into My Photos.
-    void ImportPhoto(const std::string& path);
+    // Imports the picture file into My Photos, at medium detail or the one given.
+    void ImportPhoto(const std::string& path) { ImportPhotoAt(path, level_import::Detail::Medium); }
+    void ImportPhotoAt(const std::string& path, level_import::Detail detail);
     bool Importing() const override { return worker_ != nullptr; }
     void ShowNotification(const std::string& message);
     void HideNotification();
@@ -69,9 +77,11 @@ public:
 private:
     void Finished();
     void ShowProgress(bool shown, float value);
+    void DropPicked(const std::string& path);
 
     std::optional<PhotoStore> store_;
     std::shared_ptr<PhotoImportWorker> worker_;
+    bool choosingDetail_ = false;  // a picked picture waits for the detail chooser
     NotificationToast notification_;
 };
 

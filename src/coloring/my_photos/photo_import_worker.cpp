@@ -11,13 +11,12 @@ constexpr int kLeastRegions = 2;
 
 }  // namespace
 
-level_import::ImportSettings PhotoImportWorker::PhotoSettings() {
+level_import::ImportSettings PhotoImportWorker::PhotoSettings(level_import::Detail detail, int width, int height) {
     level_import::ImportSettings s;
-    s.colors = 16;
     s.maxSize = 720;
-    s.minRegion = 200;  // photos are grainy; specks join their neighbours
     s.tolerance = 1.5;
     s.threads = 2;
+    level_import::applyDetail(detail, width, height, s);
     return s;
 }
 
@@ -38,7 +37,7 @@ void PhotoImportWorker::DoWork() {
     if (Stopping()) return Finish(Outcome::Cancelled, level_import::kCancelledError);
     Progress(1 / kSteps);
 
-    level_import::ImportSettings settings = PhotoSettings();
+    level_import::ImportSettings settings = PhotoSettings(detail, picture.width, picture.height);
     int step = 1;
     settings.progress = [this, &step](const std::string&) {
         if (step < kSteps) Progress(static_cast<float>(step++) / kSteps);

@@ -3,7 +3,7 @@
 // worker's stop request cancels the import between its steps, so the app's
 // shutdown (which stops every worker) never waits for a whole import.
 //
-//   auto job = std::make_shared<coloring::PhotoImportWorker>(path);
+//   auto job = std::make_shared<coloring::PhotoImportWorker>(path, level_import::Detail::Hard);
 //   job->StartWorker();
 //   // once a frame: job->Progress() for the ring; once job->Stopped():
 //   if (job->Succeeded()) store.Add(job->level, error); else toast(job->UserMessage());
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "coloring/level_format/level_file_data.h"
+#include "coloring/level_import/detail_preset.h"
 #include "coloring/level_import/level_importer.h"
 #include "framework/workers/worker.h"
 
@@ -21,13 +22,16 @@ class PhotoImportWorker : public Quillon::Worker {
 public:
     enum class Outcome { Running, Imported, NotAPicture, TooLarge, NothingFound, Cancelled, Failed };
 
-    // Photos get fewer colours than drawn art and a bounded size: a phone's
-    // 12 MP photo is reduced to this before the slow steps run.
-    static level_import::ImportSettings PhotoSettings();
+    // Photos get a bounded size (a phone's 12 MP photo is reduced to it
+    // before the slow steps run) and the colours and region sizes of the
+    // chosen detail level for a picture of width x height.
+    static level_import::ImportSettings PhotoSettings(level_import::Detail detail, int width, int height);
 
-    explicit PhotoImportWorker(std::string picturePath) : path(std::move(picturePath)) {}
+    explicit PhotoImportWorker(std::string picturePath, level_import::Detail detailLevel = level_import::Detail::Medium)
+        : path(std::move(picturePath)), detail(detailLevel) {}
 
     const std::string path;
+    const level_import::Detail detail;
     // Read once Stopped() is true.
     Outcome outcome = Outcome::Running;
     std::string failure;  // the importer's own words, for the log

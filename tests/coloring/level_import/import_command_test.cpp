@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coloring/level_format/level_file_reader.h"
+#include "coloring/level_import/detail_preset.h"
 #include "import_fixture.h"
 #include "leveltool/import_command.h"
 #include "platform/devices/image_codec.h"
@@ -95,6 +96,36 @@ TEST_F(ImportCommand, WritesTheDescriptorAndTheLevelFile) {
     EXPECT_NE(r.err.find("regions"), std::string::npos) << "the summary goes to stderr";
 }
 
+// --detail sets the colours and sizes from its preset; --colors and
+// --min-region given beside it win.
+TEST_F(ImportCommand, DetailChoosesThePresetAndExplicitValuesWin) {
+    writePng(dir / "photo.png", photoLike(400, 300, 3));
+    struct Case {
+        std::vector<std::string> extra;
+        int maxColors, minRegion;
+    };
+    const level_import::DetailPreset easy = level_import::detailPreset(level_import::Detail::Easy, 400, 300);
+    const level_import::DetailPreset hard = level_import::detailPreset(level_import::Detail::Hard, 400, 300);
+    const Case cases[] = {
+        {{"--detail", "easy"}, easy.colors, easy.minRegion},
+        {{"--detail", "hard"}, hard.colors, hard.minRegion},
+        {{"--detail", "hard", "--colors", "5", "--min-region", "500"}, 5, 500},
+        {{"--colors", "5", "--min-region", "500", "--detail", "hard"}, 5, 500},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {(dir / "photo.png").string(), "--out",
+                                          (dir / "content" / "levels" / "p").string(), "--stats"};
+        words.insert(words.end(), c.extra.begin(), c.extra.end());
+        SCOPED_TRACE(words.back());
+        CommandRun r = runImportWith(words);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("regions at least " + std::to_string(c.minRegion) + " px"), std::string::npos) << r.err;
+        nlohmann::json stats = nlohmann::json::parse(r.out);
+        EXPECT_LE(stats["colors"].get<int>(), c.maxColors);
+        EXPECT_GT(stats["colors"].get<int>(), 1);
+    }
+}
+
 TEST_F(ImportCommand, IdAndResourceRootChooseTheDescriptorsLines) {
     std::string out = (dir / "content" / "levels" / "cats" / "tom").string();
     CommandRun r = runImportWith(
@@ -173,6 +204,9 @@ TEST_F(ImportCommand, BadInputFailsClearlyAndLeavesNoFile) {
         {"two-line id", {art, "--out", out, "--id", "a\nb"}, "--id"},
         {"line art without reference", {"--lineart", art, "--out", out}, "--colors-from"},
         {"unknown option", {art, "--out", out, "--colours", "5"}, "unknown option"},
+        {"unknown detail", {art, "--out", out, "--detail", "extreme"}, "--detail must be easy, medium or hard"},
+        {"detail without a value", {art, "--out", out, "--detail"}, "--detail must be easy, medium or hard"},
+        {"detail for line art", {"--lineart", art, "--colors-from", art, "--out", out, "--detail", "easy"}, "--detail"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

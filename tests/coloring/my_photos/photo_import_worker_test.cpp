@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "coloring/level_import/test_pictures.h"
+#include "coloring/picture/picture_area.h"
 #include "platform/devices/image_codec.h"
 #include "platform/jpeg_bytes.h"
 #include "platform/temp_dir.h"
@@ -40,7 +41,7 @@ TEST(PhotoImportWorker, ALargePhotoBecomesALevelWithinThePhotoBounds) {
     worker->StartWorker();
     runToEnd(*worker);
     ASSERT_EQ(worker->outcome, Outcome::Imported) << worker->failure << worker->error;
-    const auto settings = PhotoImportWorker::PhotoSettings();
+    const auto settings = PhotoImportWorker::PhotoSettings(level_import::Detail::Medium, 1600, 1200);
     EXPECT_EQ(std::max(worker->level.imageWidth, worker->level.imageHeight), settings.maxSize);
     EXPECT_LE(static_cast<int>(worker->level.colors.size()), settings.colors);
     EXPECT_FALSE(worker->level.regions.empty());
@@ -101,6 +102,17 @@ TEST(PhotoImportWorker, APhotoCutShortImportsWithAWarningForTheToast) {
         EXPECT_FALSE(worker->level.regions.empty()) << c.file;
         EXPECT_EQ(worker->UserMessage(), c.message) << c.file;
         EXPECT_EQ(worker->warning.empty(), *c.message == 0) << c.file << ": " << worker->warning;
+    }
+}
+
+// The detail presets size regions for the highest zoom of the picture view,
+// worked out without naming the view; this holds them to the view's own rule.
+TEST(PhotoImportWorker, DetailPresetsFollowThePictureViewsHighestZoom) {
+    const float frameW = 1080 - 2 * 30, frameH = 1235, maxScale = 4, minZoom = 1;
+    for (auto [w, h] : {std::pair{720, 540}, {540, 720}, {512, 512}, {300, 200}, {1024, 1024}, {2048, 1024}}) {
+        const float fit = coloring::PictureArea::fitScale(static_cast<float>(w), static_cast<float>(h), frameW, frameH);
+        const float zoom = std::max(minZoom, coloring::PictureArea::maxZoomFor(maxScale, fit));
+        EXPECT_NEAR(level_import::maxZoomPixelSpan(w, h), fit * zoom, 1e-4) << w << "x" << h;
     }
 }
 
