@@ -32,7 +32,7 @@ const char* detailName(Detail detail);
 // area's edge padding) and the picture area's maxScale term.
 struct TapScreen {
     double frameWidth = 1080 - 2 * 30;
-    double frameHeight = 1235;
+    double frameHeight = 1920 - 570 - 2 * 30;
     double maxScale = 4;
 };
 

@@ -10,6 +10,7 @@
 
 #include "coloring/level_import/test_pictures.h"
 #include "coloring/picture/picture_area.h"
+#include "engine/shipped_json.h"
 #include "platform/devices/image_codec.h"
 #include "platform/jpeg_bytes.h"
 #include "platform/temp_dir.h"
@@ -108,7 +109,14 @@ TEST(PhotoImportWorker, APhotoCutShortImportsWithAWarningForTheToast) {
 // The detail presets size regions for the highest zoom of the picture view,
 // worked out without naming the view; this holds them to the view's own rule.
 TEST(PhotoImportWorker, DetailPresetsFollowThePictureViewsHighestZoom) {
-    const float frameW = 1080 - 2 * 30, frameH = 1235, maxScale = 4, minZoom = 1;
+    // The game view as it ships: the stretched viewport of a 1080 x 1920 screen, less the picture area's padding.
+    auto scene = enginetest::shippedJson("scenes/Main.json");
+    const auto& viewport = enginetest::objectAt(scene, "Canvas/Screens/Game/picture_scroll_area")["rect"];
+    auto& area = enginetest::componentOf(enginetest::objectAt(scene, "Canvas/Screens/Game/picture_area"),
+                                         "PictureArea");
+    const float padding = area["edgePadding"], maxScale = area["maxScale"], minZoom = 1;
+    const float frameW = 1080 + float(viewport["size"][0]) - 2 * padding;
+    const float frameH = 1920 + float(viewport["size"][1]) - 2 * padding;
     for (auto [w, h] : {std::pair{720, 540}, {540, 720}, {512, 512}, {300, 200}, {1024, 1024}, {2048, 1024}}) {
         const float fit = coloring::PictureArea::fitScale(static_cast<float>(w), static_cast<float>(h), frameW, frameH);
         const float zoom = std::max(minZoom, coloring::PictureArea::maxZoomFor(maxScale, fit));
