@@ -89,6 +89,11 @@ void refinePalette(const RegionMap& map, const platform::Image& source, Palette&
 
 double minThickness(const ImportSettings& s) { return s.lineWidth / 2 + 1.0; }
 
+// Small areas that stand out from all around them (eyes, a mouth, a bright
+// iris) are kept down to this size, in pixels; they still have to be thick
+// enough to keep a fill after the outline.
+int detailArea(const ImportSettings& s) { return std::max(1, s.minRegion / 4); }
+
 bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSettings& settings, Stages& stages,
                  coloring::LevelFileData& out, ImportReport& report) {
     BoundaryNetwork net = stages.run("trace", "tracing region borders", [&] { return BoundaryNetwork::trace(map); });
@@ -209,7 +214,7 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
     });
     QuantizedImage q;
     bool quantized = stages.run("quantize", "reducing to " + std::to_string(settings.colors) + " colours", [&] {
-        if (!quantizeColors(smooth, settings.colors, q, error)) return false;
+        if (!quantizeColors(smooth, settings.colors, q, error, detailArea(settings))) return false;
         majorityFilter(q.width, q.height, q.index);
         return true;
     });
@@ -218,7 +223,7 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
                                [&] { return connectedRegions(q.width, q.height, q.index); });
     Palette palette = q.palette;
     report.mergedRegions = stages.run("merge", "merging small regions of " + std::to_string(map.regionCount()), [&] {
-        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette));
+        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), toLab(palette), detailArea(settings));
     });
     refinePalette(map, scaled, palette);
     return finishLevel(map, palette, settings, stages, out, report);
