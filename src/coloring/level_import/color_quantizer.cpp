@@ -89,7 +89,7 @@ std::vector<Lab> initialCentres(const std::vector<Sample>& samples, int k) {
 
 // k-means from those centres: the cluster of every sample once no sample
 // changes cluster (or after kMaxIterations).
-std::vector<std::int32_t> clusterSamples(const std::vector<Sample>& samples, std::vector<Lab> centres) {
+std::vector<std::int32_t> clusterSamples(const std::vector<Sample>& samples, std::vector<Lab>& centres) {
     const int k = static_cast<int>(centres.size());
     std::vector<std::int32_t> cluster(samples.size(), -1);
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
@@ -118,6 +118,100 @@ std::vector<std::int32_t> clusterSamples(const std::vector<Sample>& samples, std
             if (acc[c][3] > 0) centres[c] = {acc[c][0] / acc[c][3], acc[c][1] / acc[c][3], acc[c][2] / acc[c][3]};
     }
     return cluster;
+}
+
+// A colour at least this far (CIEDE2000) from its cluster's centre has no
+// palette colour of its own; samples within kGroupRadius of such a colour
+// count as one area of it.
+constexpr double kDistinctColour = 20;
+constexpr double kGroupRadius = 10;
+// How many areas may claim a colour, and how many candidates are looked at
+// for each claim.
+constexpr int kMaxCandidates = 8;
+
+// Pixels of the group whose four neighbours are in it too: a solid area has
+// many, the blend along an edge between two colours has none.
+int innerPixels(const ColourSamples& colours, int width, int height, const std::vector<char>& inGroup) {
+    auto in = [&](int x, int y) {
+        return inGroup[colours.sampleOfBin[colours.pixelBin[static_cast<std::size_t>(y) * width + x]]] != 0;
+    };
+    int count = 0;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x)
+            count += in(x, y) && in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1);
+    return count;
+}
+
+// k-means weighs colours by how many pixels show them, so a small area of a
+// colour unlike any other (a green iris in brown fur) ends up in the cluster
+// of some large area. Such an area, when it has at least `minArea` inner
+// pixels, takes a colour of its own: the two clusters that cost least to join
+// (Ward's criterion, and no further apart than a distinct colour) become one,
+// and the freed cluster starts at the area's colour. The clustering then runs
+// again from those centres, so the colour count stays what was asked for.
+void reserveDistinctColours(const ColourSamples& colours, int width, int height, int minArea, std::vector<Lab>& centres,
+                            std::vector<std::int32_t>& cluster) {
+    const std::vector<Sample>& samples = colours.samples;
+    const int k = static_cast<int>(centres.size());
+    std::vector<char> reserved(static_cast<std::size_t>(k), 0);
+    std::vector<char> inGroup(samples.size(), 0);
+    for (int claim = 0; claim < std::max(1, k / 4); ++claim) {
+        std::vector<std::size_t> outliers;
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            if (ciede2000(samples[i].lab, centres[cluster[i]]) > kDistinctColour) outliers.push_back(i);
+        std::stable_sort(outliers.begin(), outliers.end(),
+                         [&](std::size_t a, std::size_t b) { return samples[a].weight > samples[b].weight; });
+        std::vector<char> tried(samples.size(), 0);
+        bool found = false;
+        Lab area;
+        int candidates = 0;
+        for (std::size_t seed : outliers) {
+            if (tried[seed]) continue;
+            if (++candidates > kMaxCandidates) break;
+            std::fill(inGroup.begin(), inGroup.end(), 0);
+            double l = 0, a = 0, b = 0, w = 0;
+            for (std::size_t i : outliers)
+                if (!tried[i] && ciede2000(samples[i].lab, samples[seed].lab) < kGroupRadius) {
+                    inGroup[i] = tried[i] = 1;
+                    l += samples[i].lab.L * samples[i].weight;
+                    a += samples[i].lab.a * samples[i].weight;
+                    b += samples[i].lab.b * samples[i].weight;
+                    w += samples[i].weight;
+                }
+            if (innerPixels(colours, width, height, inGroup) >= minArea) {
+                area = {l / w, a / w, b / w};
+                found = true;
+                break;
+            }
+        }
+        if (!found) return;
+        std::vector<double> weight(static_cast<std::size_t>(k), 0);
+        for (std::size_t i = 0; i < samples.size(); ++i) weight[cluster[i]] += samples[i].weight;
+        int joinA = -1, joinB = -1;
+        double bestCost = std::numeric_limits<double>::max();
+        for (int p = 0; p < k; ++p)
+            for (int q = p + 1; q < k; ++q) {
+                if (reserved[p] || reserved[q] || ciede2000(centres[p], centres[q]) > kDistinctColour) continue;
+                double w = weight[p] + weight[q];
+                double cost = w > 0 ? weight[p] * weight[q] / w * distance2(centres[p], centres[q]) : 0;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    joinA = p;
+                    joinB = q;
+                }
+            }
+        if (joinA < 0) return;
+        double w = weight[joinA] + weight[joinB];
+        if (w > 0) {
+            const Lab &x = centres[joinA], &y = centres[joinB];
+            centres[joinA] = {(x.L * weight[joinA] + y.L * weight[joinB]) / w,
+                              (x.a * weight[joinA] + y.a * weight[joinB]) / w,
+                              (x.b * weight[joinA] + y.b * weight[joinB]) / w};
+        }
+        centres[joinB] = area;
+        reserved[joinB] = 1;
+        cluster = clusterSamples(samples, centres);
+    }
 }
 
 // The palette colour of a cluster is the mean of its pixels. Clusters left
@@ -160,7 +254,8 @@ std::vector<std::int32_t> buildPalette(const std::vector<Sample>& samples, const
 
 }  // namespace
 
-bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error) {
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error,
+                    int distinctArea) {
     if (image.empty() || colors < kMinColors || colors > kMaxColors) {
         error = "cannot reduce colours: empty picture or colour count outside " + std::to_string(kMinColors) + ".." +
                 std::to_string(kMaxColors);
@@ -168,7 +263,9 @@ bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& ou
     }
     const ColourSamples colours = sampleColours(image);
     const int k = std::min<int>(colors, static_cast<int>(colours.samples.size()));
-    const std::vector<std::int32_t> cluster = clusterSamples(colours.samples, initialCentres(colours.samples, k));
+    std::vector<Lab> centres = initialCentres(colours.samples, k);
+    std::vector<std::int32_t> cluster = clusterSamples(colours.samples, centres);
+    if (distinctArea > 0) reserveDistinctColours(colours, image.width, image.height, distinctArea, centres, cluster);
     const std::vector<std::int32_t> position = buildPalette(colours.samples, cluster, k, out.palette);
     out.width = image.width;
     out.height = image.height;

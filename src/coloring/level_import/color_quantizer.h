@@ -4,10 +4,14 @@
 // colours (tens of thousands for a photo) rather than over every pixel, and
 // the result does not depend on a random start: the first centre is the most
 // frequent colour, each next one the colour farthest from all centres so far
-// (weighted by how often it occurs).
+// (weighted by how often it occurs). Weighing by pixel count loses a small
+// area of a colour unlike the rest (a green iris in brown fur); given
+// `distinctArea`, such an area with at least that many pixels well inside it
+// keeps a colour of its own, taken from the two closest clusters joining.
 //
 //   level_import::QuantizedImage q;
 //   if (!level_import::quantizeColors(picture, 24, q, error)) fail(error);
+//   level_import::quantizeColors(photo, 24, q, error, 10);  // areas of 10 inner pixels keep their colour
 //   // q.index[y * q.width + x] is a position in q.palette
 #pragma once
 #include <array>
@@ -29,6 +33,8 @@ struct QuantizedImage {
     std::vector<std::array<std::uint8_t, 3>> palette;  // fewer than asked when the picture has fewer colours
 };
 
-bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error);
+// distinctArea 0: colours by pixel count alone.
+bool quantizeColors(const platform::Image& image, int colors, QuantizedImage& out, std::string& error,
+                    int distinctArea = 0);
 
 }  // namespace level_import

@@ -90,6 +90,11 @@ void refinePalette(const RegionMap& map, const platform::Image& source, Palette&
 // A region's widest point lies minThickness from its border: half its width.
 double minThickness(const ImportSettings& s) { return std::max(s.lineWidth / 2 + 1.0, s.minWidth / 2); }
 
+// Small areas that stand out from all around them (eyes, a mouth, a bright
+// iris) are kept down to this size, in pixels; they still have to be thick
+// enough to keep a fill after the outline.
+int detailArea(const ImportSettings& s) { return std::max(1, s.minRegion / 4); }
+
 // Merges with a growing smallest size until at most settings.maxRegions are
 // left, so the smallest regions go first.
 int mergeToRegionTarget(RegionMap& map, const ImportSettings& s, const std::vector<Lab>& paletteLab) {
@@ -97,7 +102,7 @@ int mergeToRegionTarget(RegionMap& map, const ImportSettings& s, const std::vect
     double area = s.minRegion;
     for (int round = 0; round < 12 && s.maxRegions > 0 && map.regionCount() > s.maxRegions; ++round) {
         area *= 1.5;
-        merged += mergeSmallRegions(map, static_cast<int>(area), minThickness(s), paletteLab);
+        merged += mergeSmallRegions(map, static_cast<int>(area), minThickness(s), paletteLab, detailArea(s));
     }
     return merged;
 }
@@ -232,7 +237,7 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
     });
     QuantizedImage q;
     bool quantized = stages.run("quantize", "reducing to " + std::to_string(settings.colors) + " colours", [&] {
-        if (!quantizeColors(smooth, settings.colors, q, error)) return false;
+        if (!quantizeColors(smooth, settings.colors, q, error, detailArea(settings))) return false;
         smooth = platform::Image{};  // the colour indices are all the later steps read
         majorityFilter(q.width, q.height, q.index);
         return true;
@@ -243,7 +248,7 @@ bool importPictureSteps(const platform::Image& picture, const ImportSettings& se
     Palette palette = q.palette;
     report.mergedRegions = stages.run("merge", "merging small regions of " + std::to_string(map.regionCount()), [&] {
         const std::vector<Lab> lab = toLab(palette);
-        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), lab) +
+        return mergeSmallRegions(map, settings.minRegion, minThickness(settings), lab, detailArea(settings)) +
                mergeToRegionTarget(map, settings, lab);
     });
     refinePalette(map, scaled, palette);

@@ -59,19 +59,32 @@ std::vector<std::int32_t> regionAreas(const RegionMap& map) {
     return area;
 }
 
-// Regions failing the size test: too few pixels, or no pixel deep enough
-// inside to survive the outline and hold a number.
-std::vector<char> failingRegions(const RegionMap& map, int minArea, double minThickness) {
-    std::vector<std::int32_t> area = regionAreas(map);
+// The deepest pixel of each region: how far inside its border a fill reaches.
+std::vector<float> regionDepths(const RegionMap& map) {
     std::vector<float> depth(map.colorOf.size(), 0.f);
     std::vector<float> dist = distanceToBorder(map);
     for (std::size_t i = 0; i < map.labels.size(); ++i)
         if (map.labels[i] >= 0) depth[map.labels[i]] = std::max(depth[map.labels[i]], dist[i]);
+    return depth;
+}
+
+// Regions failing the size test: too few pixels, or no pixel deep enough
+// inside to survive the outline and hold a number.
+std::vector<char> failingRegions(const RegionMap& map, int minArea, double minThickness) {
+    std::vector<std::int32_t> area = regionAreas(map);
+    std::vector<float> depth = regionDepths(map);
     std::vector<char> failing(map.colorOf.size(), 0);
     for (std::size_t r = 0; r < failing.size(); ++r)
         failing[r] = area[r] > 0 && (area[r] < minArea || depth[r] < minThickness);
     return failing;
 }
+
+// A region at least this different (CIEDE2000) from every neighbour stands
+// out: a pupil, a mouth, a highlight.
+constexpr double kStandsOut = 15;
+// The contrast at which merging a region costs twice what its size alone
+// would: texture (a few units between neighbours) merges first.
+constexpr double kContrastScale = 10;
 
 }  // namespace
 
@@ -143,44 +156,82 @@ std::vector<float> distanceToBorder(const RegionMap& map) {
     return d;
 }
 
-int mergeSmallRegions(RegionMap& map, int minArea, double minThickness, const std::vector<Lab>& paletteLab) {
+int mergeSmallRegions(RegionMap& map, int minArea, double minThickness, const std::vector<Lab>& paletteLab,
+                      int detailArea) {
+    detailArea = std::min(detailArea, minArea);
     int merged = 0;
+    auto distance = [&](std::int32_t a, std::int32_t b) {
+        return ciede2000(paletteLab[map.colorOf[a]], paletteLab[map.colorOf[b]]);
+    };
     // Merging can leave a neighbour that is still too thin; a few rounds settle it.
     for (int round = 0; round < 16; ++round) {
-        std::vector<char> failing = failingRegions(map, minArea, minThickness);
+        std::vector<std::int32_t> area = regionAreas(map);
+        std::vector<float> depth = regionDepths(map);
+        std::vector<char> thin(area.size()), failing(area.size());
+        for (std::size_t r = 0; r < area.size(); ++r) {
+            thin[r] = depth[r] < minThickness;
+            failing[r] = area[r] > 0 && (area[r] < minArea || thin[r]);
+        }
         if (std::find(failing.begin(), failing.end(), 1) == failing.end()) break;
         Adjacency adj = buildAdjacency(map);
-        std::vector<std::int32_t> area = regionAreas(map);
         UnionFind uf(map.colorOf.size());
-        using Entry = std::pair<std::int32_t, std::int32_t>;  // (area, region), smallest first
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-        for (std::size_t r = 0; r < failing.size(); ++r)
-            if (failing[r]) queue.push({area[r], static_cast<std::int32_t>(r)});
-        int mergedThisRound = 0;
+        // The current neighbours of a region, each once with its whole border.
         std::vector<std::pair<std::int32_t, std::int32_t>> borders;
-        while (!queue.empty()) {
-            auto [a, r] = queue.top();
-            queue.pop();
-            if (uf.find(r) != r || a != area[r]) continue;  // merged away, or grown since queued
-            if (a >= minArea && !failing[r]) continue;
-            // Border per current neighbour.
+        auto collectBorders = [&](std::int32_t r) {
             borders.clear();
             for (auto [n, len] : adj[r]) {
                 std::int32_t root = uf.find(n);
                 if (root != r) borders.push_back({root, len});
             }
-            if (borders.empty()) continue;
             std::sort(borders.begin(), borders.end());
-            std::int32_t best = -1, bestLength = 0;
-            double bestDistance = 0;
+            std::size_t out = 0;
             for (std::size_t i = 0; i < borders.size();) {
                 std::int32_t n = borders[i].first, length = 0;
                 for (; i < borders.size() && borders[i].first == n; ++i) length += borders[i].second;
-                double distance = ciede2000(paletteLab[map.colorOf[r]], paletteLab[map.colorOf[n]]);
-                if (length > bestLength || (length == bestLength && distance < bestDistance)) {
+                borders[out++] = {n, length};
+            }
+            borders.resize(out);
+        };
+        // How much the region differs from its most similar neighbour.
+        auto contrast = [&](std::int32_t r) {
+            double least = std::numeric_limits<double>::max();
+            for (auto [n, length] : borders) least = std::min(least, distance(r, n));
+            return least;
+        };
+        auto cost = [&](std::int32_t r, double c) { return area[r] * (1 + c / kContrastScale); };
+        // (cost, region), cheapest first: small regions like their surroundings go before small ones that stand out.
+        using Entry = std::pair<double, std::int32_t>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+        for (std::size_t r = 0; r < failing.size(); ++r)
+            if (failing[r]) {
+                collectBorders(static_cast<std::int32_t>(r));
+                queue.push({cost(static_cast<std::int32_t>(r), contrast(static_cast<std::int32_t>(r))),
+                            static_cast<std::int32_t>(r)});
+            }
+        int mergedThisRound = 0;
+        while (!queue.empty()) {
+            auto [queuedCost, r] = queue.top();
+            queue.pop();
+            if (uf.find(r) != r) continue;  // merged away
+            if (area[r] >= minArea && !thin[r]) continue;
+            collectBorders(r);
+            if (borders.empty()) continue;
+            const double c = contrast(r);
+            // Grown, or its neighbours changed, since it was queued: back in line at today's cost.
+            if (cost(r, c) > queuedCost * (1 + 1e-9)) {
+                queue.push({cost(r, c), r});
+                continue;
+            }
+            // Big enough to tap and fill, and unlike everything around it: it stays.
+            if (area[r] >= detailArea && !thin[r] && c >= kStandsOut) continue;
+            // Into the neighbour with the longest border, shortened by how different its colour is.
+            std::int32_t best = -1;
+            double bestScore = -1;
+            for (auto [n, length] : borders) {
+                double score = length / (1 + distance(r, n) / kContrastScale);
+                if (score > bestScore) {
                     best = n;
-                    bestLength = length;
-                    bestDistance = distance;
+                    bestScore = score;
                 }
             }
             uf.parent[r] = best;
@@ -190,7 +241,10 @@ int mergeSmallRegions(RegionMap& map, int minArea, double minThickness, const st
             adj[r].clear();
             adj[r].shrink_to_fit();
             ++mergedThisRound;
-            if (area[best] < minArea || failing[best]) queue.push({area[best], best});
+            if (area[best] < minArea || thin[best]) {
+                collectBorders(best);
+                queue.push({cost(best, contrast(best)), best});
+            }
         }
         for (std::int32_t& l : map.labels)
             if (l >= 0) l = uf.find(l);

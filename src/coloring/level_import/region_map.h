@@ -3,13 +3,16 @@
 // number in.
 //
 //   RegionMap map = level_import::connectedRegions(q.width, q.height, q.index);  // one region per area of a colour
-//   level_import::mergeSmallRegions(map, 40, 2.0, paletteLab);                   // specks and slivers join a neighbour
+//   level_import::mergeSmallRegions(map, 40, 2.0, paletteLab, 10);               // specks and slivers join a
+//   neighbour,
+//                                                                                // clear detail of 10 px stays
 //   level_import::compactRegions(map);                                           // ids 0..n-1 again
 //
 // Regions are 4-connected: pixels that touch only at a corner belong to
 // different regions, which keeps every region's outline a simple ring.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "coloring/level_import/color_science.h"
@@ -35,10 +38,16 @@ RegionMap connectedRegions(int width, int height, const std::vector<std::uint8_t
 std::vector<float> distanceToBorder(const RegionMap& map);
 
 // Merges every region smaller than `minArea` pixels, or without a pixel at
-// least `minThickness` from its border, into the neighbour it shares the
-// longest border with (ties: the closest colour). Regions without
-// neighbours stay. Returns the number of regions merged away.
-int mergeSmallRegions(RegionMap& map, int minArea, double minThickness, const std::vector<Lab>& paletteLab);
+// least `minThickness` from its border, into a neighbour: the one sharing
+// the longest border, counted shorter the more its colour differs. The
+// cheapest go first, the cost being the area grown by the contrast to the
+// most similar neighbour, so texture merges before detail. A region of at
+// least `detailArea` pixels that is thick enough and differs clearly from
+// every neighbour (a pupil, a mouth) stays; `detailArea` at `minArea` or
+// above keeps no such detail. Regions without neighbours stay. Returns the
+// number of regions merged away.
+int mergeSmallRegions(RegionMap& map, int minArea, double minThickness, const std::vector<Lab>& paletteLab,
+                      int detailArea = std::numeric_limits<int>::max());
 
 // Joins neighbouring regions of the same colour (what merging leaves when a
 // sliver between two parts of one colour joins one of them).
