@@ -41,6 +41,11 @@ struct ImportSettings {
     // Asked (from any of the import's threads) before each step and each
     // region; once it answers true the import ends with kCancelledError.
     std::function<bool()> cancelled;
+    int smoothing = 1;  // passes that round the simplified borders into curves (0: straight segments)
+    // Width of fill a finger needs, in picture pixels: a region without room
+    // for that much inside its outline joins a neighbour (line art: is
+    // dropped). 2 keeps one pixel on each side of the deepest point.
+    double tapWidth = 2.0;
 };
 
 inline constexpr const char* kCancelledError = "the import was cancelled";
