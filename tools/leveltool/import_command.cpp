@@ -205,7 +205,7 @@ int runImport(std::span<char*> args) {
         if (o.minRegionGiven) o.settings.minRegion = given.minRegion;
         std::cerr << "import: detail " << level_import::detailName(*o.detail) << ": " << o.settings.colors
                   << " colours, at most " << o.settings.maxRegions << " regions, regions at least "
-                  << o.settings.minRegion << " px and " << o.settings.minWidth << " px wide\n";
+                  << o.settings.minRegion << " px with room for " << o.settings.tapWidth << " px inside the outline\n";
     }
     coloring::LevelFileData level;
     level_import::ImportReport report;

@@ -4,15 +4,20 @@
 //
 //   BoundaryNetwork net = BoundaryNetwork::trace(map);
 //   net.simplify(1.0);
+//   net.smooth(1);
 //   for (const RegionOutline::Polygon& p : net.outline(regionId).polygons) ...
 //
-// Points are pixel corners of the working picture (x right, y down, from 0
-// to width / height). A chain runs between two nodes (corners where three or
+// Points are in pixels of the working picture (x right, y down, from 0 to
+// width / height). A chain runs between two nodes (corners where three or
 // more labels meet, where two regions touch diagonally, the picture's
 // corners) and has one label on each side; the picture's outside is a label
-// too. Simplification keeps the nodes and accepts a shortcut only when no
-// other part of the network lies in the area it cuts off or crosses it, so
-// the simplified regions never overlap and no region loses a hole.
+// too. A traced chain follows the pixel edges; its working line starts as
+// the line through the middle of every pixel edge, which cuts each corner of
+// the staircase inside its own pixel. Simplification and smoothing keep the
+// nodes, and accept a change only when no other part of the network lies in
+// the area it sweeps over or crosses it, so the regions never overlap, never
+// open a gap between them, and no region loses a hole. Chains along the
+// picture's frame keep their pixel corners.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -28,10 +33,15 @@ struct GridPoint {
     bool operator==(const GridPoint&) const = default;
 };
 
+struct OutlinePoint {
+    double x = 0, y = 0;
+    bool operator==(const OutlinePoint&) const = default;
+};
+
 struct RegionOutline {
     struct Polygon {
-        std::vector<GridPoint> shell;               // closed implicitly (last point != first)
-        std::vector<std::vector<GridPoint>> holes;  // the same
+        std::vector<OutlinePoint> shell;               // closed implicitly (last point != first)
+        std::vector<std::vector<OutlinePoint>> holes;  // the same
     };
     std::vector<Polygon> polygons;  // one for a 4-connected region
 };
@@ -40,9 +50,24 @@ class BoundaryNetwork {
 public:
     static BoundaryNetwork trace(const RegionMap& map);
 
-    // Replaces runs of the staircase by straight segments that stay within
-    // `tolerance` pixels of every corner they skip.
+    // Replaces runs of the working line by straight segments that stay within
+    // `tolerance` pixels of the traced pixel edges they skip (their middles
+    // and corners).
     void simplify(double tolerance);
+
+    // Rounds the simplified line, `passes` times: between every two points
+    // a new one is put where the curve through the neighbouring points runs
+    // (a four-point interpolating subdivision), so the line bends through
+    // its points instead of cutting them off and keeps its size. Points
+    // where it turns by more than kCornerTurn degrees, and nodes, stay
+    // corners: the curve does not run on through them. A new point moves
+    // the line by at most kMaxShift pixels; one closer than kMinShift to the
+    // segment, or on a segment shorter than kMinSegment, is not added.
+    void smooth(int passes);
+    static constexpr double kCornerTurn = 60;
+    static constexpr double kMaxShift = 1.0;
+    static constexpr double kMinShift = 0.05;
+    static constexpr double kMinSegment = 3.0;
 
     // The region's rings from the current (simplified or traced) chains.
     RegionOutline outline(std::int32_t region) const;
@@ -52,9 +77,12 @@ public:
 
 private:
     struct Chain {
-        std::vector<GridPoint> traced;  // corners where the direction changes, both ends included
-        std::vector<GridPoint> points;  // current points (traced until simplified)
+        std::vector<GridPoint> traced;          // corners where the direction changes, both ends included
+        std::vector<OutlinePoint> base;         // the edge-middle line (the traced corners along the frame)
+        std::vector<std::int32_t> cornerAfter;  // per base point: the traced corner cut after it, or -1
+        std::vector<OutlinePoint> points;       // current points (the base until simplified)
         std::int32_t left = 0, right = 0;
+        bool onFrame() const { return left == kOutside || right == kOutside; }
     };
     struct ChainUse {
         std::int32_t chain = 0;
@@ -63,7 +91,9 @@ private:
     using Ring = std::vector<ChainUse>;
 
     void buildRings();
-    std::vector<GridPoint> ringPoints(const Ring& ring, bool traced) const;
+    template <class P>
+    std::vector<P> ringPoints(const Ring& ring, std::vector<P> Chain::*line) const;
+    void buildBases(const std::vector<char>& looseNode);
 
     int width_ = 0, height_ = 0;
     std::vector<Chain> chains_;

@@ -69,7 +69,7 @@ void applyDetail(Detail detail, int pictureWidth, int pictureHeight, ImportSetti
     const DetailPreset p = detailPreset(detail, w, h);
     settings.colors = p.colors;
     settings.maxRegions = p.regionTarget;
-    settings.minWidth = p.minWidth;
+    settings.tapWidth = p.minWidth;
     settings.minRegion = p.minRegion;
 }
 

@@ -52,7 +52,7 @@ struct DetailPreset {
 
 DetailPreset detailPreset(Detail detail, int levelWidth, int levelHeight, const TapScreen& screen = {});
 
-// Sets colors, maxRegions, minWidth and minRegion of `settings` for a picture
+// Sets colors, maxRegions, tapWidth and minRegion of `settings` for a picture
 // of pictureWidth x pictureHeight, scaled to settings.maxSize.
 void applyDetail(Detail detail, int pictureWidth, int pictureHeight, ImportSettings& settings);
 

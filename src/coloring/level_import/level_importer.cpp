@@ -87,8 +87,9 @@ void refinePalette(const RegionMap& map, const platform::Image& source, Palette&
                 palette[k][c] = static_cast<std::uint8_t>((sum[k][c] + sum[k][3] / 2) / sum[k][3]);
 }
 
-// A region's widest point lies minThickness from its border: half its width.
-double minThickness(const ImportSettings& s) { return std::max(s.lineWidth / 2 + 1.0, s.minWidth / 2); }
+// How deep inside its traced border a region must reach: half the outline,
+// plus half the width a finger needs of what the outline leaves.
+double minThickness(const ImportSettings& s) { return s.lineWidth / 2 + s.tapWidth / 2; }
 
 // Small areas that stand out from all around them (eyes, a mouth, a bright
 // iris) are kept down to this size, in pixels; they still have to be thick
@@ -112,6 +113,7 @@ bool finishLevel(const RegionMap& map, const Palette& palette, const ImportSetti
     BoundaryNetwork net = stages.run("trace", "tracing region borders", [&] { return BoundaryNetwork::trace(map); });
     stages.run("simplify", "simplifying " + std::to_string(net.pointCount()) + " border points",
                [&] { net.simplify(settings.tolerance); });
+    stages.run("smooth outlines", "rounding the borders", [&] { net.smooth(settings.smoothing); });
 
     const int threads = resolveThreadCount(settings.threads);
     std::vector<coloring::Region> regions(static_cast<std::size_t>(map.regionCount()));
@@ -191,7 +193,8 @@ bool checkSettings(const ImportSettings& s, std::string& error) {
         {"--line-width", s.lineWidth, 0, 32},
         {"--tolerance", s.tolerance, 0, 16},
         {"--threads", static_cast<double>(s.threads), 0, 256},
-
+        {"smoothing", static_cast<double>(s.smoothing), 0, 8},
+        {"tap width", s.tapWidth, 0, 256},
     };
     for (const Range& r : ranges)
         if (!(r.value >= r.lo && r.value <= r.hi)) {

@@ -33,7 +33,6 @@ namespace level_import {
 struct ImportSettings {
     int colors = 24;         // palette size asked for (2..256)
     int minRegion = 40;      // smallest region kept, in pixels
-    double minWidth = 0;     // narrowest region kept, in pixels (0: as wide as the outline needs)
     int maxRegions = 0;      // photos: beyond this many regions the smallest join neighbours (0: no limit)
     int maxSize = 1024;      // longer side of the level; larger inputs are scaled down
     double lineWidth = 2.0;  // black outline between neighbouring regions, in pixels
@@ -43,6 +42,11 @@ struct ImportSettings {
     // Asked (from any of the import's threads) before each step and each
     // region; once it answers true the import ends with kCancelledError.
     std::function<bool()> cancelled;
+    int smoothing = 1;  // passes that round the simplified borders into curves (0: straight segments)
+    // Width of fill a finger needs, in picture pixels: a region without room
+    // for that much inside its outline joins a neighbour (line art: is
+    // dropped). 2 keeps one pixel on each side of the deepest point.
+    double tapWidth = 2.0;
 };
 
 inline constexpr const char* kCancelledError = "the import was cancelled";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,11 @@ namespace {
 struct GeosLibrary {
     decltype(&::GEOSArea_r) GEOSArea_r = nullptr;
     decltype(&::GEOSBufferWithStyle_r) GEOSBufferWithStyle_r = nullptr;
+    decltype(&::GEOSBoundary_r) GEOSBoundary_r = nullptr;
+    decltype(&::GEOSDifference_r) GEOSDifference_r = nullptr;
+    decltype(&::GEOSDistance_r) GEOSDistance_r = nullptr;
+    decltype(&::GEOSGeom_createPointFromXY_r) GEOSGeom_createPointFromXY_r = nullptr;
+    decltype(&::GEOSUnion_r) GEOSUnion_r = nullptr;
     decltype(&::GEOSConstrainedDelaunayTriangulation_r) GEOSConstrainedDelaunayTriangulation_r = nullptr;
     decltype(&::GEOSContext_setErrorMessageHandler_r) GEOSContext_setErrorMessageHandler_r = nullptr;
     decltype(&::GEOSContext_setNoticeMessageHandler_r) GEOSContext_setNoticeMessageHandler_r = nullptr;
@@ -60,6 +66,10 @@ GeosLibrary openGeos() {
         return l;
     }
     l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") && lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
+               lib.bind(l.GEOSBoundary_r, "GEOSBoundary_r") && lib.bind(l.GEOSDifference_r, "GEOSDifference_r") &&
+               lib.bind(l.GEOSDistance_r, "GEOSDistance_r") &&
+               lib.bind(l.GEOSGeom_createPointFromXY_r, "GEOSGeom_createPointFromXY_r") &&
+               lib.bind(l.GEOSUnion_r, "GEOSUnion_r") &&
                lib.bind(l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
                lib.bind(l.GEOSContext_setErrorMessageHandler_r, "GEOSContext_setErrorMessageHandler_r") &&
                lib.bind(l.GEOSContext_setNoticeMessageHandler_r, "GEOSContext_setNoticeMessageHandler_r") &&
@@ -102,6 +112,14 @@ void ignoreMessage(const char*, void*) {}
 // no horizontal or vertical edge then passes through a tappable point.
 constexpr double kOffsetX = 0.0123, kOffsetY = 0.0217;
 
+// The thinnest outline a neck is given on one side rather than cutting the
+// region in two.
+constexpr double kThinOutline = 0.05;
+
+// Squared distance from the inscribed circle's centre within which the
+// label goes to the pixel with the most room.
+constexpr double kLabelNeighbourhood = 2.0;
+
 // Owns one GEOS geometry of a context.
 class Geom {
 public:
@@ -131,13 +149,13 @@ struct Settings {
     double width, height, border;
 };
 
-// Grid corners to picture coordinates: y turned upwards, and corners on the
+// Outline points to picture coordinates: y turned upwards, and points on the
 // picture's edge pushed out by `border`, so that shrinking by that much
 // leaves the picture's own edge where it was (no outline along the frame).
-GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<GridPoint>& pts, const Settings& s) {
+GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<OutlinePoint>& pts, const Settings& s) {
     std::vector<double> xy;
     xy.reserve((pts.size() + 1) * 2);
-    auto add = [&](GridPoint p) {
+    auto add = [&](OutlinePoint p) {
         double x = p.x, y = s.height - p.y;
         if (p.x == 0) x = -s.border;
         else if (p.x == s.width) x = s.width + s.border;
@@ -146,7 +164,7 @@ GEOSGeometry* ring(GEOSContextHandle_t ctx, const std::vector<GridPoint>& pts, c
         xy.push_back(x);
         xy.push_back(y);
     };
-    for (GridPoint p : pts) add(p);
+    for (OutlinePoint p : pts) add(p);
     add(pts.front());
     GEOSCoordSequence* seq = geosLib().GEOSCoordSeq_copyFromBuffer_r(ctx, xy.data(),
                                                                      static_cast<unsigned>(pts.size() + 1), 0, 0);
@@ -196,6 +214,37 @@ Geom shrink(GEOSContextHandle_t ctx, const GEOSGeometry* g, double distance, con
         if (!out || geosLib().GEOSisEmpty_r(ctx, out.get())) return {ctx, nullptr};
     }
     return out;
+}
+
+int pieceCount(GEOSContextHandle_t ctx, const GEOSGeometry* g) {
+    return g && !geosLib().GEOSisEmpty_r(ctx, g) ? geosLib().GEOSGetNumGeometries_r(ctx, g) : 0;
+}
+
+// Where the outline would cut the region in two (a neck narrower than the
+// outline), the outline is thinned to `thin` on this side along the neck,
+// so the region stays one piece to see and tap. The neck is what the thinly
+// shrunk region has beyond reach of the fully shrunk one (grown back by
+// the difference); a strip of the thin region around it joins the pieces.
+// Null when even the thin outline leaves the region in pieces.
+Geom bridgeNecks(GEOSContextHandle_t ctx, const GEOSGeometry* shape, const GEOSGeometry* full, double distance,
+                 double thin, const Settings& s) {
+    Geom thinShape = shrink(ctx, shape, thin, s);
+    if (!thinShape || pieceCount(ctx, thinShape.get()) > pieceCount(ctx, shape)) return {ctx, nullptr};
+    auto grow = [&](const GEOSGeometry* g, double by) {
+        return Geom(ctx, geosLib().GEOSBufferWithStyle_r(ctx, g, by, 4, GEOSBUF_CAP_ROUND, GEOSBUF_JOIN_ROUND, 2.0));
+    };
+    constexpr double kOverlap = 0.1;  // the strip reaches into the pieces it joins
+    Geom reach = grow(full, distance - thin);
+    if (!reach) return {ctx, nullptr};
+    Geom necks(ctx, geosLib().GEOSDifference_r(ctx, thinShape.get(), reach.get()));
+    if (!necks || geosLib().GEOSisEmpty_r(ctx, necks.get())) return {ctx, nullptr};
+    Geom around = grow(necks.get(), distance - thin + kOverlap);
+    if (!around) return {ctx, nullptr};
+    Geom strip(ctx, geosLib().GEOSIntersection_r(ctx, thinShape.get(), around.get()));
+    if (!strip) return {ctx, nullptr};
+    Geom joined(ctx, geosLib().GEOSUnion_r(ctx, full, strip.get()));
+    if (!joined || pieceCount(ctx, joined.get()) > pieceCount(ctx, shape)) return {ctx, nullptr};
+    return joined;
 }
 
 struct PointKey {
@@ -248,7 +297,15 @@ bool triangulate(GEOSContextHandle_t ctx, const GEOSGeometry* g, std::vector<Poi
 
 // The integer point nearest the circle's centre that the tap rule gives to
 // this region.
-bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
+// The label's room: how far the point (in the region's coordinates before
+// the tap offset) is from the region's border; 0 when it cannot be told.
+double clearance(GEOSContextHandle_t ctx, const GEOSGeometry* border, double x, double y) {
+    Geom point(ctx, geosLib().GEOSGeom_createPointFromXY_r(ctx, x - kOffsetX, y - kOffsetY));
+    double d = 0;
+    return point && border && geosLib().GEOSDistance_r(ctx, point.get(), border, &d) ? d : 0.0;
+}
+
+bool placeLabel(coloring::Region& r, double cx, double cy, double radius, const std::function<double(int, int)>& room) {
     const int reach = static_cast<int>(std::ceil(radius)) + 1;
     const int ox = static_cast<int>(std::lround(cx)), oy = static_cast<int>(std::lround(cy));
     struct Candidate {
@@ -263,14 +320,23 @@ bool placeLabel(coloring::Region& r, double cx, double cy, double radius) {
                 candidates.push_back({(x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), x, y});
         std::sort(candidates.begin(), candidates.end(),
                   [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
-        for (const Candidate& c : candidates)
-            if (coloring::IsPixelInRegion(r, c.x, c.y)) {
+        // The nearest pixel that taps the region, or among the pixels next
+        // to the centre the one with the most room. The circle less the
+        // offset from its centre is always room enough; the border may
+        // leave more.
+        bool found = false;
+        for (const Candidate& c : candidates) {
+            if (found && c.d2 > kLabelNeighbourhood) break;
+            if (!coloring::IsPixelInRegion(r, c.x, c.y)) continue;
+            std::int32_t size = numberSizeForRadius(std::max(radius - std::sqrt(c.d2), room(c.x, c.y)));
+            if (!found || size > r.numberSize) {
                 r.numberX = c.x;
                 r.numberY = c.y;
-                r.numberSize = numberSizeForRadius(radius - std::sqrt(c.d2));
-                return true;
+                r.numberSize = size;
             }
-        return false;
+            found = true;
+        }
+        return found;
     };
     if (consider(ox - std::min(reach, 24), ox + std::min(reach, 24), oy - std::min(reach, 24), oy + std::min(reach, 24),
                  cx, cy))
@@ -311,6 +377,12 @@ bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, 
     for (double distance : attempts) {
         Geom g = shrink(ctx, shape.get(), distance == 0 ? 0.02 : distance, s);
         if (!g || area(ctx, g.get()) < 0.25) continue;
+        if (distance > kThinOutline && pieceCount(ctx, g.get()) > pieceCount(ctx, shape.get()))
+            for (double thin : {distance / 4, kThinOutline})
+                if (Geom joined = bridgeNecks(ctx, shape.get(), g.get(), distance, thin, s)) {
+                    g = std::move(joined);
+                    break;
+                }
         std::vector<PointKey> vertices;
         std::vector<std::int32_t> triangles;
         if (!triangulate(ctx, g.get(), vertices, triangles)) continue;
@@ -340,7 +412,9 @@ bool buildRegionGeometry(const GeosContext& geos, const RegionOutline& outline, 
                 geosLib().GEOSCoordSeq_getXY_r(ctx, seq, 1, &ex, &ey))
                 radius = std::hypot(ex - cx, ey - cy);
         }
-        if (placeLabel(out, cx + kOffsetX, cy + kOffsetY, radius)) return true;
+        Geom border(ctx, geosLib().GEOSBoundary_r(ctx, g.get()));
+        auto room = [&](int x, int y) { return clearance(ctx, border.get(), x, y); };
+        if (placeLabel(out, cx + kOffsetX, cy + kOffsetY, radius, room)) return true;
     }
     return false;
 }

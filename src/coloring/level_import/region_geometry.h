@@ -35,9 +35,11 @@ struct GeometrySettings {
     double shrink = 1.0;  // half the outline width
 };
 
-// Label size from the inscribed circle's radius r: the side of the largest
-// square centred on the label point that fits in the circle (r * sqrt 2,
-// less the label's offset from the centre), at least 1.
+// Label size from the room r around the label point: the side of the
+// largest square centred on it that fits in a circle of radius r (r *
+// sqrt 2), at least 1. The room is the inscribed circle's radius less the
+// label's offset from its centre, or the label point's distance from the
+// region's border where that is more.
 std::int32_t numberSizeForRadius(double radius);
 
 // Fills bounds, label, points and triangles of `out` (id and colour are the

@@ -84,7 +84,7 @@ TEST(DetailPreset, TheSizesFollowTheLevelThePictureIsScaledTo) {
     EXPECT_EQ(s.colors, p.colors);
     EXPECT_EQ(s.maxRegions, p.regionTarget);
     EXPECT_EQ(s.minRegion, p.minRegion);
-    EXPECT_DOUBLE_EQ(s.minWidth, p.minWidth);
+    EXPECT_DOUBLE_EQ(s.tapWidth, p.minWidth);
     EXPECT_NE(p.minRegion, level_import::detailPreset(Detail::Hard, 4000, 3000).minRegion)
         << "the photo's own size would give other sizes";
 }
