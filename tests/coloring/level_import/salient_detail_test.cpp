@@ -36,7 +36,8 @@ private:
 std::function<double(int, int)> blotches(int cell, std::uint32_t seed) {
     return [=](int x, int y) {
         auto corner = [&](int gx, int gy) {
-            std::uint32_t v = static_cast<std::uint32_t>(gx * 73856093) ^ static_cast<std::uint32_t>(gy * 19349663) ^
+            // Hashed in unsigned arithmetic, where wrapping around is defined.
+            std::uint32_t v = static_cast<std::uint32_t>(gx) * 73856093u ^ static_cast<std::uint32_t>(gy) * 19349663u ^
                               seed;
             v *= 2654435761u;
             v ^= v >> 15;
