@@ -26,6 +26,9 @@ struct GeosLibrary {
     decltype(&::GEOSBoundary_r) GEOSBoundary_r = nullptr;
     decltype(&::GEOSDifference_r) GEOSDifference_r = nullptr;
     decltype(&::GEOSDistance_r) GEOSDistance_r = nullptr;
+    decltype(&::GEOSPrepare_r) GEOSPrepare_r = nullptr;
+    decltype(&::GEOSPreparedDistance_r) GEOSPreparedDistance_r = nullptr;
+    decltype(&::GEOSPreparedGeom_destroy_r) GEOSPreparedGeom_destroy_r = nullptr;
     decltype(&::GEOSGeom_createPointFromXY_r) GEOSGeom_createPointFromXY_r = nullptr;
     decltype(&::GEOSUnion_r) GEOSUnion_r = nullptr;
     decltype(&::GEOSConstrainedDelaunayTriangulation_r) GEOSConstrainedDelaunayTriangulation_r = nullptr;
@@ -67,7 +70,9 @@ GeosLibrary openGeos() {
     }
     l.opened = lib.bind(l.GEOSArea_r, "GEOSArea_r") && lib.bind(l.GEOSBufferWithStyle_r, "GEOSBufferWithStyle_r") &&
                lib.bind(l.GEOSBoundary_r, "GEOSBoundary_r") && lib.bind(l.GEOSDifference_r, "GEOSDifference_r") &&
-               lib.bind(l.GEOSDistance_r, "GEOSDistance_r") &&
+               lib.bind(l.GEOSDistance_r, "GEOSDistance_r") && lib.bind(l.GEOSPrepare_r, "GEOSPrepare_r") &&
+               lib.bind(l.GEOSPreparedDistance_r, "GEOSPreparedDistance_r") &&
+               lib.bind(l.GEOSPreparedGeom_destroy_r, "GEOSPreparedGeom_destroy_r") &&
                lib.bind(l.GEOSGeom_createPointFromXY_r, "GEOSGeom_createPointFromXY_r") &&
                lib.bind(l.GEOSUnion_r, "GEOSUnion_r") &&
                lib.bind(l.GEOSConstrainedDelaunayTriangulation_r, "GEOSConstrainedDelaunayTriangulation_r") &&
@@ -220,6 +225,63 @@ int pieceCount(GEOSContextHandle_t ctx, const GEOSGeometry* g) {
     return g && !geosLib().GEOSisEmpty_r(ctx, g) ? geosLib().GEOSGetNumGeometries_r(ctx, g) : 0;
 }
 
+// The parts of `necks` within `reach` of two or more pieces of `full`: the
+// ones that can join pieces. The rest are slivers the round grown shape
+// leaves at the sharp corners of the thin one, each beside a single piece;
+// growing and joining them would only cost time. Null when no part joins.
+Geom joiningParts(GEOSContextHandle_t ctx, const GEOSGeometry* necks, const GEOSGeometry* full, double reach) {
+    const auto& lib = geosLib();
+    struct Piece {
+        const GEOSPreparedGeometry* prepared;
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Piece> pieces;
+    auto bounds = [&](const GEOSGeometry* g, double& minX, double& minY, double& maxX, double& maxY) {
+        return lib.GEOSGeom_getXMin_r(ctx, g, &minX) && lib.GEOSGeom_getYMin_r(ctx, g, &minY) &&
+               lib.GEOSGeom_getXMax_r(ctx, g, &maxX) && lib.GEOSGeom_getYMax_r(ctx, g, &maxY);
+    };
+    const int pieceTotal = lib.GEOSGetNumGeometries_r(ctx, full);
+    bool ok = true;
+    for (int i = 0; i < pieceTotal && ok; ++i) {
+        const GEOSGeometry* g = lib.GEOSGetGeometryN_r(ctx, full, i);
+        Piece p{g ? lib.GEOSPrepare_r(ctx, g) : nullptr, 0, 0, 0, 0};
+        ok = p.prepared && bounds(g, p.minX, p.minY, p.maxX, p.maxY);
+        if (p.prepared) pieces.push_back(p);
+    }
+    std::vector<GEOSGeometry*> kept;
+    const int partTotal = ok ? lib.GEOSGetNumGeometries_r(ctx, necks) : 0;
+    for (int i = 0; i < partTotal && ok; ++i) {
+        const GEOSGeometry* part = lib.GEOSGetGeometryN_r(ctx, necks, i);
+        double minX, minY, maxX, maxY;
+        if (!part || !bounds(part, minX, minY, maxX, maxY)) {
+            ok = false;
+            break;
+        }
+        int near = 0;
+        for (const Piece& p : pieces) {
+            if (p.minX > maxX + reach || p.maxX < minX - reach || p.minY > maxY + reach || p.maxY < minY - reach)
+                continue;
+            double d = 0;
+            if (!lib.GEOSPreparedDistance_r(ctx, p.prepared, part, &d)) {
+                ok = false;
+                break;
+            }
+            if (d <= reach && ++near >= 2) break;
+        }
+        if (ok && near >= 2) kept.push_back(lib.GEOSGeom_clone_r(ctx, part));
+    }
+    for (const Piece& p : pieces) lib.GEOSPreparedGeom_destroy_r(ctx, p.prepared);
+    if (!ok || kept.empty() || std::find(kept.begin(), kept.end(), nullptr) != kept.end()) {
+        for (GEOSGeometry* g : kept)
+            if (g) lib.GEOSGeom_destroy_r(ctx, g);
+        return {ctx, nullptr};
+    }
+    return {ctx,
+            lib.GEOSGeom_createCollection_r(ctx, GEOS_MULTIPOLYGON, kept.data(), static_cast<unsigned>(kept.size()))};
+}
+
+constexpr double kOverlap = 0.1;  // the strip reaches into the pieces it joins
+
 // Where the outline would cut the region in two (a neck narrower than the
 // outline), the outline is thinned to `thin` on this side along the neck,
 // so the region stays one piece to see and tap. The neck is what the thinly
@@ -233,11 +295,12 @@ Geom bridgeNecks(GEOSContextHandle_t ctx, const GEOSGeometry* shape, const GEOSG
     auto grow = [&](const GEOSGeometry* g, double by) {
         return Geom(ctx, geosLib().GEOSBufferWithStyle_r(ctx, g, by, 4, GEOSBUF_CAP_ROUND, GEOSBUF_JOIN_ROUND, 2.0));
     };
-    constexpr double kOverlap = 0.1;  // the strip reaches into the pieces it joins
     Geom reach = grow(full, distance - thin);
     if (!reach) return {ctx, nullptr};
     Geom necks(ctx, geosLib().GEOSDifference_r(ctx, thinShape.get(), reach.get()));
     if (!necks || geosLib().GEOSisEmpty_r(ctx, necks.get())) return {ctx, nullptr};
+    necks = joiningParts(ctx, necks.get(), full, distance - thin + kOverlap);
+    if (!necks) return {ctx, nullptr};
     Geom around = grow(necks.get(), distance - thin + kOverlap);
     if (!around) return {ctx, nullptr};
     Geom strip(ctx, geosLib().GEOSIntersection_r(ctx, thinShape.get(), around.get()));

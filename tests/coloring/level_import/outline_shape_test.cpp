@@ -157,6 +157,33 @@ TEST(RegionPieces, ANeckThinnerThanTheOutlineKeepsTheRegionOnePiece) {
     EXPECT_EQ(raster.at(50, 60 + 28 - 4), left);
 }
 
+// Two squares joined by a neck thinner than the outline: only the neck
+// gets the thinner outline; the squares' corners keep the full width.
+TEST(RegionPieces, OnlyTheNeckOfAPinchedRegionGetsTheThinOutline) {
+    platform::Image img = filled(200, 120, kWhite);
+    paint(img, kRed, box(20, 30, 80, 90));
+    paint(img, kRed, box(120, 30, 180, 90));
+    paint(img, kRed, box(80, 59, 120, 61));
+    level_import::ImportSettings s = quietSettings();
+    s.colors = 2;
+    s.lineWidth = 4;
+    coloring::LevelFileData level = importOrFail(img, s);
+    const int left = coloring::RegionIdAt(level, 50, 60);
+    ASSERT_GE(left, 0);
+    ASSERT_EQ(left, coloring::RegionIdAt(level, 150, 60)) << "the squares are one region";
+    Raster raster = rasterize(level);
+    struct Corner {
+        int x, y, inX, inY;  // the corner pixel and the way into its square
+    };
+    for (Corner c : {Corner{20, 30, 1, 1}, Corner{79, 30, -1, 1}, Corner{20, 89, 1, -1}, Corner{79, 89, -1, -1},
+                     Corner{120, 30, 1, 1}, Corner{179, 30, -1, 1}, Corner{120, 89, 1, -1}, Corner{179, 89, -1, -1}}) {
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(raster.at(c.x + k * c.inX, c.y + k * c.inY), -1)
+                << "corner " << c.x << "," << c.y << " step " << k;
+        EXPECT_EQ(raster.at(c.x + 4 * c.inX, c.y + 4 * c.inY), left) << "corner " << c.x << "," << c.y;
+    }
+}
+
 TEST(RegionPieces, PhotoRegionsAreOnePieceEach) {
     coloring::LevelFileData level = importOrFail(photoLike(320, 240), quietSettings());
     HitMeasures m = hitMeasures(level, 6);
