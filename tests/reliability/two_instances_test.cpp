@@ -4,6 +4,7 @@
 // killed, the next start runs normally.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,10 +31,13 @@ std::map<std::string, std::string> filesOf(const fs::path& folder) {
     return files;
 }
 
-bool waitForFile(const fs::path& path, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+// Waits, without a clock, until the app has written `path` (true) or has
+// ended without writing it (false, the process reaped). A busy machine only
+// makes the wait longer.
+bool waitForFileOrExit(const fs::path& path, pid_t pid) {
     while (!fs::exists(path)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
@@ -43,7 +47,10 @@ TEST(TwoInstancesE2E, TheSecondAppOnOneDataFolderExitsWithAMessageAndWritesNothi
     const fs::path root = fs::temp_directory_path() / ("singcolor_two_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path data = root / "data";
-    // The first one writes its settings and a save, says so by a dump, then keeps running.
+    // The first one writes its settings and a save and says so by a dump. The
+    // test then stops it (SIGSTOP): it keeps its lock on the folder and runs
+    // no further frame, however fast this machine is, so the long tail of its
+    // script only has to outlast the moment between the dump and the stop.
     ASSERT_TRUE(reliability::writeScript(root / "first.txt",
                                          reliability::kIntro + reliability::kHomeToSoundSettings +
                                              reliability::flipSettings(1, nlohmann::json::object()) +
@@ -52,11 +59,8 @@ TEST(TwoInstancesE2E, TheSecondAppOnOneDataFolderExitsWithAMessageAndWritesNothi
     const pid_t first = reliability::startProcess(reliability::appCommand(data, root / "first.log", root / "first.txt"),
                                                   root / "first.out");
     ASSERT_GT(first, 0);
-    if (!waitForFile(root / "ready.json", std::chrono::seconds(120))) {
-        ::kill(first, SIGKILL);
-        reliability::waitProcess(first);
-        FAIL() << readFile(root / "first.out").value_or("");
-    }
+    if (!waitForFileOrExit(root / "ready.json", first)) FAIL() << readFile(root / "first.out").value_or("");
+    ASSERT_EQ(::kill(first, SIGSTOP), 0);
     const auto before = filesOf(data);
     ASSERT_TRUE(before.count("settings.json")) << readFile(root / "first.log").value_or("");
 
@@ -77,7 +81,7 @@ TEST(TwoInstancesE2E, TheSecondAppOnOneDataFolderExitsWithAMessageAndWritesNothi
     EXPECT_NE(said.find(data.string()), std::string::npos) << said;
     EXPECT_EQ(filesOf(data), before) << "the second one changed the first one's files";
 
-    // Killed, the first one leaves the folder free for the next start.
+    // Killed (a stopped process takes SIGKILL too), the first one leaves the folder free for the next start.
     ::kill(first, SIGKILL);
     EXPECT_EQ(reliability::waitProcess(first), -SIGKILL);
     const pid_t third = reliability::startProcess(
