@@ -194,6 +194,14 @@ void PictureScrollArea::pinchStep() {
     lastPinchDist_ = d;
 }
 
+void PictureScrollArea::onScroll(engine::PointerEventData& e) {
+    // A mouse has one pointer: its wheel zooms about the cursor while no
+    // finger is on the view.
+    if (!acceptsInput() || state_ != State::None || e.scrollDelta.y == 0) return;
+    wheelZoom(e.position, e.scrollDelta.y);
+    e.use();
+}
+
 bool PictureScrollArea::showsAt(Vec2 screen) const {
     engine::Graphic* hit = engine::Raycaster::topmost(engine::Runtime::current(), screen);
     return hit && (&hit->object() == &object() || hit->object().isDescendantOf(object()));
@@ -301,12 +309,6 @@ void PictureScrollArea::update() {
     }
     if (DisableTouch || !content) return;
 
-    // A mouse has one pointer: its wheel zooms about the cursor, when the
-    // cursor is over this view and nothing lies above it there.
-    if (float steps = rt.input().wheelSteps(); steps != 0 && state_ == State::None) {
-        const Vec2 at = rt.input().wheelPosition();
-        if (showsAt(at)) wheelZoom(at, steps);
-    }
     if (state_ == State::None) keyboardControl(rt.input());
 
     if (delayTillDrag != 0 && state_ == State::Click) {

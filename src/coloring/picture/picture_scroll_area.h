@@ -37,11 +37,12 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/ui/events/pointer_event_data.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "platform/support/listener_list.h"
 
 namespace coloring {
 
-class PictureScrollArea : public engine::Behaviour {
+class PictureScrollArea : public engine::Behaviour, public engine::ScrollHandler {
 public:
     enum class State { None = 0, Click = 1, Drag = 2, Pinch = 3, Move = 4 };
     struct Pointer {
@@ -101,6 +102,8 @@ public:
     void OnPointerUp(engine::PointerEventData& e);
     void OnBeginDrag(engine::PointerEventData& e);
     void OnDrag(engine::PointerEventData& e);
+    // The wheel, sent by the event system when this view (or its content) is under the cursor.
+    void onScroll(engine::PointerEventData& e) override;
 
 private:
     bool acceptsInput() const;
@@ -113,7 +116,8 @@ private:
     void wheelZoom(engine::Vec2 screen, float steps);
     // "+", "-" and the arrows of this frame; Left and Up read as in a map: the view moves that way.
     void keyboardControl(const engine::Input& input);
-    // Whether the player sees this view at a screen point: it or its content is topmost there.
+    // Whether the player sees this view at a screen point: it or its content is
+    // topmost there (the keys have no cursor, so they ask about the view's centre).
     bool showsAt(engine::Vec2 screen) const;
     // Scales the content about a screen point, keeping the content point under it in place.
     void scaleAbout(engine::Vec2 screen, float newScale);
